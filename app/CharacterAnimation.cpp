@@ -1,0 +1,165 @@
+#include "CharacterAnimation.h"
+
+#include "Character.h"
+#include "ServiceSettings.h"
+#include "Voice.h"
+#include "Waiter.h"
+#include "platform/ports/Clock.h"
+#include "platform/ports/Random.h"
+#include "platform/ports/SystemProbe.h"
+
+namespace {
+constexpr int idleInterval = 500;
+constexpr int moodInterval = 5000;
+constexpr int dozeInterval = 100;
+constexpr int sleepInterval = 1000;
+constexpr int ticksBeforeDozing = 600;
+} // namespace
+
+CharacterAnimation::CharacterAnimation(Character &character, Voice &voice, Waiter &waiter,
+                                       const ServiceSettings &settings, Ports ports)
+    : m_character(character)
+    , m_voice(voice)
+    , m_waiter(waiter)
+    , m_settings(settings)
+    , m_ports(ports)
+{
+    m_idleTimer.setInterval(idleInterval);
+    m_moodTimer.setInterval(moodInterval);
+    m_dozeTimer.setInterval(dozeInterval);
+    m_sleepTimer.setInterval(sleepInterval);
+    connect(&m_idleTimer, &QTimer::timeout, this, &CharacterAnimation::idleTick);
+    connect(&m_moodTimer, &QTimer::timeout, this, &CharacterAnimation::moodTick);
+    connect(&m_dozeTimer, &QTimer::timeout, this, &CharacterAnimation::dozeTick);
+    connect(&m_sleepTimer, &QTimer::timeout, this, &CharacterAnimation::sleepTick);
+}
+
+void CharacterAnimation::start()
+{
+    m_moodTimer.start();
+    applyDozeSetting();
+}
+
+void CharacterAnimation::stopIdle()
+{
+    m_idleTimer.stop();
+    m_moodTimer.stop();
+}
+
+void CharacterAnimation::startIdle()
+{
+    m_idleTimer.start();
+    m_moodTimer.start();
+}
+
+void CharacterAnimation::applyDozeSetting()
+{
+    if (m_settings.doze())
+        m_dozeTimer.start();
+    else
+        m_dozeTimer.stop();
+}
+
+// Integer part of (random × range) + 1.
+int CharacterAnimation::draw(int range)
+{
+    return static_cast<int>(m_ports.random.next() * range) + 1;
+}
+
+void CharacterAnimation::blink(int first, int second, double seconds)
+{
+    m_character.showCell(first);
+    m_waiter.waitSeconds(seconds);
+    m_character.showCell(second);
+}
+
+void CharacterAnimation::idleTick()
+{
+    emit idleTicked();
+    const int r = draw(10);
+    if (r == 1 && m_mood >= 1 && m_mood <= 4) {
+        if (m_lowResources)
+            blink(3, 2, 0.3);
+        else
+            blink(18, 0, 0.3);
+    } else if (r == 1 && m_mood == 5) {
+        if (m_lowResources)
+            blink(3, 2, 0.5);
+        else
+            blink(19, 10, 0.5);
+    }
+    emit labelsToBlue();
+    m_character.setAltMinutes(Character::isAltMinute(m_ports.clock.now().time().minute()));
+}
+
+void CharacterAnimation::moodTick()
+{
+    m_mood = draw(5);
+}
+
+void CharacterAnimation::dozeTick()
+{
+    const QPoint pointer = m_ports.probe.cursorPosition();
+    const int sum = pointer.x() + pointer.y();
+    if (sum == m_lastPointerSum) {
+        ++m_idleTicks;
+        if (m_idleTicks >= ticksBeforeDozing && !m_dozing)
+            fallAsleep();
+        return;
+    }
+    m_idleTicks = 0;
+    m_lastPointerSum = sum;
+    if (m_dozing)
+        wakeUp();
+}
+
+void CharacterAnimation::fallAsleep()
+{
+    m_idleTicks = 0;
+    m_dozing = true;
+    stopIdle();
+    m_character.showCell(1);
+    m_waiter.waitSeconds(1);
+    m_character.showCell(20);
+    m_waiter.waitSeconds(1);
+    m_character.showCell(21);
+    m_waiter.waitSeconds(2);
+    m_sleepTimer.start();
+}
+
+void CharacterAnimation::wakeUp()
+{
+    m_dozing = false;
+    startIdle();
+    m_sleepTimer.stop();
+    m_character.showCell(2);
+}
+
+void CharacterAnimation::sleepTick()
+{
+    const int r = draw(4);
+    if (r == 1)
+        m_character.showCell(25);
+    else if (r == 2 || r == 3)
+        m_character.showCell(26);
+}
+
+void CharacterAnimation::reactToLeftClick()
+{
+    const int r = draw(10);
+    if (r >= 1 && r <= 3) {
+        m_character.showCell(4);
+        m_voice.playVoice(QStringLiteral("UFUT.WAV"));
+        m_waiter.waitSeconds(0.5);
+        m_character.showCell(1);
+    } else if (r == 4) {
+        m_idleTimer.stop();
+        m_character.showCell(3);
+        m_voice.playVoice(QStringLiteral("HIDOI.WAV"));
+        m_waiter.waitSeconds(1);
+        m_character.showCell(8);
+        m_waiter.waitSeconds(1);
+        m_character.showCell(2);
+        m_idleTimer.start();
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class Character;
+class Clock;
+class Random;
+class ServiceSettings;
+class SystemProbe;
+class Voice;
+class Waiter;
+
+// What she does when left alone: blinks on the idle tick, a new mood every 5 s, dozing off when the pointer rests
+// for a minute (while doze is set), breathing in her sleep, and her reactions to a left click.
+class CharacterAnimation : public QObject {
+    Q_OBJECT
+public:
+    struct Ports {
+        Clock &clock;
+        Random &random;
+        SystemProbe &probe;
+    };
+    CharacterAnimation(Character &character, Voice &voice, Waiter &waiter, const ServiceSettings &settings,
+                       Ports ports);
+
+    // Starts the mood timer and the doze detector as the settings say; the idle animation starts separately at
+    // the end of start-up.
+    void start();
+    // Scripted animations stop the idle animation and the mood timer around themselves.
+    void stopIdle();
+    void startIdle();
+    // Switches the doze detector on or off as the doze setting now says.
+    void applyDozeSetting();
+
+    void setLowResources(bool low) { m_lowResources = low; }
+    bool lowResources() const { return m_lowResources; }
+    bool dozing() const { return m_dozing; }
+    int mood() const { return m_mood; }
+
+    void reactToLeftClick();
+
+    // The timer handlers, public so tests can drive them tick by tick.
+    void idleTick();
+    void moodTick();
+    void dozeTick();
+    void sleepTick();
+
+    QTimer &idleTimer() { return m_idleTimer; }
+    QTimer &moodTimer() { return m_moodTimer; }
+    QTimer &dozeTimer() { return m_dozeTimer; }
+    QTimer &sleepTimer() { return m_sleepTimer; }
+
+signals:
+    // Every idle tick begins with this: the resource values and the caption are refreshed.
+    void idleTicked();
+    // At the end of every idle tick the clock and resource labels are drawn in blue.
+    void labelsToBlue();
+
+private:
+    int draw(int range);
+    void blink(int first, int second, double seconds);
+    void fallAsleep();
+    void wakeUp();
+
+    Character &m_character;
+    Voice &m_voice;
+    Waiter &m_waiter;
+    const ServiceSettings &m_settings;
+    Ports m_ports;
+    QTimer m_idleTimer;
+    QTimer m_moodTimer;
+    QTimer m_dozeTimer;
+    QTimer m_sleepTimer;
+    int m_mood = 1;
+    int m_idleTicks = 0;
+    int m_lastPointerSum = 0;
+    bool m_dozing = false;
+    bool m_lowResources = false;
+};

@@ -1,0 +1,538 @@
+#include "MainWindow.h"
+
+#include "AppContext.h"
+#include "CellSheet.h"
+#include "Character.h"
+#include "CharacterAnimation.h"
+#include "CharacterPicture.h"
+#include "IconButton.h"
+#include "MainWindowHooks.h"
+#include "PullDownMenu.h"
+#include "ServiceSettings.h"
+#include "SettingsFile.h"
+#include "Voice.h"
+#include "Waiter.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/WindowPlacement.h"
+#include "platform/ports/Clock.h"
+#include "platform/ports/Platform.h"
+#include "resources/ResourceNames.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+namespace {
+
+constexpr IntSetting formLeftSetting { u"Sample_FormPos", u"FormLeft", MainWindow::defaultLeft };
+constexpr IntSetting formTopSetting { u"Sample_FormPos", u"FormTop", MainWindow::defaultTop };
+
+// Where hidden elements wait, in twips: out of the client area.
+constexpr int menuHiddenTop = -2000;
+constexpr int previewHiddenTop = 2000;
+constexpr int previewShownTop = 240;
+constexpr int screenSaverHiddenTop = -500;
+constexpr int panelHiddenTop = 2000;
+constexpr QPoint screenSaverShownAt { 77, 0 };
+// The screen-saver button appears when the pointer leaves the top edge at or right of this x.
+constexpr int screenSaverFromTwips = 1000;
+constexpr int minimizedCaptionInterval = 3000;
+
+constexpr QPoint panelButtonAt { 87, -5 };
+
+struct IconPlace {
+    MainIcon icon;
+    const ResourceNames::Picture *picture;
+    Panel panel;
+    QPoint shownAt;
+};
+
+// The icons of the panels at their places. The drop action row (burn, keep, peek, extract) shares the row at
+// top 96 and is shown by the drop handler, not by a panel; its burn icon is also the storage panel's.
+const IconPlace iconPlaces[] = {
+    { MainIcon::Tarot, &ResourceNames::tarotIcon, Panel::Accessories, { 60, 3 } },
+    { MainIcon::Pocket1, &ResourceNames::pocketEmpty, Panel::Accessories, { 0, 96 } },
+    { MainIcon::Pocket2, &ResourceNames::pocketEmpty, Panel::Accessories, { 32, 96 } },
+    { MainIcon::Pocket3, &ResourceNames::pocketEmpty, Panel::Accessories, { 64, 96 } },
+    { MainIcon::Composer, &ResourceNames::composerIcon, Panel::Accessories, { 96, 96 } },
+    { MainIcon::Calculator, &ResourceNames::calculatorIcon, Panel::Accessories, { 96, 64 } },
+    { MainIcon::Calendar, &ResourceNames::calendarIcon, Panel::Accessories, { 96, 32 } },
+    { MainIcon::Burn, &ResourceNames::burnIcon, Panel::Storage, { 0, 96 } },
+    { MainIcon::Exit, &ResourceNames::exitIcon, Panel::Management, { 32, 96 } },
+    { MainIcon::Restart, &ResourceNames::restartIcon, Panel::Management, { 80, 96 } },
+};
+
+const ResourceNames::Picture *const actionRowPictures[] = { &ResourceNames::keepIcon, &ResourceNames::peekIcon,
+    &ResourceNames::extractIcon };
+
+constexpr MainIcon pocketIcons[ClipboardPockets::count] = { MainIcon::Pocket1, MainIcon::Pocket2, MainIcon::Pocket3 };
+
+QPoint hiddenPlace(QPoint shownAt)
+{
+    return { shownAt.x(), Twips::toPixels(panelHiddenTop) };
+}
+
+} // namespace
+
+MainWindow::MainWindow(AppContext &context, MainWindowHooks &hooks)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_context(context)
+    , m_hooks(hooks)
+    , m_cells(std::make_unique<CellSheet>(context.programDirectory + ResourceNames::characterSheet.name()))
+{
+    setFixedSize(clientSize);
+    m_picture = new CharacterPicture(this);
+    m_picture->setGeometry(QRect(QPoint(0, 0), CellSheet::shownSize));
+    m_menu = new PullDownMenu(this);
+    m_menu->setGeometry(0, Twips::toPixels(menuHiddenTop), clientSize.width(), clientSize.height());
+    m_preview = new QLabel(this);
+    m_preview->setStyleSheet(QStringLiteral("color: black; background: #ffffe0;"));
+    m_preview->setWordWrap(true);
+    m_preview->setGeometry(0, Twips::toPixels(previewHiddenTop), clientSize.width(), 60);
+    buildIcons();
+
+    connect(&context.character, &Character::cellShown, this, &MainWindow::showCellEverywhere);
+    connect(&context.animation, &CharacterAnimation::idleTicked, this, &MainWindow::refreshCaption);
+    connect(m_picture, &CharacterPicture::buttonDown, this, &MainWindow::characterButtonDown);
+    connect(m_picture, &CharacterPicture::moved, this, &MainWindow::characterMoved);
+    connect(m_picture, &CharacterPicture::buttonUp, this, &MainWindow::characterButtonUp);
+    connect(m_picture, &CharacterPicture::doubleClicked, this, &MainWindow::characterDoubleClicked);
+    connect(m_menu, &PullDownMenu::picked, this, &MainWindow::menuPicked);
+    m_minimizedCaptionTimer.setInterval(minimizedCaptionInterval);
+    connect(&m_minimizedCaptionTimer, &QTimer::timeout, this, &MainWindow::refreshMinimizedCaption);
+    showCellEverywhere(context.character.currentCell());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildIcons()
+{
+    const auto picture = [this](const ResourceNames::Picture &p) {
+        return QPixmap(m_context.programDirectory + p.name());
+    };
+    auto *panelButton = new IconButton(picture(ResourceNames::panelButton), this);
+    panelButton->move(panelButtonAt);
+    m_icons[static_cast<size_t>(MainIcon::PanelButton)] = panelButton;
+    connect(panelButton, &IconButton::clicked, this, &MainWindow::panelButtonClicked);
+    connect(panelButton, &IconButton::rightClicked, this, &MainWindow::panelButtonRightClicked);
+
+    for (const IconPlace &place : iconPlaces) {
+        auto *button = new IconButton(picture(*place.picture), this);
+        m_icons[static_cast<size_t>(place.icon)] = button;
+        addPanelElement(place.panel, button, place.shownAt);
+    }
+    const MainIcon actionIcons[] = { MainIcon::Keep, MainIcon::Peek, MainIcon::Extract };
+    for (size_t i = 0; i < std::size(actionIcons); ++i) {
+        auto *button = new IconButton(picture(*actionRowPictures[i]), this);
+        button->move(hiddenPlace({ 32 * static_cast<int>(i + 1), 96 }));
+        m_icons[static_cast<size_t>(actionIcons[i])] = button;
+    }
+
+    connect(icon(MainIcon::Tarot), &IconButton::clicked, this, &MainWindow::tarotClicked);
+    connect(icon(MainIcon::Composer), &IconButton::clicked, this, &MainWindow::composerClicked);
+    connect(icon(MainIcon::Calculator), &IconButton::clicked, this, &MainWindow::calculatorClicked);
+    connect(icon(MainIcon::Calendar), &IconButton::clicked, this, [this] { m_hooks.openCalendar(); });
+    connect(icon(MainIcon::Calendar), &IconButton::rightClicked, this, [this] { m_hooks.openTodayNotice(); });
+    for (int pocket = 0; pocket < ClipboardPockets::count; ++pocket) {
+        IconButton *button = icon(pocketIcons[pocket]);
+        connect(button, &IconButton::clicked, this, [this, pocket] { pocketClicked(pocket); });
+        connect(button, &IconButton::rightPressed, this, [this, pocket] { showPocketPreview(pocket); });
+        connect(button, &IconButton::rightReleased, this, &MainWindow::hidePocketPreview);
+    }
+}
+
+void MainWindow::start()
+{
+    m_context.service.loadServiceSettings(m_context.settings);
+    m_savedLeft = m_context.settings.read(formLeftSetting);
+    m_savedTop = m_context.settings.read(formTopSetting);
+    m_hooks.loadState();
+    m_context.animation.start();
+    m_hooks.clearAlarm();
+    m_picture->setDropAcceptor([this] { return m_hooks.dropWelcome(); });
+    connect(m_picture, &CharacterPicture::filesDropped, this, [this](const QStringList &paths) {
+        m_hooks.filesDropped(paths);
+    });
+    m_hooks.prepareArchiver();
+    placeAtStart();
+    closePanels(PanelVoice::Silent);
+    m_hooks.setResourceWarningLevel(m_context.service.resourceThreshold10() ? 10 : 20);
+    greet();
+    m_hooks.openNotes();
+    m_context.animation.startIdle();
+    m_hooks.startResourceTimer();
+    m_hooks.showTodayNoticeAtStart();
+}
+
+void MainWindow::placeAtStart()
+{
+    if (m_context.service.startTopLeft()) {
+        move(0, 0);
+        return;
+    }
+    const QPoint saved = Twips::toPixels(QPoint(m_savedLeft, m_savedTop));
+    move(WindowPlacement::nearestVisible(saved, frameGeometry().size().expandedTo(clientSize)));
+}
+
+void MainWindow::greet()
+{
+    Character &character = m_context.character;
+    character.showCell(1);
+    show();
+    m_context.voice.playVoice(QStringLiteral("UFUT.WAV"));
+    character.showCell(8);
+    m_context.waiter.waitSeconds(1);
+    m_context.voice.playVoice(QStringLiteral("OHISASI.WAV"));
+    character.showCell(20);
+    m_context.waiter.waitSeconds(2);
+    character.showCell(0);
+}
+
+void MainWindow::showCellEverywhere(int cell)
+{
+    const QPixmap picture = m_cells->cell(cell);
+    m_picture->setCell(picture);
+    m_menu->setBackground(picture);
+}
+
+void MainWindow::refreshCaption()
+{
+    if (!isMinimized())
+        setWindowTitle(m_context.service.characterName());
+}
+
+void MainWindow::refreshMinimizedCaption()
+{
+    if (!isMinimized())
+        return;
+    SystemProbe &probe = *m_context.platform.probe;
+    const QString time = m_context.platform.clock->now().time().toString(u"hh:mm:ss").left(5);
+    setWindowTitle(u"時間" + time + u"分 " + u"S_" + QString::number(probe.freeResources(Resource::System)) + u"%"
+                   + u":" + u"U_" + QString::number(probe.freeResources(Resource::User)) + u"%");
+}
+
+void MainWindow::addPanelElement(Panel panel, QWidget *element, QPoint shownAt)
+{
+    element->setParent(this);
+    element->move(panelShowing(panel) ? shownAt : hiddenPlace(shownAt));
+    element->show();
+    m_elements.push_back({ panel, element, shownAt });
+}
+
+void MainWindow::showPanel(Panel panel)
+{
+    m_shownPanels[static_cast<size_t>(panel)] = true;
+    for (const PanelElement &element : m_elements) {
+        if (element.panel == panel && element.widget)
+            element.widget->move(element.shownAt);
+    }
+}
+
+void MainWindow::hidePanel(Panel panel)
+{
+    m_shownPanels[static_cast<size_t>(panel)] = false;
+    for (const PanelElement &element : m_elements) {
+        if (element.panel == panel && element.widget)
+            element.widget->move(hiddenPlace(element.shownAt));
+    }
+}
+
+void MainWindow::setScreenSaverButton(QWidget *button)
+{
+    m_screenSaverButton = button;
+    button->setParent(this);
+    button->move(screenSaverShownAt.x(), Twips::toPixels(screenSaverHiddenTop));
+    button->show();
+}
+
+bool MainWindow::menuShown() const
+{
+    return m_menu->y() == 0;
+}
+
+void MainWindow::panelSwitch()
+{
+    Voice &voice = m_context.voice;
+    const auto korede = QStringLiteral("KOREDE.WAV");
+    switch (m_panelIndex) {
+    case 0:
+        voice.playVoiceAsync(korede);
+        refreshPocketPictures();
+        showPanel(Panel::Accessories);
+        m_panelIndex = 1;
+        break;
+    case 1:
+        hidePanel(Panel::Accessories);
+        voice.playVoiceAsync(korede);
+        showPanel(Panel::Launcher);
+        m_panelIndex = 2;
+        break;
+    case 2:
+        hidePanel(Panel::Launcher);
+        voice.playVoiceAsync(korede);
+        showPanel(Panel::Cd);
+        m_panelIndex = 3;
+        break;
+    case 3:
+        hidePanel(Panel::Cd);
+        voice.playVoice(korede);
+        showPanel(Panel::Storage);
+        setWidthTwips(storageWidth);
+        if (m_context.service.fileDisplayPosition())
+            moveToTwips(m_shifts.openStorage(leftTwips()), topTwips());
+        m_hooks.fillStorageList();
+        m_panelIndex = 4;
+        break;
+    case 4:
+        if (m_context.service.fileDisplayPosition())
+            moveToTwips(m_shifts.closeStorage(leftTwips()), topTwips());
+        restoreNarrowWidth();
+        voice.playVoiceAsync(korede);
+        for (Panel other : { Panel::Accessories, Panel::Launcher, Panel::Cd, Panel::Storage })
+            hidePanel(other);
+        m_resourceDisplayOn = true;
+        showPanel(Panel::Management);
+        m_panelIndex = 5;
+        break;
+    default:
+        closePanels(PanelVoice::Spoken);
+        break;
+    }
+}
+
+void MainWindow::closePanels(PanelVoice voice)
+{
+    if (voice == PanelVoice::Spoken)
+        m_context.voice.playVoiceAsync(QStringLiteral("UFUT.WAV"));
+    restoreNarrowWidth();
+    for (Panel panel : { Panel::Accessories, Panel::Launcher, Panel::Cd, Panel::Storage, Panel::Management })
+        hidePanel(panel);
+    m_resourceDisplayOn = false;
+    m_panelIndex = 0;
+}
+
+void MainWindow::characterButtonDown()
+{
+    m_dragging = true;
+}
+
+void MainWindow::characterMoved(QPoint position)
+{
+    if (!m_dragging || position.y() > 0)
+        return;
+    if (Twips::fromPixels(position.x()) >= screenSaverFromTwips) {
+        if (m_screenSaverButton)
+            m_screenSaverButton->move(screenSaverShownAt);
+        return;
+    }
+    m_menu->move(0, 0);
+    m_menu->raise();
+    closePanels(PanelVoice::Silent);
+}
+
+void MainWindow::characterButtonUp(Qt::MouseButton button)
+{
+    if (m_dragging && m_screenSaverButton && m_screenSaverButton->pos() == screenSaverShownAt) {
+        m_dragging = false;
+        m_context.waiter.waitSeconds(2);
+        if (m_screenSaverButton)
+            m_screenSaverButton->move(screenSaverShownAt.x(), Twips::toPixels(screenSaverHiddenTop));
+    }
+    if (button == Qt::LeftButton) {
+        m_context.animation.reactToLeftClick();
+        return;
+    }
+    m_context.voice.playVoiceAsync(QStringLiteral("UFUT.WAV"));
+    m_hooks.showServiceSettingsDialog();
+}
+
+void MainWindow::characterDoubleClicked()
+{
+    if (m_panelIndex != 0) {
+        m_context.voice.playVoice(QStringLiteral("WAKARI.WAV"));
+        closePanels(PanelVoice::Silent);
+    }
+    m_menu->move(0, Twips::toPixels(menuHiddenTop));
+    m_dragging = false;
+}
+
+void MainWindow::menuPicked(MenuItem item)
+{
+    if (item == MenuItem::Cancel) {
+        characterDoubleClicked();
+        return;
+    }
+    m_panelIndex = static_cast<int>(item) - static_cast<int>(MenuItem::Accessories);
+    panelSwitch();
+    m_menu->move(0, Twips::toPixels(menuHiddenTop));
+    m_dragging = false;
+}
+
+void MainWindow::panelButtonClicked()
+{
+    m_hooks.closeGuide();
+    m_menu->move(0, Twips::toPixels(menuHiddenTop));
+    m_dragging = false;
+    if (m_panelIndex == panelIndexDropPending)
+        m_panelIndex = 0;
+    panelSwitch();
+}
+
+void MainWindow::panelButtonRightClicked()
+{
+    m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
+    m_hooks.showGuide();
+}
+
+void MainWindow::tarotClicked()
+{
+    m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
+    m_context.voice.playVoice(QStringLiteral("WAKARI.WAV"));
+    m_hooks.openTarot();
+}
+
+void MainWindow::composerClicked()
+{
+    if (widthTwips() < composerWidth) {
+        applyComposerShift();
+        setWidthTwips(composerWidth);
+        m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
+        m_context.voice.playVoice(QStringLiteral("WAKARI.WAV"));
+        return;
+    }
+    restoreNarrowWidth();
+    restoreComposerShift();
+    m_context.voice.playVoice(QStringLiteral("OK!.WAV"));
+}
+
+void MainWindow::calculatorClicked()
+{
+    m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
+    m_context.voice.playVoice(QStringLiteral("WAKARI.WAV"));
+    m_hooks.openCalculator();
+}
+
+void MainWindow::pocketClicked(int pocket)
+{
+    Character &character = m_context.character;
+    const bool wasFull = m_pockets.full(pocket);
+    if (wasFull) {
+        character.showCell(10);
+        m_context.waiter.waitSeconds(0.5);
+        character.showCell(17);
+        m_context.voice.playVoice(QStringLiteral("KOREDE.WAV"));
+    } else {
+        character.showCell(5);
+        m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
+        m_context.waiter.waitSeconds(0.5);
+        character.showCell(16);
+    }
+    m_pockets.click(pocket, *m_context.platform.clipboard);
+    refreshPocketPictures();
+}
+
+void MainWindow::refreshPocketPictures()
+{
+    for (int pocket = 0; pocket < ClipboardPockets::count; ++pocket) {
+        const auto &picture = m_pockets.full(pocket) ? ResourceNames::pocketFull : ResourceNames::pocketEmpty;
+        icon(pocketIcons[pocket])->setPicture(QPixmap(m_context.programDirectory + picture.name()));
+    }
+}
+
+void MainWindow::showPocketPreview(int pocket)
+{
+    m_preview->setText(m_pockets.text(pocket));
+    m_preview->move(0, Twips::toPixels(previewShownTop));
+    m_preview->raise();
+}
+
+void MainWindow::hidePocketPreview()
+{
+    m_preview->move(0, Twips::toPixels(previewHiddenTop));
+    m_preview->clear();
+}
+
+int MainWindow::leftTwips() const
+{
+    return Twips::fromPixels(pos().x());
+}
+
+int MainWindow::topTwips() const
+{
+    return Twips::fromPixels(pos().y());
+}
+
+void MainWindow::moveToTwips(int left, int top)
+{
+    move(Twips::toPixels(QPoint(left, top)));
+}
+
+int MainWindow::widthTwips() const
+{
+    return Twips::fromPixels(width());
+}
+
+void MainWindow::setWidthTwips(int width)
+{
+    setFixedSize(Twips::toPixels(width), clientSize.height());
+}
+
+void MainWindow::restoreNarrowWidth()
+{
+    setFixedSize(clientSize);
+}
+
+void MainWindow::applyComposerShift()
+{
+    if (m_context.service.fileDisplayPosition())
+        moveToTwips(m_shifts.openComposer(leftTwips()), topTwips());
+}
+
+void MainWindow::restoreComposerShift()
+{
+    if (m_context.service.fileDisplayPosition())
+        moveToTwips(m_shifts.closeComposer(leftTwips()), topTwips());
+}
+
+void MainWindow::saveOwnState()
+{
+    if (!isMinimized()) {
+        m_savedLeft = leftTwips();
+        m_savedTop = topTwips();
+        m_context.settings.write(formLeftSetting, m_savedLeft);
+        m_context.settings.write(formTopSetting, m_savedTop);
+    }
+    m_hooks.saveState();
+}
+
+void MainWindow::closeAll()
+{
+    saveOwnState();
+    m_hooks.closeForSessionEnd();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_exitDone) {
+        m_exitDone = true;
+        saveOwnState();
+        m_hooks.closeOtherWindows();
+    }
+    event->accept();
+    QApplication::quit();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        if (isMinimized()) {
+            m_minimizedCaptionTimer.start();
+            refreshMinimizedCaption();
+        } else {
+            m_minimizedCaptionTimer.stop();
+            refreshCaption();
+        }
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        m_hooks.activated();
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "ClipboardPockets.h"
+#include "WindowShifts.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class CellSheet;
+class CharacterPicture;
+class IconButton;
+class MainWindowHooks;
+class PullDownMenu;
+enum class MenuItem;
+struct AppContext;
+
+// The panels that slide into view below her, in the order the panel button cycles them.
+enum class Panel { Accessories, Launcher, Cd, Storage, Management };
+
+// The icons the main window draws itself; the subsystems behind them connect to their signals.
+enum class MainIcon {
+    PanelButton,
+    Tarot,
+    Pocket1,
+    Pocket2,
+    Pocket3,
+    Composer,
+    Calculator,
+    Calendar,
+    Burn,
+    Keep,
+    Peek,
+    Extract,
+    Exit,
+    Restart
+};
+
+enum class PanelVoice { Silent, Spoken };
+
+// The hub: her picture, the menu, the panels and every command they lead to; start-up and the exit sequence.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QSize clientSize { 121, 129 };
+    static constexpr int defaultLeft = 1575;
+    static constexpr int defaultTop = 1005;
+    static constexpr int storageWidth = 3345;
+    static constexpr int composerWidth = 6770;
+    static constexpr int panelIndexDropPending = 10;
+
+    MainWindow(AppContext &context, MainWindowHooks &hooks);
+    ~MainWindow() override;
+
+    // Start-up from loading the settings to today's notice.
+    void start();
+
+    int panelIndex() const { return m_panelIndex; }
+    void setPanelIndex(int index) { m_panelIndex = index; }
+    // Opens the panel that panelIndex names and moves panelIndex on.
+    void panelSwitch();
+    // The close step of the panel switch: narrow window, every panel hidden.
+    void closePanels(PanelVoice voice);
+
+    // Places a subsystem's control on a panel; it is moved out of view while the panel is closed.
+    void addPanelElement(Panel panel, QWidget *element, QPoint shownAt);
+    bool panelShowing(Panel panel) const { return m_shownPanels[static_cast<size_t>(panel)]; }
+    void showPanel(Panel panel);
+    void hidePanel(Panel panel);
+    void setScreenSaverButton(QWidget *button);
+    IconButton *icon(MainIcon which) const { return m_icons[static_cast<size_t>(which)]; }
+    CharacterPicture *characterPicture() const { return m_picture; }
+
+    bool resourceDisplayOn() const { return m_resourceDisplayOn; }
+    bool menuShown() const;
+    bool dragging() const { return m_dragging; }
+
+    // Geometry in twips, as the settings file keeps it.
+    int leftTwips() const;
+    int topTwips() const;
+    void moveToTwips(int left, int top);
+    int widthTwips() const;
+    void setWidthTwips(int width);
+    void restoreNarrowWidth();
+    void applyComposerShift();
+    void restoreComposerShift();
+
+    // Steps 1 and 2 of the exit sequence: remember the place and save every section the main window keeps.
+    void saveOwnState();
+    // Before the computer is shut down or restarted: save, then close the notes and tool windows.
+    void closeAll();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildIcons();
+    void placeAtStart();
+    void greet();
+    void showCellEverywhere(int cell);
+    void refreshCaption();
+    void refreshMinimizedCaption();
+
+    void characterButtonDown();
+    void characterMoved(QPoint position);
+    void characterButtonUp(Qt::MouseButton button);
+    void characterDoubleClicked();
+    void menuPicked(MenuItem item);
+    void panelButtonClicked();
+    void panelButtonRightClicked();
+    void tarotClicked();
+    void composerClicked();
+    void calculatorClicked();
+    void pocketClicked(int pocket);
+    void showPocketPreview(int pocket);
+    void hidePocketPreview();
+    void refreshPocketPictures();
+
+    AppContext &m_context;
+    MainWindowHooks &m_hooks;
+    std::unique_ptr<CellSheet> m_cells;
+    CharacterPicture *m_picture = nullptr;
+    PullDownMenu *m_menu = nullptr;
+    QLabel *m_preview = nullptr;
+    QPointer<QWidget> m_screenSaverButton;
+    std::array<IconButton *, 14> m_icons {};
+    struct PanelElement {
+        Panel panel;
+        QPointer<QWidget> widget;
+        QPoint shownAt;
+    };
+    std::vector<PanelElement> m_elements;
+    std::array<bool, 5> m_shownPanels {};
+    ClipboardPockets m_pockets;
+    WindowShifts m_shifts;
+    QTimer m_minimizedCaptionTimer;
+
+    int m_panelIndex = 0;
+    bool m_dragging = false;
+    bool m_resourceDisplayOn = false;
+    int m_savedLeft = defaultLeft;
+    int m_savedTop = defaultTop;
+    bool m_exitDone = false;
+};

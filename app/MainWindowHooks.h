@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QStringList>
+
+class MainWindow;
+
+// Where the other subsystems join the main window's start-up, commands, activation and exit. The program
+// implements it by forwarding to each subsystem; every call does nothing until a subsystem answers it.
+class MainWindowHooks {
+public:
+    virtual ~MainWindowHooks() = default;
+
+    // Start-up, in the order the main window calls them.
+    virtual void loadState() { } // launcher slots, copy destination, notice mute flags, clock mode, timed exit
+    virtual void clearAlarm() { }
+    virtual void prepareArchiver() { }
+    virtual void setResourceWarningLevel(int percent) { Q_UNUSED(percent) }
+    virtual void openNotes() { } // the composer is initialised and the notes of the last run reopen
+    virtual void startResourceTimer() { }
+    virtual void showTodayNoticeAtStart() { }
+
+    // Exit sequence and close-all.
+    virtual void saveState() { }
+    virtual void closeOtherWindows() { }
+    virtual void closeForSessionEnd() { } // notes, calculator, calendar, today's notice, guide
+
+    virtual void activated() { } // CD control prepared, composer text and look restored
+
+    // Commands of the panels and the character.
+    virtual void showServiceSettingsDialog() { }
+    virtual void showGuide() { }
+    virtual void closeGuide() { }
+    virtual void openTarot() { }
+    virtual void openCalculator() { }
+    virtual void openCalendar() { }
+    virtual void openTodayNotice() { }
+    virtual void fillStorageList() { }
+    virtual void filesDropped(const QStringList &paths) { Q_UNUSED(paths) }
+    virtual bool dropWelcome() { return true; }
+};

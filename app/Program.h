@@ -1,0 +1,37 @@
+#pragma once
+
+#include "AppContext.h"
+#include "Character.h"
+#include "CharacterAnimation.h"
+#include "MainWindowHooks.h"
+#include "ServiceSettings.h"
+#include "SettingsFile.h"
+#include "Voice.h"
+#include "Waiter.h"
+
+#include <memory>
+
+class MainWindow;
+
+// The whole program: the shared records, the main window and every subsystem, wired together.
+// The executable makes it with the real platform; tests make it with fakes.
+class Program : public MainWindowHooks {
+public:
+    Program(Platform &platform, const QString &programDirectory);
+    ~Program() override;
+
+    MainWindow &mainWindow() { return *m_mainWindow; }
+    AppContext &context() { return m_context; }
+    // Start-up from loading the settings on; the single-instance check comes before.
+    void start();
+
+private:
+    SettingsFile m_settings;
+    ServiceSettings m_service;
+    Voice m_voice;
+    Waiter m_waiter;
+    Character m_character;
+    CharacterAnimation m_animation;
+    AppContext m_context;
+    std::unique_ptr<MainWindow> m_mainWindow;
+};

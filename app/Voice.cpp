@@ -1,0 +1,44 @@
+#include "Voice.h"
+
+#include "ServiceSettings.h"
+#include "platform/ports/SoundOut.h"
+
+Voice::Voice(SoundOut &sound, const ServiceSettings &settings, QString programDirectory)
+    : m_sound(sound)
+    , m_settings(settings)
+    , m_programDirectory(std::move(programDirectory))
+{
+}
+
+void Voice::playVoice(const QString &fileName)
+{
+    if (m_settings.voiceOn())
+        m_sound.play(m_programDirectory + fileName, Playback::Sync);
+}
+
+bool Voice::playVoiceAsync(const QString &fileName)
+{
+    if (!m_settings.voiceOn())
+        return false;
+    return m_sound.play(m_programDirectory + fileName, Playback::Async);
+}
+
+void Voice::playFileSync(const QString &path)
+{
+    if (m_settings.voiceOn())
+        m_sound.play(path, Playback::Sync);
+}
+
+void Voice::sayNumber(int n)
+{
+    const auto digitFile = [](int digit) { return QStringLiteral("WAV0%1.WAV").arg(digit); };
+    int units = n;
+    if (n >= 10) {
+        if (n >= 20)
+            playVoice(digitFile(n / 10));
+        playVoice(QStringLiteral("WAV201.WAV"));
+        units = n % 10;
+    }
+    if (units > 0 || n == 0)
+        playVoice(digitFile(units));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class Clock;
+
+// The wait of scripted animations: keeps the windows alive while time passes.
+class Waiter {
+public:
+    explicit Waiter(Clock &clock);
+
+    // Returns after `seconds` (fractions allowed), at midnight, or when the time reads 00:00:01, whichever comes
+    // first. A wait started while another is in progress returns at once.
+    void waitSeconds(double seconds);
+    bool waiting() const { return m_waiting; }
+
+private:
+    Clock &m_clock;
+    bool m_waiting = false;
+};

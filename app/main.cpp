@@ -1,0 +1,27 @@
+#include "MainWindow.h"
+#include "Program.h"
+#include "ProgramDirectory.h"
+#include "TerminationSignals.h"
+#include "platform/ports/Platform.h"
+#include "platform/ports/SingleInstance.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    application.setApplicationName(QStringLiteral("tavisu"));
+    application.setQuitOnLastWindowClosed(false);
+
+    const QString directory = programDirectory();
+    SingleInstance instance(directory + u"TAVISUP.lock");
+    if (!instance.acquire())
+        return 0;
+
+    Platform platform = Platform::real();
+    Program program(platform, directory);
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &program.mainWindow(), &QWidget::close);
+    program.start();
+    return application.exec();
+}

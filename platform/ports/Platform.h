@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Clipboard.h"
+#include "Clock.h"
+#include "Dialogs.h"
+#include "Random.h"
+#include "Session.h"
+#include "Shell.h"
+#include "SoundOut.h"
+#include "SystemProbe.h"
+
+#include <memory>
+
+// Every contact with the outside world, made once at start-up and handed to whoever needs it.
+// The program makes it with the real adapters; tests make it with fakes.
+struct Platform {
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Random> random;
+    std::unique_ptr<SoundOut> sound;
+    std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<SystemProbe> probe;
+    std::unique_ptr<Clipboard> clipboard;
+
+    // The real adapters.
+    static Platform real();
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// A sound as 16-bit samples, channels interleaved.
+struct PcmSound {
+    int sampleRate = 0;
+    int channels = 0;
+    std::vector<std::int16_t> samples;
+
+    std::chrono::milliseconds length() const;
+};
+
+// Decodes a WAV file (PCM, MS-ADPCM, IMA-ADPCM and whatever else libsndfile reads) in mono or stereo. Nothing
+// for a file that is missing, damaged or empty.
+std::optional<PcmSound> decodeSoundFile(const QString &path);
+
+// The short beep that stands in for a file that cannot be played.
+PcmSound defaultSound();

@@ -1,0 +1,81 @@
+#include "Profile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <limits>
+
+namespace {
+
+ProfileDocument load(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ProfileDocument::fromBytes({});
+    return ProfileDocument::fromBytes(file.readAll());
+}
+
+// Reading as the Windows integer reader does: sign, then digits up to the first other character, kept modulo
+// 2^16 and taken as a signed 16-bit value.
+int16_t toInt(QStringView text)
+{
+    qsizetype i = 0;
+    const bool negative = i < text.size() && text[i] == QLatin1Char('-');
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        ++i;
+    uint16_t magnitude = 0;
+    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
+        magnitude = static_cast<uint16_t>(magnitude * 10u + static_cast<uint16_t>(text[i].unicode() - u'0'));
+    return static_cast<int16_t>(negative ? static_cast<uint16_t>(0u - magnitude) : magnitude);
+}
+
+} // namespace
+
+namespace Profile {
+
+QString readString(const QString &path, const QString &section, const QString &key, const QString &defaultValue,
+                   int capacity)
+{
+    return load(path).value(section, key, capacity - 1).value_or(defaultValue);
+}
+
+int16_t readInt(const QString &path, const QString &section, const QString &key, int16_t defaultValue)
+{
+    const std::optional<QString> text = load(path).value(section, key, std::numeric_limits<qsizetype>::max());
+    return text ? toInt(*text) : defaultValue;
+}
+
+void write(const QString &path, const QString &section, const QString &key, const QString &value)
+{
+    Editor editor(path);
+    editor.write(section, key, value);
+    editor.commit();
+}
+
+Editor::Editor(QString path)
+    : m_path(std::move(path))
+    , m_document(load(m_path))
+{
+}
+
+void Editor::write(const QString &section, const QString &key, const QString &value)
+{
+    m_document.setValue(section, key, value);
+    m_hasChanges = true;
+}
+
+void Editor::commit()
+{
+    if (!m_hasChanges)
+        return;
+    // QSaveFile writes a temporary file beside the target and renames it over the target: a crash leaves the
+    // old file or the new one, never a part of either.
+    QSaveFile file(m_path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(m_document.toBytes());
+        file.commit();
+    }
+    m_hasChanges = false;
+}
+
+} // namespace Profile

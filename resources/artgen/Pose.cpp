@@ -1,0 +1,176 @@
+#include "Pose.h"
+
+namespace {
+
+Pose neutral()
+{
+    Pose pose;
+    pose.extras = Extra::Blush;
+    return pose;
+}
+
+Pose neutralTilted()
+{
+    Pose pose = neutral();
+    pose.tiltDegrees = -4;
+    pose.gaze = { 0.8, 0 };
+    return pose;
+}
+
+Pose eyesClosed(Pose pose)
+{
+    pose.leftEye = Eye::Closed;
+    pose.rightEye = Eye::Closed;
+    return pose;
+}
+
+Pose pleased()
+{
+    Pose pose;
+    pose.brows = Brows::Relaxed;
+    pose.mouth = Mouth::Laugh;
+    pose.arms = Arms::PalmsTogether;
+    pose.extras = Extra::Blush | Extra::Heart;
+    pose.tiltDegrees = 3;
+    return pose;
+}
+
+Pose asleep(qreal breath)
+{
+    Pose pose = eyesClosed(Pose {});
+    pose.brows = Brows::Relaxed;
+    pose.mouth = Mouth::Sleepy;
+    pose.scene = Scene::Night;
+    pose.tiltDegrees = 11 + breath;
+    pose.dip = 3 + breath;
+    pose.breath = breath;
+    pose.cowlickDroop = 1;
+    pose.extras = Extra::Blush | (breath > 0 ? Extra::SleepBig : Extra::SleepSmall);
+    return pose;
+}
+
+} // namespace
+
+Pose poseForCell(int cell)
+{
+    switch (cell) {
+    case 0:
+        return neutral();
+    case 1:
+        return neutralTilted();
+    case 2: { // awake again, a little flustered
+        Pose pose;
+        pose.leftEye = Eye::Wide;
+        pose.rightEye = Eye::Wide;
+        pose.brows = Brows::Raised;
+        pose.mouth = Mouth::SmallO;
+        pose.extras = Extra::Sweat;
+        return pose;
+    }
+    case 3: { // hurt
+        Pose pose;
+        pose.leftEye = Eye::Squeezed;
+        pose.rightEye = Eye::Squeezed;
+        pose.brows = Brows::Worried;
+        pose.mouth = Mouth::Wobbly;
+        pose.arms = Arms::FistsUnderChin;
+        pose.extras = Extra::Tears | Extra::Blush;
+        return pose;
+    }
+    case 4: { // giggling
+        Pose pose;
+        pose.leftEye = Eye::Smiling;
+        pose.rightEye = Eye::Smiling;
+        pose.brows = Brows::Relaxed;
+        pose.mouth = Mouth::Cat;
+        pose.arms = Arms::HandToMouth;
+        pose.extras = Extra::Blush | Extra::MusicNote;
+        pose.tiltDegrees = 3;
+        return pose;
+    }
+    case 5: { // "yes!"
+        Pose pose;
+        pose.leftEye = Eye::Wide;
+        pose.rightEye = Eye::Wide;
+        pose.brows = Brows::Raised;
+        pose.mouth = Mouth::Talk;
+        pose.arms = Arms::RaiseHand;
+        pose.extras = Extra::Blush | Extra::Sparkles;
+        return pose;
+    }
+    case 6: { // asking, eyes lowered; also the blink of the tilted neutral face
+        Pose pose = eyesClosed(neutralTilted());
+        pose.brows = Brows::Raised;
+        pose.mouth = Mouth::SmallO;
+        return pose;
+    }
+    case 7:
+    case 8: { // amused: a wink
+        Pose pose;
+        pose.rightEye = Eye::Smiling;
+        pose.mouth = Mouth::SmileOpen;
+        pose.extras = Extra::Blush | Extra::Sparkles;
+        pose.tiltDegrees = 4;
+        return pose;
+    }
+    case 16: { // waiting for the user's choice
+        Pose pose;
+        pose.brows = Brows::Raised;
+        pose.arms = Arms::Clasped;
+        pose.extras = Extra::Blush | Extra::Question;
+        pose.tiltDegrees = 5;
+        pose.gaze = { -0.4, -1.2 };
+        return pose;
+    }
+    case 17: { // "here you are"
+        Pose pose;
+        pose.mouth = Mouth::SmileOpen;
+        pose.arms = Arms::Offering;
+        pose.extras = Extra::Blush;
+        pose.gaze = { 0, 0.6 };
+        return pose;
+    }
+    case 18:
+        return eyesClosed(neutral());
+    case 19: { // the happy blink of the pleased face
+        Pose pose = pleased();
+        pose.leftEye = Eye::Smiling;
+        pose.rightEye = Eye::Smiling;
+        pose.mouth = Mouth::SmileOpen;
+        return pose;
+    }
+    case 20: { // drowsy, contented
+        Pose pose;
+        pose.leftEye = Eye::Half;
+        pose.rightEye = Eye::Half;
+        pose.brows = Brows::Relaxed;
+        pose.extras = Extra::Blush;
+        pose.tiltDegrees = -3;
+        pose.cowlickDroop = 0.4;
+        return pose;
+    }
+    case 21:
+    case 22:
+    case 23:
+    case 24: { // nodding off
+        Pose pose = eyesClosed(Pose {});
+        pose.brows = Brows::Relaxed;
+        pose.mouth = Mouth::Sleepy;
+        pose.scene = Scene::Dusk;
+        pose.tiltDegrees = 7;
+        pose.dip = 1.5;
+        pose.cowlickDroop = 0.7;
+        pose.extras = Extra::Blush;
+        return pose;
+    }
+    case 25:
+        return asleep(0);
+    case 26:
+        return asleep(1);
+    default:
+        break;
+    }
+    if (cell >= 9 && cell <= 15)
+        return pleased();
+    return asleep(cell % 2);
+}

@@ -1,0 +1,17 @@
+#include "FakeClock.h"
+
+#include <QCoreApplication>
+
+#include <numeric>
+
+void FakeClock::pause(int milliseconds)
+{
+    m_pauses.push_back(milliseconds);
+    advance(milliseconds);
+    QCoreApplication::processEvents();
+}
+
+qint64 FakeClock::pausedMilliseconds() const
+{
+    return std::accumulate(m_pauses.begin(), m_pauses.end(), qint64 { 0 });
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ports/Clock.h"
+
+#include <vector>
+
+// A clock that stands still until told to move. pause() moves it by the pause and lets pending events run once.
+class FakeClock final : public Clock {
+public:
+    QDateTime now() const override { return m_now; }
+    void pause(int milliseconds) override;
+
+    void setNow(const QDateTime &now) { m_now = now; }
+    void advance(qint64 milliseconds) { m_now = m_now.addMSecs(milliseconds); }
+    const std::vector<int> &pauses() const { return m_pauses; }
+    // The sum of all pauses, for tests that check how long a sequence waited.
+    qint64 pausedMilliseconds() const;
+
+private:
+    QDateTime m_now { QDate(2024, 4, 1), QTime(10, 0) };
+    std::vector<int> m_pauses;
+};

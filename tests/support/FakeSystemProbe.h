@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ports/SystemProbe.h"
+
+#include <array>
+
+// Answers whatever the test set: by default plenty of free resources on a 1280 x 1024 true-colour screen.
+class FakeSystemProbe final : public SystemProbe {
+public:
+    int freeResources(Resource which) override { return m_free.at(static_cast<std::size_t>(which)); }
+    int displayColourBits() const override { return m_colourBits; }
+    QPoint cursorPosition() const override { return m_cursor; }
+    QSize screenSize() const override { return m_screen; }
+
+    void setFreeResources(Resource which, int percent) { m_free.at(static_cast<std::size_t>(which)) = percent; }
+    void setDisplayColourBits(int bits) { m_colourBits = bits; }
+    void setCursorPosition(const QPoint &position) { m_cursor = position; }
+    void setScreenSize(const QSize &size) { m_screen = size; }
+
+private:
+    std::array<int, 3> m_free { 80, 80, 80 };
+    int m_colourBits = 24;
+    QPoint m_cursor;
+    QSize m_screen { 1280, 1024 };
+};

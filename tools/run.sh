@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what Tavisu needs, builds her and starts her from the build's program directory.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVISU_TESTS=OFF -DTAVISU_BENCH=OFF
+cmake --build build
+exec build/program/tavisu
