@@ -206,8 +206,8 @@ void MainWindow::refreshMinimizedCaption()
         return;
     SystemProbe &probe = *m_context.platform.probe;
     const QString time = m_context.platform.clock->now().time().toString(u"hh:mm:ss").left(5);
-    setWindowTitle(u"時間" + time + u"分 " + u"S_" + QString::number(probe.freeResources(Resource::System)) + u"%"
-                   + u":" + u"U_" + QString::number(probe.freeResources(Resource::User)) + u"%");
+    setWindowTitle(QStringLiteral("時間") + time + QStringLiteral("分 ") + QStringLiteral("S_") + QString::number(probe.freeResources(Resource::System)) + QStringLiteral("%")
+                   + QStringLiteral(":") + QStringLiteral("U_") + QString::number(probe.freeResources(Resource::User)) + QStringLiteral("%"));
 }
 
 void MainWindow::addPanelElement(Panel panel, QWidget *element, QPoint shownAt)

@@ -14,5 +14,5 @@ QString programDirectory()
 
 QString settingsPathIn(const QString &programDirectory)
 {
-    return programDirectory + u"TAVISUP.INI";
+    return programDirectory + QStringLiteral("TAVISUP.INI");
 }

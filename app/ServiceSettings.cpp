@@ -68,7 +68,7 @@ void saveTable(const SettingsFile &file, QStringView table, const std::array<Ent
 
 QString timedTableKey(QStringView table, int field, int entry)
 {
-    return table + u'(' + QString::number(field) + QString::number(entry) + u')';
+    return table.toString() + u'(' + QString::number(field) + QString::number(entry) + u')';
 }
 
 ServiceSettings::ServiceSettings(QString programDirectory)
@@ -84,17 +84,17 @@ ServiceSettings::ServiceSettings(QString programDirectory)
 
 QString ServiceSettings::defaultAlarmSound() const
 {
-    return m_programDirectory + u"T-N.WAV";
+    return m_programDirectory + QStringLiteral("T-N.WAV");
 }
 
 QString ServiceSettings::defaultCoffeeSound() const
 {
-    return m_programDirectory + u"OTUTOME.WAV";
+    return m_programDirectory + QStringLiteral("OTUTOME.WAV");
 }
 
 QString ServiceSettings::defaultCallSound() const
 {
-    return m_programDirectory + u"JUSTTIME.WAV";
+    return m_programDirectory + QStringLiteral("JUSTTIME.WAV");
 }
 
 void ServiceSettings::loadServiceSettings(const SettingsFile &file)

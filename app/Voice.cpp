@@ -32,6 +32,13 @@ void Voice::playFileSync(const QString &path)
 void Voice::sayNumber(int n)
 {
     const auto digitFile = [](int digit) { return QStringLiteral("WAV0%1.WAV").arg(digit); };
+    // A full 100 % of free resources is spoken as "hundred" rather than as a tens digit of 10.
+    if (n == 100) {
+        playVoice(QStringLiteral("WAV202.WAV"));
+        return;
+    }
+    if (n < 0 || n > 99)
+        return;
     int units = n;
     if (n >= 10) {
         if (n >= 20)

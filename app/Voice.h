@@ -17,7 +17,7 @@ public:
     bool playVoiceAsync(const QString &fileName);
     // Plays a file given by its full path and returns when it has ended.
     void playFileSync(const QString &path);
-    // Speaks 0–99 with the digit files, tens first.
+    // Speaks 0–99 with the digit files, tens first; 100 as "hundred".
     void sayNumber(int n);
 
 private:

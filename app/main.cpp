@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     application.setQuitOnLastWindowClosed(false);
 
     const QString directory = programDirectory();
-    SingleInstance instance(directory + u"TAVISUP.lock");
+    SingleInstance instance(directory + QStringLiteral("TAVISUP.lock"));
     if (!instance.acquire())
         return 0;
 

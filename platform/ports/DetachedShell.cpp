@@ -18,5 +18,5 @@ bool DetachedShell::run(const QString &commandLine)
 
 bool DetachedShell::open(const QString &path)
 {
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {path});
+    return QProcess::startDetached(QStringLiteral("xdg-open"), { path });
 }

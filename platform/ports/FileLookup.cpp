@@ -14,9 +14,9 @@ QString joined(const QString &directory, const QString &name)
 
 QString entryIgnoringCase(const QString &directory, const QString &name)
 {
-    const QStringList entries = QDir(directory.isEmpty() ? QStringLiteral(".") : directory)
-                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                               QDir::Name);
+    const QStringList entries
+        = QDir(directory.isEmpty() ? QStringLiteral(".") : directory)
+              .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &entry : entries) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;

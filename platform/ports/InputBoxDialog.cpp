@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-InputBoxDialog::InputBoxDialog(QWidget *parent, const QString &prompt, const QString &title,
-                               const QString &defaultText, InputMasking masking)
+InputBoxDialog::InputBoxDialog(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultText,
+                               InputMasking masking)
     : QDialog(parent)
     , m_text(new QLineEdit(defaultText, this))
 {

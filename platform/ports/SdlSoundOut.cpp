@@ -44,7 +44,8 @@ bool SdlSoundOut::play(const QString &path, Playback mode, MissingFile missing)
     if (!sound) {
         if (missing == MissingFile::Silent)
             return false;
-        sound = defaultSound();
+        // Made in the format of the open device, if any, so it needs no reopening.
+        sound = m_device ? defaultSound(m_sampleRate, m_channels) : defaultSound(22050, 1);
     }
     if (!start(*sound))
         return false;

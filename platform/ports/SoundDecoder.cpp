@@ -56,20 +56,19 @@ std::optional<PcmSound> decodeSoundFile(const QString &path)
     return sound;
 }
 
-PcmSound defaultSound()
+PcmSound defaultSound(int sampleRate, int channels)
 {
-    constexpr int sampleRate = 22050;
-    constexpr int frames = sampleRate / 4;
+    // A quarter-second 880 Hz ding that dies away.
+    const int frames = sampleRate / 4;
     constexpr double pitch = 880.0;
     PcmSound sound;
     sound.sampleRate = sampleRate;
-    sound.channels = 1;
-    sound.samples.reserve(frames);
+    sound.channels = channels;
+    sound.samples.reserve(static_cast<std::size_t>(frames * channels));
     for (int frame = 0; frame < frames; ++frame) {
         const double seconds = static_cast<double>(frame) / sampleRate;
-        const double fade = std::exp(-seconds * 12.0);
-        const double value = std::sin(2.0 * std::numbers::pi * pitch * seconds) * fade * 12000.0;
-        sound.samples.push_back(static_cast<std::int16_t>(value));
+        const double value = std::sin(2.0 * std::numbers::pi * pitch * seconds) * std::exp(-seconds * 12.0) * 12000.0;
+        sound.samples.insert(sound.samples.end(), static_cast<std::size_t>(channels), static_cast<std::int16_t>(value));
     }
     return sound;
 }

@@ -20,5 +20,6 @@ struct PcmSound {
 // for a file that is missing, damaged or empty.
 std::optional<PcmSound> decodeSoundFile(const QString &path);
 
-// The short beep that stands in for a file that cannot be played.
-PcmSound defaultSound();
+// The short beep that stands in for a file that cannot be played, made in the format asked for so an open device
+// can play it as it is.
+PcmSound defaultSound(int sampleRate, int channels);

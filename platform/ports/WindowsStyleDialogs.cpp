@@ -58,8 +58,7 @@ QString withLineBreaks(QString text)
 
 } // namespace
 
-DialogResult WindowsStyleDialogs::messageBox(QWidget *parent, const QString &text, unsigned style,
-                                             const QString &title)
+DialogResult WindowsStyleDialogs::messageBox(QWidget *parent, const QString &text, unsigned style, const QString &title)
 {
     QMessageBox box(iconOf(style), title, withLineBreaks(text), QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);

@@ -11,8 +11,8 @@
 // There is no cache: each call reads the file again, and each write replaces it atomically.
 namespace Profile {
 
-// Returns the value, or defaultValue when the key is missing. The value is cut so that it fits a buffer of
-// `capacity` CP932 bytes including the terminator, never splitting a double-byte character.
+// Returns the value, or defaultValue (as given) when the key is missing. The value is cut so that it fits a buffer
+// of `capacity` CP932 bytes including the terminator, never splitting a double-byte character.
 QString readString(const QString &path, const QString &section, const QString &key, const QString &defaultValue,
                    int capacity);
 
@@ -20,7 +20,9 @@ QString readString(const QString &path, const QString &section, const QString &k
 // Larger numbers wrap modulo 65536 as the 16-bit result type does: "65535" is -1, "70000" is 4464.
 int16_t readInt(const QString &path, const QString &section, const QString &key, int16_t defaultValue);
 
-// Creates or replaces the key; creates the section and the file when missing. Failures are silent.
+// Creates or replaces the key; creates the section and the file (not its folder) when missing. A value with outer
+// blanks or outer quotes is stored in quotes, and line breaks become spaces, so that it reads back unchanged and
+// cannot add lines. Failures are silent.
 void write(const QString &path, const QString &section, const QString &key, const QString &value);
 
 // Many writes to one file with one read and one atomic replace, for saving a whole set of settings at once.

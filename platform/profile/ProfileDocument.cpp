@@ -2,6 +2,8 @@
 
 #include "platform/text/Cp932.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr QByteArrayView utf8Bom("\xEF\xBB\xBF");
@@ -45,11 +47,12 @@ QString storedForm(const QString &value)
 
 } // namespace
 
-ProfileDocument ProfileDocument::fromBytes(QByteArrayView bytes)
+ProfileDocument ProfileDocument::fromBytes(QByteArray bytes)
 {
     ProfileDocument document;
-    document.m_source = bytes.toByteArray();
+    document.m_source = std::move(bytes);
     QByteArrayView rest = document.m_source;
+    document.m_lines.reserve(std::count(rest.begin(), rest.end(), '\n') + 1);
     if (rest.startsWith(utf8Bom)) {
         document.m_encoding = Encoding::Utf8;
         rest = rest.sliced(utf8Bom.size());
@@ -60,8 +63,7 @@ ProfileDocument ProfileDocument::fromBytes(QByteArrayView bytes)
         rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
         if (line.endsWith('\r'))
             line.chop(1);
-        document.m_lines.append(
-            parseLine(QByteArray::fromRawData(line.data(), line.size()), document.m_encoding));
+        document.m_lines.append(parseLine(QByteArray::fromRawData(line.data(), line.size()), document.m_encoding));
     }
     return document;
 }
@@ -116,11 +118,6 @@ std::optional<QByteArray> ProfileDocument::encoded(const QString &text) const
     return Cp932::encode(text);
 }
 
-QString ProfileDocument::decoded(QByteArrayView bytes) const
-{
-    return m_encoding == Encoding::Utf8 ? QString::fromUtf8(bytes) : Cp932::decode(bytes);
-}
-
 // ASCII letters match without regard to case; every other byte must be equal, and the second byte of a CP932
 // character is never folded.
 bool ProfileDocument::sameName(QByteArrayView a, QByteArrayView b) const
@@ -130,8 +127,7 @@ bool ProfileDocument::sameName(QByteArrayView a, QByteArrayView b) const
     for (qsizetype i = 0; i < a.size(); ++i) {
         if (asciiLower(a[i]) != asciiLower(b[i]))
             return false;
-        if (m_encoding == Encoding::Cp932 && Cp932::isLeadByte(static_cast<unsigned char>(a[i]))
-            && i + 1 < a.size()) {
+        if (m_encoding == Encoding::Cp932 && Cp932::isLeadByte(static_cast<unsigned char>(a[i])) && i + 1 < a.size()) {
             ++i;
             if (a[i] != b[i])
                 return false;
@@ -230,37 +226,30 @@ void ProfileDocument::setValue(const QString &section, const QString &key, const
 
 QByteArray ProfileDocument::toBytes() const
 {
-    // A file that had to become UTF-8 goes back to CP932 as soon as everything in it fits again, so that
-    // Windows' own readers can read it.
-    QList<QByteArray> lines;
-    lines.reserve(m_lines.size());
-    bool asCp932 = true;
-    for (const Line &line : m_lines) {
-        if (m_encoding == Encoding::Cp932) {
-            lines.append(line.text);
-            continue;
-        }
-        std::optional<QByteArray> cp932 = Cp932::encode(QString::fromUtf8(line.text));
-        if (!cp932) {
-            asCp932 = false;
-            break;
-        }
-        lines.append(std::move(*cp932));
-    }
-
     QByteArray bytes;
-    if (!asCp932) {
+    if (m_encoding == Encoding::Utf8) {
+        // A file that had to become UTF-8 goes back to CP932 as soon as everything in it fits again, so that
+        // Windows' own readers can read it.
+        bool fits = true;
+        for (const Line &line : m_lines) {
+            const std::optional<QByteArray> cp932 = Cp932::encode(QString::fromUtf8(line.text));
+            if (!cp932) {
+                fits = false;
+                break;
+            }
+            bytes += *cp932;
+            bytes += "\r\n";
+        }
+        if (fits)
+            return bytes;
         bytes = utf8Bom.toByteArray();
-        lines.clear();
-        for (const Line &line : m_lines)
-            lines.append(line.text);
     }
     qsizetype size = bytes.size();
-    for (const QByteArray &line : lines)
-        size += line.size() + 2;
+    for (const Line &line : m_lines)
+        size += line.text.size() + 2;
     bytes.reserve(size);
-    for (const QByteArray &line : lines) {
-        bytes += line;
+    for (const Line &line : m_lines) {
+        bytes += line.text;
         bytes += "\r\n";
     }
     return bytes;

@@ -13,7 +13,7 @@
 // The file is CP932, or UTF-8 with a byte-order mark once it holds text CP932 cannot.
 class ProfileDocument {
 public:
-    static ProfileDocument fromBytes(QByteArrayView bytes);
+    static ProfileDocument fromBytes(QByteArray bytes);
 
     // The value of `key` in `section`, cut to at most maxBytes CP932 bytes without splitting a double-byte
     // character; nullopt when the section or the key is missing.
@@ -42,7 +42,6 @@ private:
 
     static Line parseLine(QByteArray text, Encoding encoding);
     std::optional<QByteArray> encoded(const QString &text) const;
-    QString decoded(QByteArrayView bytes) const;
     bool sameName(QByteArrayView a, QByteArrayView b) const;
     qsizetype findSection(QByteArrayView section) const;
     qsizetype sectionEnd(qsizetype header) const;

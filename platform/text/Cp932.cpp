@@ -1,6 +1,6 @@
 #include "Cp932.h"
 
-#include <QtSystemDetection>
+#include <QtGlobal>
 
 #include <cerrno>
 #include <cstdint>

@@ -147,6 +147,7 @@ Pose poseForCell(int cell)
         pose.extras = Extra::Blush;
         pose.tiltDegrees = -3;
         pose.cowlickDroop = 0.4;
+        pose.gaze = { 0, 1.2 };
         return pose;
     }
     case 21:

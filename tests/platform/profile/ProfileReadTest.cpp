@@ -28,6 +28,10 @@ const char windowsFile[] = "; Tavisu\r\n"
                            "NAME=\x83\x5E\x83\x72\x83\x58\r\n" // タビス
                            "[FILE_WAV1]\r\n"
                            "FILE_WAV1=C:\\\x83\x5C\x83\x74\x83\x67\\\x95\x5C.WAV\r\n" // C:\ソフト\表.WAV
+                           "[\x83\x61]\r\n" // ヂ: its second byte is "a", ア's is "A"
+                           "K=\x83\x61\r\n"
+                           "[\x83\x41]\r\n"
+                           "K=\x83\x41\r\n"
                            "[\x83\x5D]\r\n" // ゾ: its second byte is "]"
                            "K=v\r\n"
                            "[last]\r\n"
@@ -58,6 +62,7 @@ const ReadCase readCases[] = {
     { "NAME_NAME", "NAME", u"タビス"_qs },
     { "FILE_WAV1", "FILE_WAV1", u"C:\\ソフト\\表.WAV"_qs },
     { "ゾ", "K", u"v"_qs },
+    { "ア", "K", u"ア"_qs },
     { "last", "NoNewline", u"end"_qs },
     { "pach", "", u"default"_qs },
 };
@@ -71,9 +76,9 @@ TEST_F(ProfileFile, ReadsWindowsFileWithEitherLineEnd)
         setBytes(content);
         for (const ReadCase &c : readCases) {
             SCOPED_TRACE(std::string(crlf ? "CR LF " : "LF ") + c.section + "/" + c.key);
-            EXPECT_EQ(Profile::readString(path(), QString::fromUtf8(c.section), QString::fromUtf8(c.key),
-                                          u"default"_qs, 255),
-                      c.expected);
+            EXPECT_EQ(
+                Profile::readString(path(), QString::fromUtf8(c.section), QString::fromUtf8(c.key), u"default"_qs, 255),
+                c.expected);
         }
     }
 }
@@ -97,8 +102,11 @@ TEST_F(ProfileFile, CapacityCountsCp932BytesAndKeepsCharactersWhole)
         { QByteArray(60, 'a'), 50, QString(49, u'a') },
         { QByteArray(50, 'a'), 50, QString(49, u'a') },
         { QByteArray(48, 'a') + "\x82\xA0", 50, QString(48, u'a') }, // "あ" would need bytes 49 and 50
-        { QByteArray(47, 'a') + "\x82\xA0" "b", 50, QString(47, u'a') + u"あ"_qs },
-        { QByteArray(10, 'a') + "\xB1\xB2", 13, QString(10, u'a') + u"ｱﾞ"_qs.first(1) + u"ｲ"_qs },
+        { QByteArray(47, 'a')
+              + "\x82\xA0"
+                "b",
+          50, QString(47, u'a') + u"あ"_qs },
+        { QByteArray(10, 'a') + "\xB1\xB2", 12, QString(10, u'a') + u"ｱ"_qs }, // half-width katakana: one byte
         { "\"" + a49 + "b\"", 50, QString(49, u'a') }, // quotes go before the cut
         { "abc", 1, QString() },
         { "abc", 0, QString() },
@@ -116,27 +124,17 @@ TEST_F(ProfileFile, ReadsIntegersAsWindowsDoes)
         QByteArray stored;
         int16_t expected;
     } cases[] = {
-        { "1", 1 },
-        { "-1", -1 },
-        { "+7", 7 },
-        { "  42  ", 42 },
-        { "\"5\"", 5 },
-        { "12ab", 12 },
-        { "007", 7 },
-        { "", 0 }, // present but empty: 0, not the default
-        { "ab", 0 },
-        { "-", 0 },
-        { "- 5", 0 },
-        { "0x10", 0 },
+        { "1", 1 },          { "-1", -1 },
+        { "+7", 7 },         { "  42  ", 42 },
+        { "\"5\"", 5 },      { "12ab", 12 },
+        { "007", 7 },        { "", 0 }, // present but empty: 0, not the default
+        { "ab", 0 },         { "-", 0 },
+        { "- 5", 0 },        { "0x10", 0 },
         { "\x82\x50", 0 }, // full-width digit
-        { "32767", 32767 },
-        { "32768", -32768 }, // the 16-bit result wraps
-        { "65535", -1 },
-        { "65536", 0 },
-        { "70000", 4464 },
-        { "-32768", -32768 },
-        { "-32769", 32767 },
-        { "99999999999999999999", static_cast<int16_t>(0xFFFF) }, // 10^20 - 1 modulo 2^16 is 65535
+        { "32767", 32767 },  { "32768", -32768 }, // the 16-bit result wraps
+        { "65535", -1 },     { "65536", 0 },
+        { "70000", 4464 },   { "-32768", -32768 },
+        { "-32769", 32767 }, { "99999999999999999999", static_cast<int16_t>(0xFFFF) }, // 10^20 - 1 modulo 2^16 is 65535
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
@@ -177,7 +175,7 @@ TEST_F(ProfileFile, DamagedFilesNeverCrashAndGiveDefaults)
         { "binary with a section after it", garbage + "\r\n[pach]\r\nTS1=1\r\n", u"1"_qs },
         { "truncated in a character", "[pach]\r\nTS1=1\x82", u"1\uFFFD"_qs },
         { "truncated in a header", "[pa", u"default"_qs },
-        { "NUL bytes", QByteArray("[pach]\r\nTS1=1\0\0\r\n", 18), QString(u"1\0\0", 3) },
+        { "NUL bytes", QByteArray("[pach]\r\nTS1=1\0\0\r\n", 17), QString::fromUtf16(u"1\0\0", 3) },
         { "10 MB", huge, u"1"_qs },
         { "10 MB without line ends", QByteArray(10 << 20, '['), u"default"_qs },
         { "invalid UTF-8", "\xEF\xBB\xBF[pach]\r\nTS1=\xFF\xC3\r\n", u"\uFFFD\uFFFD"_qs },

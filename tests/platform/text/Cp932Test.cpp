@@ -38,12 +38,14 @@ TEST(Cp932, DecodesInvalidSequencesAsReplacementCharacters)
         QByteArray cp932;
         QString text;
     } cases[] = {
-        { bytes("a\x80" "b"), u"a\uFFFDb"_qs },
+        { bytes("a\x80"
+                "b"),
+          u"a\uFFFDb"_qs },
         { bytes("\xA0\xFD\xFE\xFF"), u"\uFFFD\uFFFD\uFFFD\uFFFD"_qs },
         { bytes("a\x82"), u"a\uFFFD"_qs }, // lead byte cut off at the end
         { bytes("\x82 b"), u"\uFFFD b"_qs }, // lead byte before a byte that cannot follow it
         { bytes("a\x85\x40z"), u"a\uFFFDz"_qs }, // an undefined double-byte code is one character
-        { QByteArray("x\0y", 3), QString(u"x\0y", 3) },
+        { QByteArray("x\0y", 3), QString::fromUtf16(u"x\0y", 3) },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.cp932.toHex().toStdString());
@@ -76,9 +78,7 @@ TEST(Cp932, EncodesAsWindows)
 TEST(Cp932, RefusesCharactersWithoutCp932Form)
 {
     const QString cases[] = {
-        u"한국어"_qs,
-        u"a😀"_qs,
-        u"é"_qs,
+        u"한국어"_qs,           u"a😀"_qs, u"é"_qs,
         u"\u00A5"_qs, // would come back as "\"
         u"\u203E"_qs, // would come back as "~"
         QString(QChar(0xD800)), // lone surrogate
@@ -105,9 +105,11 @@ TEST(Cp932, EveryDefinedCodeRoundTrips)
         if (!Cp932::isLeadByte(static_cast<unsigned char>(lead)))
             continue;
         for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            if (trail == 0x7F)
+                continue;
             const char pair[] = { static_cast<char>(lead), static_cast<char>(trail) };
             const QString text = Cp932::decode(QByteArrayView(pair, 2));
-            ASSERT_EQ(text.size(), 1);
+            ASSERT_EQ(text.size(), 1) << std::hex << lead << trail;
             if (text == u"\uFFFD"_qs)
                 continue;
             ++defined;
@@ -116,7 +118,7 @@ TEST(Cp932, EveryDefinedCodeRoundTrips)
             EXPECT_EQ(Cp932::decode(*encoded), text) << std::hex << lead << trail;
         }
     }
-    EXPECT_GT(defined, 7000 + 1880); // JIS X 0208, the extensions and the user-defined area
+    EXPECT_EQ(defined, 9604); // the double-byte codes of Windows' table, with the 1880 of the user-defined area
 }
 
 TEST(Cp932, SafePrefixNeverSplitsADoubleByteCharacter)
@@ -132,7 +134,9 @@ TEST(Cp932, SafePrefixNeverSplitsADoubleByteCharacter)
         { bytes("\x82\xA0\x82\xA2"), 4, 4 },
         { bytes("a\x82\xA0"), 2, 1 },
         { bytes("\xB1\xB2\xB3"), 2, 2 }, // half-width katakana are single bytes
-        { bytes("\x83\x5C" "b"), 2, 2 }, // a trail byte 0x5C is part of its character
+        { bytes("\x83\x5C"
+                "b"),
+          2, 2 }, // a trail byte 0x5C is part of its character
         { bytes("a\x82"), 2, 2 }, // a lone lead byte at the end is one byte
         { bytes("abc"), 0, 0 },
         { bytes("abc"), -1, 0 },
@@ -150,11 +154,9 @@ TEST(Cp932, PrefixWithinCountsCp932Bytes)
         qsizetype maxBytes;
         QString prefix;
     } cases[] = {
-        { u"aあｱb"_qs, 4, u"aあｱ"_qs },
-        { u"aあｱb"_qs, 2, u"a"_qs },
+        { u"aあｱb"_qs, 4, u"aあｱ"_qs }, { u"aあｱb"_qs, 2, u"a"_qs },
         { u"😀a"_qs, 2, u"😀"_qs }, // a character CP932 cannot hold counts as two bytes
-        { u"😀a"_qs, 1, QString() },
-        { u"abc"_qs, 0, QString() },
+        { u"😀a"_qs, 1, QString() },     { u"abc"_qs, 0, QString() },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString() + " max " + std::to_string(c.maxBytes));

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QListWidget>
+
+// `Dir1`: the folders from the drive's root down to the current one, then the current one's subfolders.
+// Double-clicking (or Enter on) an entry makes it the current folder.
+class DirectoryList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit DirectoryList(QWidget *parent);
+
+    const QString &path() const { return m_path; }
+    void setPath(const QString &root, const QString &path);
+
+signals:
+    void pathChanged(const QString &path);
+
+private:
+    void fill();
+
+    QString m_root;
+    QString m_path;
+};

@@ -1,0 +1,87 @@
+#include "NoteDesk.h"
+
+#include "NoteEditor.h"
+#include "NoteHandOver.h"
+#include "NoteStore.h"
+#include "NoteWindow.h"
+#include "app/AppContext.h"
+
+NoteDesk::NoteDesk(AppContext &context, NoteHandOver &handOver, QWidget &mainWindow)
+    : m_context(context)
+    , m_handOver(handOver)
+    , m_mainWindow(mainWindow)
+    , m_editor(std::make_unique<NoteEditor>(context, handOver))
+{
+    // After "更新" the note of the edited slot comes forward, which takes the text back.
+    connect(m_editor.get(), &NoteEditor::updated, this, [this](int slot) {
+        if (NoteWindow *window = noteWindow(slot)) {
+            window->raise();
+            window->activateWindow();
+        }
+    });
+}
+
+NoteDesk::~NoteDesk()
+{
+    for (QPointer<NoteWindow> &window : m_windows)
+        delete window.data();
+}
+
+void NoteDesk::openStartupNotes()
+{
+    m_handOver.composerLook = NoteLook::composerStart();
+    const NoteStore store(m_context.settings, m_context.programDirectory);
+    for (int slot = 1; slot <= noteSlotCount; ++slot) {
+        m_handOver.setInUse(slot, store.readInUse(slot));
+        if (m_handOver.inUse(slot))
+            openNote(slot);
+    }
+}
+
+bool NoteDesk::createNote(const QString &text, const NoteLook &look, const QString &attachedFile)
+{
+    const std::optional<int> slot = text.isEmpty() ? std::nullopt : m_handOver.findFreeSlot();
+    if (!slot)
+        return false;
+    m_handOver.setInUse(*slot, true);
+    const NoteStore store(m_context.settings, m_context.programDirectory);
+    store.writeText(*slot, text);
+    store.writeNoteSettings(*slot, look, attachedFile);
+    openNote(*slot);
+    return true;
+}
+
+void NoteDesk::openNote(int slot)
+{
+    QPointer<NoteWindow> &window = m_windows.at(static_cast<size_t>(slot - 1));
+    // A deleted note's window may still wait for its deletion; it is closed already.
+    if (window && m_handOver.windowOpen(slot))
+        return;
+    window = new NoteWindow(m_context, m_handOver, *m_editor, m_mainWindow, slot);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+}
+
+void NoteDesk::closeAll()
+{
+    m_editor->closeIfOpen();
+    for (QPointer<NoteWindow> &window : m_windows) {
+        if (window)
+            window->close();
+    }
+}
+
+void NoteDesk::applyNotesOnTop()
+{
+    for (QPointer<NoteWindow> &window : m_windows) {
+        if (window)
+            window->applyNotesOnTop();
+    }
+}
+
+NoteWindow *NoteDesk::noteWindow(int slot) const
+{
+    if (!NoteHandOver::isSlot(slot))
+        return nullptr;
+    return m_windows.at(static_cast<size_t>(slot - 1)).data();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class NoteEditor;
+class NoteHandOver;
+class NoteWindow;
+class QWidget;
+struct AppContext;
+struct NoteLook;
+
+// The five note windows and their one editor: reopening the notes at start-up, creating a note in the first
+// free slot, and closing everything when the program ends.
+class NoteDesk : public QObject {
+    Q_OBJECT
+public:
+    // `mainWindow` is brought forward when a note is deleted.
+    NoteDesk(AppContext &context, NoteHandOver &handOver, QWidget &mainWindow);
+    ~NoteDesk() override;
+
+    // Reopens, in slot order, the notes that were in use at the last exit.
+    void openStartupNotes();
+    // Creates a note of `text` in the first free slot and opens it; false when the text is empty or every slot
+    // is in use.
+    bool createNote(const QString &text, const NoteLook &look, const QString &attachedFile);
+    // Closes the editor without saving it, then each note, which saves its state.
+    void closeAll();
+    // Applies the "notes on top" service setting to the open notes.
+    void applyNotesOnTop();
+
+    NoteWindow *noteWindow(int slot) const;
+    NoteEditor &editor() { return *m_editor; }
+
+private:
+    void openNote(int slot);
+
+    AppContext &m_context;
+    NoteHandOver &m_handOver;
+    QWidget &m_mainWindow;
+    std::unique_ptr<NoteEditor> m_editor;
+    std::array<QPointer<NoteWindow>, 5> m_windows;
+};

@@ -1,0 +1,173 @@
+#include "NoteEditor.h"
+
+#include "NoteFont.h"
+#include "NoteHandOver.h"
+#include "NoteStore.h"
+#include "NoteTexts.h"
+#include "PictureButton.h"
+#include "TextBoxClipboard.h"
+#include "app/AppContext.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/WindowPlacement.h"
+#include "platform/ports/Platform.h"
+#include "resources/notes/NotePictureNames.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr double textPoints = 12;
+
+QSize twipsOf(QSize pixels)
+{
+    return { Twips::fromPixels(pixels.width()), Twips::fromPixels(pixels.height()) };
+}
+
+struct ToolPlace {
+    EditorTool tool;
+    const NotePictureNames::Picture *picture;
+};
+
+constexpr ToolPlace toolPlaces[] = {
+    { EditorTool::Copy, &NotePictureNames::editorCopy },
+    { EditorTool::Paste, &NotePictureNames::editorPaste },
+    { EditorTool::Cut, &NotePictureNames::editorCut },
+    { EditorTool::CopyAll, &NotePictureNames::editorCopyAll },
+};
+
+QLabel *toolBarLabel(const QString &text, QRect geometry, QWidget *toolBar)
+{
+    auto *label = new QLabel(text, toolBar);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+NoteEditor::NoteEditor(AppContext &context, NoteHandOver &handOver)
+    : QWidget(nullptr, Qt::Window)
+    , m_context(context)
+    , m_handOver(handOver)
+{
+    setObjectName(QStringLiteral("MOVE_EDIT"));
+    setWindowTitle(NoteTexts::editorTitle.toString());
+    buildToolBar();
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("Text1"));
+    m_text->setFont(noteFont(textPoints));
+    resize(Twips::toPixels(NoteStore::defaultEditorSize));
+}
+
+void NoteEditor::buildToolBar()
+{
+    m_toolBar = new QWidget(this);
+    m_toolBar->setObjectName(QStringLiteral("Picture1"));
+    m_toolBar->setAutoFillBackground(true);
+    QPalette palette = m_toolBar->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    m_toolBar->setPalette(palette);
+
+    for (size_t i = 0; i < std::size(toolPlaces); ++i) {
+        const ToolPlace &place = toolPlaces[i];
+        auto *button = new PictureButton(QPixmap(m_context.programDirectory + place.picture->name()),
+                                         place.picture->size, m_toolBar);
+        button->move(4 + static_cast<int>(i) * 26, 5);
+        m_tools.at(static_cast<size_t>(place.tool)) = button;
+    }
+    Clipboard &clipboard = *m_context.platform.clipboard;
+    connect(toolButton(EditorTool::Copy), &PictureButton::clicked, this,
+            [this, &clipboard] { TextBoxClipboard::copy(*m_text, clipboard); });
+    connect(toolButton(EditorTool::Paste), &PictureButton::clicked, this,
+            [this, &clipboard] { TextBoxClipboard::paste(*m_text, clipboard); });
+    connect(toolButton(EditorTool::Cut), &PictureButton::clicked, this,
+            [this, &clipboard] { TextBoxClipboard::cut(*m_text, clipboard); });
+    connect(toolButton(EditorTool::CopyAll), &PictureButton::clicked, this,
+            [this, &clipboard] { TextBoxClipboard::copyAll(*m_text, clipboard); });
+
+    toolBarLabel(NoteTexts::bellCaption.toString(), { 112, 2, 64, 15 }, m_toolBar);
+    m_bellValue = toolBarLabel(NoteTexts::notSet.toString(), { 176, 2, 132, 15 }, m_toolBar);
+    toolBarLabel(NoteTexts::fileCaption.toString(), { 112, 17, 64, 15 }, m_toolBar);
+    m_fileValue = toolBarLabel(NoteTexts::notSet.toString(), { 176, 17, 132, 15 }, m_toolBar);
+
+    m_update = new QPushButton(NoteTexts::update.toString(), m_toolBar);
+    m_update->setObjectName(QStringLiteral("Command2"));
+    m_update->setGeometry(312, 5, 54, 24);
+    m_cancel = new QPushButton(NoteTexts::cancel.toString(), m_toolBar);
+    m_cancel->setObjectName(QStringLiteral("Command1"));
+    m_cancel->setGeometry(370, 5, 54, 24);
+    connect(m_update, &QPushButton::clicked, this, &NoteEditor::saveText);
+    connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void NoteEditor::openFor(int slot, const QString &bellValue, const QString &fileValue, const QString &text)
+{
+    m_slot = slot;
+    m_handOver.editedText.clear();
+    m_bellValue->setText(bellValue);
+    m_fileValue->setText(fileValue);
+    m_text->setPlainText(text);
+    placeAtSavedPlace();
+    show();
+    raise();
+    activateWindow();
+}
+
+void NoteEditor::placeAtSavedPlace()
+{
+    if (!NoteHandOver::isSlot(m_slot))
+        return;
+    const QSize screen = twipsOf(m_context.platform.probe->screenSize());
+    const NoteStore store(m_context.settings, m_context.programDirectory);
+    const QRect place = store.readPlacement(m_slot, screen).editor;
+    resize(Twips::toPixels(place.size()));
+    move(WindowPlacement::nearestVisible(Twips::toPixels(place.topLeft()), size()));
+}
+
+void NoteEditor::closeIfOpen()
+{
+    if (isVisible())
+        close();
+}
+
+void NoteEditor::saveText()
+{
+    const QString text = m_text->toPlainText();
+    if (text.isEmpty()) {
+        m_context.platform.dialogs->messageBox(this, NoteTexts::noText.toString(), MessageBoxStyle::Ok,
+                                               NoteTexts::programTitle.toString());
+        return;
+    }
+    // The editor answers for its own note, whichever note was opened since.
+    m_handOver.editedNoteNumber = m_slot;
+    m_handOver.editedText = text;
+    if (NoteHandOver::isSlot(m_slot)) {
+        const NoteStore store(m_context.settings, m_context.programDirectory);
+        store.writeText(m_slot, text);
+        if (windowState() == Qt::WindowNoState)
+            store.saveEditorPlacement(m_slot, QRect(Twips::fromPixels(pos()), twipsOf(size())));
+    }
+    m_closingWithUpdate = true;
+    close();
+    m_closingWithUpdate = false;
+    emit updated(m_slot);
+}
+
+void NoteEditor::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (isMinimized())
+        return;
+    m_toolBar->setGeometry(0, 0, width(), toolBarHeight);
+    m_text->setGeometry(0, toolBarHeight, width(), std::max(0, height() - toolBarHeight));
+}
+
+void NoteEditor::closeEvent(QCloseEvent *event)
+{
+    if (!m_closingWithUpdate)
+        m_handOver.editedText.clear();
+    QWidget::closeEvent(event);
+}

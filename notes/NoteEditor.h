@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class NoteHandOver;
+class PictureButton;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+struct AppContext;
+
+enum class EditorTool { Copy, Paste, Cut, CopyAll };
+
+// `MOVE_EDIT`, the one editor of note texts. A note window fills it and shows it; "更新" writes the text into
+// the slot's file and hands it back through the hand-over record, any other way of closing hands back nothing.
+class NoteEditor : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int toolBarHeight = 34;
+
+    NoteEditor(AppContext &context, NoteHandOver &handOver);
+
+    // Shows the editor for `slot` at the slot's saved place; any hand-back still waiting is dropped.
+    void openFor(int slot, const QString &bellValue, const QString &fileValue, const QString &text);
+    void closeIfOpen();
+    bool isOpenFor(int slot) const { return isVisible() && m_slot == slot; }
+    int slot() const { return m_slot; }
+
+    QPlainTextEdit *textBox() const { return m_text; }
+    QLabel *bellLabel() const { return m_bellValue; }
+    QLabel *fileLabel() const { return m_fileValue; }
+    QPushButton *updateButton() const { return m_update; }
+    QPushButton *cancelButton() const { return m_cancel; }
+    PictureButton *toolButton(EditorTool tool) const { return m_tools.at(static_cast<size_t>(tool)); }
+
+signals:
+    // "更新" has written the text of `slot` and closed the editor.
+    void updated(int slot);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildToolBar();
+    void placeAtSavedPlace();
+    void saveText();
+
+    AppContext &m_context;
+    NoteHandOver &m_handOver;
+    int m_slot = 0;
+    bool m_closingWithUpdate = false;
+    QWidget *m_toolBar = nullptr;
+    QPlainTextEdit *m_text = nullptr;
+    QLabel *m_bellValue = nullptr;
+    QLabel *m_fileValue = nullptr;
+    QPushButton *m_update = nullptr;
+    QPushButton *m_cancel = nullptr;
+    std::array<PictureButton *, 4> m_tools {};
+};

@@ -1,0 +1,169 @@
+#include "NoteStore.h"
+
+#include "BellTime.h"
+#include "NoteTextFile.h"
+#include "app/SettingsFile.h"
+#include "platform/ports/FileLookup.h"
+#include "platform/profile/Profile.h"
+
+namespace {
+
+// One key of a slot: the section is the prefix followed by the slot number.
+struct SlotKey {
+    QStringView sectionPrefix;
+    QStringView key;
+    int capacity = 50;
+
+    QString section(int slot) const { return sectionPrefix.toString() + QString::number(slot); }
+};
+
+constexpr SlotKey inUseKey { u"FORMS1", u"FOX_" };
+constexpr SlotKey bellTimeKey { u"MOVEFORM_", u"TIME_1" };
+constexpr SlotKey sizeKey { u"MOVEFORM_", u"PSTX_1" };
+constexpr SlotKey textColourKey { u"MOVEFORM_", u"PSTX_2" };
+constexpr SlotKey backgroundKey { u"MOVEFORM_", u"PSTX_3" };
+constexpr SlotKey foldKey { u"MOVEFORM_", u"PSTX_4" };
+constexpr SlotKey fileKey { u"MOVEFORM_", u"FILE_1", pathCapacity };
+constexpr SlotKey passwordKey { u"MOVEFORM_", u"PASS", pathCapacity };
+constexpr SlotKey noteLeftKey { u"Sample_FormPos", u"FormLeft" };
+constexpr SlotKey noteTopKey { u"Sample_FormPos", u"FormTop" };
+constexpr SlotKey editorWidthKey { u"Sample_FormPos", u"EDIT_W" };
+constexpr SlotKey editorHeightKey { u"Sample_FormPos", u"EDIT_H" };
+constexpr SlotKey editorTopKey { u"Sample_FormPos", u"EDIT_T" };
+constexpr SlotKey editorLeftKey { u"Sample_FormPos", u"EDIT_L" };
+
+// "FORMS1" holds all five flags: its section has no slot number, the key has.
+QString inUseSection()
+{
+    return inUseKey.sectionPrefix.toString();
+}
+
+QString inUseName(int slot)
+{
+    return inUseKey.key.toString() + QString::number(slot);
+}
+
+QString flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// A value written with a two-digit year ("95/12/24 10:00") gets its century.
+QString withCentury(const QString &bellTime)
+{
+    return bellTime.startsWith(u'9') ? u"19" + bellTime : bellTime;
+}
+
+QRect centredEditor(QSize size, QSize screen)
+{
+    return { (screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2, size.width(),
+             size.height() };
+}
+
+} // namespace
+
+NoteStore::NoteStore(const SettingsFile &settings, QString programDirectory)
+    : m_settings(settings)
+    , m_programDirectory(std::move(programDirectory))
+{
+}
+
+QString NoteStore::textFilePath(int slot) const
+{
+    return findFileIgnoringCase(m_programDirectory + u"PST" + QString::number(slot) + u".INI");
+}
+
+NoteSlot NoteStore::readSlot(int slot, QSize screenTwips) const
+{
+    const auto text = [&](const SlotKey &key) {
+        return m_settings.readSettingString(key.section(slot), key.key, QString(), key.capacity);
+    };
+
+    NoteSlot record;
+    record.text = NoteTextFile::read(textFilePath(slot));
+    record.inUse = readInUse(slot);
+    NoteSettings &settings = record.settings;
+    settings.bellTime = withCentury(text(bellTimeKey));
+    settings.look = { text(sizeKey).left(1), text(textColourKey).left(1), text(backgroundKey).left(1) };
+    settings.fold = text(foldKey).left(1);
+    settings.attachedFile = text(fileKey);
+    settings.password = text(passwordKey);
+
+    record.placement = readPlacement(slot, screenTwips);
+    return record;
+}
+
+NotePlacement NoteStore::readPlacement(int slot, QSize screenTwips) const
+{
+    const auto number = [&](const SlotKey &key, int defaultValue) {
+        return int(m_settings.readSettingInt(key.section(slot), key.key, int16_t(defaultValue)));
+    };
+    NotePlacement placement;
+    placement.note = { number(noteLeftKey, defaultNotePosition.x()), number(noteTopKey, defaultNotePosition.y()) };
+    const QSize editorSize(number(editorWidthKey, defaultEditorSize.width()),
+                           number(editorHeightKey, defaultEditorSize.height()));
+    const QRect centred = centredEditor(editorSize, screenTwips);
+    placement.editor = QRect(number(editorLeftKey, centred.left()), number(editorTopKey, centred.top()),
+                             editorSize.width(), editorSize.height());
+    return placement;
+}
+
+bool NoteStore::readInUse(int slot) const
+{
+    return m_settings.readSettingString(inUseSection(), inUseName(slot), QString()).startsWith(u'1');
+}
+
+void NoteStore::writeText(int slot, const QString &text) const
+{
+    NoteTextFile::write(textFilePath(slot), text);
+}
+
+void NoteStore::writeNoteSettings(int slot, const NoteLook &look, const QString &attachedFile) const
+{
+    Profile::Editor editor(m_settings.path());
+    editor.write(inUseSection(), inUseName(slot), flag(true));
+    editor.write(sizeKey.section(slot), sizeKey.key.toString(), look.sizeCode);
+    editor.write(textColourKey.section(slot), textColourKey.key.toString(), look.textColourCode);
+    editor.write(backgroundKey.section(slot), backgroundKey.key.toString(), look.backgroundCode);
+    editor.write(bellTimeKey.section(slot), bellTimeKey.key.toString(), BellTime::storedNone.toString());
+    editor.write(fileKey.section(slot), fileKey.key.toString(), attachedFile);
+    editor.commit();
+}
+
+void NoteStore::saveWindowState(int slot, const NoteWindowState &state) const
+{
+    Profile::Editor editor(m_settings.path());
+    if (state.position) {
+        editor.write(noteLeftKey.section(slot), noteLeftKey.key.toString(), QString::number(state.position->x()));
+        editor.write(noteTopKey.section(slot), noteTopKey.key.toString(), QString::number(state.position->y()));
+    }
+    editor.write(inUseSection(), inUseName(slot), flag(state.inUse));
+    editor.write(bellTimeKey.section(slot), bellTimeKey.key.toString(),
+                 state.bellTime.isEmpty() ? BellTime::storedNone.toString() : state.bellTime);
+    editor.write(foldKey.section(slot), foldKey.key.toString(), state.fold);
+    editor.write(passwordKey.section(slot), passwordKey.key.toString(), state.password);
+    editor.commit();
+}
+
+void NoteStore::writePassword(int slot, const QString &password) const
+{
+    m_settings.writeSetting(passwordKey.section(slot), passwordKey.key, password);
+}
+
+void NoteStore::saveEditorPlacement(int slot, const QRect &editorTwips) const
+{
+    Profile::Editor editor(m_settings.path());
+    const auto write = [&](const SlotKey &key, int value) {
+        editor.write(key.section(slot), key.key.toString(), QString::number(value));
+    };
+    write(editorWidthKey, editorTwips.width());
+    write(editorHeightKey, editorTwips.height());
+    write(editorTopKey, editorTwips.top());
+    write(editorLeftKey, editorTwips.left());
+    editor.commit();
+}
+
+void NoteStore::resetEditorPlacement(int slot, QSize screenTwips) const
+{
+    saveEditorPlacement(slot, centredEditor(defaultEditorSize, screenTwips));
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "NoteCodes.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class SettingsFile;
+
+// The settings of a slot ("MOVEFORM_" & n), as read: the bell time after the two-digit-year fix, and each code
+// and the fold value cut to the one character that counts.
+struct NoteSettings {
+    QString bellTime;
+    NoteLook look;
+    QString fold;
+    QString attachedFile;
+    QString password;
+};
+
+// Where the note and its editor go ("Sample_FormPos" & n), in twips.
+struct NotePlacement {
+    QPoint note;
+    QRect editor;
+};
+
+struct NoteSlot {
+    QString text;
+    bool inUse = false;
+    NoteSettings settings;
+    NotePlacement placement;
+};
+
+// What the note window saves when it closes.
+struct NoteWindowState {
+    std::optional<QPoint> position; // twips; none while the window is not in its normal state
+    bool inUse = false;
+    QString bellTime; // empty is saved as "X"
+    QString fold;
+    QString password;
+};
+
+// The five note slots: text files "PST1.INI" … "PST5.INI" in the program directory and their keys in the
+// settings file. Reads give the defaults for whatever is missing; writes never report failures.
+class NoteStore {
+public:
+    static constexpr QPoint defaultNotePosition { 1575, 1005 };
+    static constexpr QSize defaultEditorSize { 6450, 3000 };
+
+    NoteStore(const SettingsFile &settings, QString programDirectory);
+
+    QString textFilePath(int slot) const;
+
+    // The editor's default place centres it on a screen of `screenTwips`.
+    NoteSlot readSlot(int slot, QSize screenTwips) const;
+    NotePlacement readPlacement(int slot, QSize screenTwips) const;
+    bool readInUse(int slot) const;
+
+    void writeText(int slot, const QString &text) const;
+    // Creation: the in-use flag, the three codes, no bell and the attached file.
+    void writeNoteSettings(int slot, const NoteLook &look, const QString &attachedFile) const;
+    void saveWindowState(int slot, const NoteWindowState &state) const;
+    void writePassword(int slot, const QString &password) const;
+    void saveEditorPlacement(int slot, const QRect &editorTwips) const;
+    void resetEditorPlacement(int slot, QSize screenTwips) const;
+
+private:
+    const SettingsFile &m_settings;
+    QString m_programDirectory;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// The note text files: the text as CP932 bytes with CR LF line breaks, no header. A text CP932 cannot hold is
+// written as UTF-8 behind a byte-order mark instead, so what the user typed always comes back exactly.
+// In memory, line breaks are "\n".
+namespace NoteTextFile {
+
+QByteArray encode(const QString &text);
+QString decode(QByteArrayView bytes);
+
+// The whole file; a missing or unreadable file gives the empty text.
+QString read(const QString &path);
+// Replaces the file atomically: a crash leaves the old text or the new one. Failures are silent.
+void write(const QString &path, const QString &text);
+
+} // namespace NoteTextFile

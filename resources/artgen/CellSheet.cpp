@@ -1,0 +1,72 @@
+#include "CellSheet.h"
+
+#include "ColorTable.h"
+#include "Figure.h"
+#include "ResourceNames.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// Drawn four times larger, then scaled down: thin lines and eye highlights stay crisp but smooth.
+constexpr int supersample = 4;
+
+QImage drawCell(const Pose &pose)
+{
+    const int side = ResourceNames::cellSide;
+    QImage large(side * supersample, side * supersample, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&large);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(supersample, supersample);
+    drawBackdrop(painter, pose.scene);
+    Figure(painter).draw(pose);
+    painter.end();
+    return large.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+QImage drawCharacterSheet()
+{
+    using namespace ResourceNames;
+    QImage sheet(characterSheet.size, QImage::Format_RGB32);
+    QPainter painter(&sheet);
+    for (int cell = 0; cell < cellCount; ++cell)
+        painter.drawImage((cell % cellColumns) * cellSide, (cell / cellColumns) * cellSide, drawCell(poseForCell(cell)));
+    painter.end();
+    return sheet.convertToFormat(QImage::Format_Indexed8, reducedColorTable(sheet, 256));
+}
+
+QImage drawApplicationIcon()
+{
+    const QSize size = ResourceNames::applicationIcon.size;
+    const qreal scale = 2.55;
+    QImage large(size * 2, QImage::Format_ARGB32_Premultiplied);
+    large.fill(Qt::transparent);
+    QPainter painter(&large);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(2, 2);
+    QPainterPath round;
+    round.addEllipse(QRectF(4, 4, size.width() - 8, size.height() - 8));
+    painter.setClipPath(round);
+    // Her head fills the circle: the cell point (60, 56) between her eyes goes just below the middle.
+    painter.save();
+    painter.translate(size.width() / 2.0, size.height() / 2.0 + 8);
+    painter.scale(scale, scale);
+    painter.translate(-60, -56);
+    drawBackdrop(painter, Scene::Day);
+    Pose pose;
+    pose.mouth = Mouth::SmileOpen;
+    pose.extras = Extra::Blush;
+    Figure(painter).draw(pose);
+    painter.restore();
+    painter.setClipping(false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(255, 255, 255), 6));
+    painter.drawEllipse(QRectF(7, 7, size.width() - 14, size.height() - 14));
+    painter.setPen(QPen(QColor(176, 150, 160), 1.5));
+    painter.drawEllipse(QRectF(4.75, 4.75, size.width() - 9.5, size.height() - 9.5));
+    painter.end();
+    return large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}

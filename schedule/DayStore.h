@@ -1,0 +1,37 @@
+#pragma once
+
+#include "DayFile.h"
+
+#include <QString>
+
+#include <bitset>
+#include <functional>
+
+// The day texts: one file per day, "DAY/yyyymmdd.DAY" in the program directory. File errors are ignored; the
+// store then leaves things as they are.
+class DayStore {
+public:
+    explicit DayStore(QString programDirectory);
+
+    QString dayPath(int year, int month, int day) const;
+
+    // A missing file gives empty text and codes 0; an empty file is deleted.
+    DayText loadDay(int year, int month, int day) const;
+    // Empty text deletes the day's file; any other text replaces the file in one step.
+    void saveDay(int year, int month, int day, const DayText &text) const;
+    void deleteDay(int year, int month, int day) const;
+    bool hasText(int year, int month, int day) const;
+    // Bit d is set when day d of the month has a text; one look at the folder instead of 31.
+    std::bitset<32> daysWithText(int year, int month) const;
+
+    // Deletes the texts of 1990 up to limitYear - 1, trying days 1–31 of every month and calling progress with
+    // the running count of dates tried.
+    void purgeYearsBefore(int limitYear, const std::function<void(int)> &progress) const;
+
+    static constexpr int firstYear = 1990;
+
+private:
+    QString dayDirectory() const;
+
+    QString m_programDirectory;
+};

@@ -1,0 +1,109 @@
+#include "MonthMarks.h"
+
+#include "app/SettingsFile.h"
+#include "platform/ports/FileLookup.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int markCapacity = 160;
+
+QString sectionOf(int year)
+{
+    return QStringLiteral("DAY_MARK%1").arg(year);
+}
+
+QString keyOf(int month)
+{
+    return QStringLiteral("MARK%1").arg(month);
+}
+
+QString noMarks()
+{
+    return QString(MonthMarks::valueLength, u'0');
+}
+
+QColor colourOf(QChar code)
+{
+    switch (code.unicode()) {
+    case u'1':
+        return { 0, 255, 255 };
+    case u'2':
+        return { 192, 192, 192 };
+    case u'3':
+        return { 0, 255, 0 };
+    default:
+        return {};
+    }
+}
+
+QString symbolOf(QChar code)
+{
+    switch (code.unicode()) {
+    case u'0':
+    case u'1':
+        return QStringLiteral("●");
+    case u'2':
+        return QStringLiteral("★");
+    case u'3':
+        return QStringLiteral("■");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+MonthMarks::MonthMarks()
+    : m_value(noMarks())
+{
+}
+
+MonthMarks::MonthMarks(QString value)
+    : m_value(std::move(value))
+{
+}
+
+DayMark MonthMarks::mark(int day) const
+{
+    const qsizetype at = 2 * (day - 1);
+    if (day < 1 || at + 1 >= m_value.size())
+        return {};
+    const QColor colour = colourOf(m_value[at]);
+    const QString symbol = symbolOf(m_value[at + 1]);
+    if (!colour.isValid() || symbol.isEmpty())
+        return {};
+    return { true, colour, symbol };
+}
+
+void MonthMarks::setMark(int day, int colourCode, int symbolCode)
+{
+    const qsizetype at = 2 * (day - 1);
+    if (m_value.size() < at + 2)
+        m_value = m_value.leftJustified(std::max<qsizetype>(valueLength, at + 2), u'0');
+    m_value[at] = QChar(u'0' + colourCode);
+    m_value[at + 1] = QChar(u'0' + symbolCode);
+}
+
+MarkStore::MarkStore(QString programDirectory)
+    : m_programDirectory(std::move(programDirectory))
+{
+}
+
+QString MarkStore::path() const
+{
+    return findFileIgnoringCase(m_programDirectory + QStringLiteral("DAY_MARK.DAT"));
+}
+
+MonthMarks MarkStore::loadMarks(int year, int month) const
+{
+    const SettingsFile file(path());
+    return MonthMarks(file.readSettingString(sectionOf(year), keyOf(month), noMarks(), markCapacity));
+}
+
+void MarkStore::saveMarks(int year, int month, const MonthMarks &marks) const
+{
+    const SettingsFile file(path());
+    file.writeSetting(sectionOf(year), keyOf(month), marks.value());
+}

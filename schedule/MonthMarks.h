@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// One day's mark: a coloured symbol, or none.
+struct DayMark {
+    bool shown = false;
+    QColor colour;
+    QString symbol;
+};
+
+// The marks of one month as stored: two characters per day, colour then symbol ("0" = no mark).
+class MonthMarks {
+public:
+    static constexpr int valueLength = 62;
+
+    MonthMarks();
+    explicit MonthMarks(QString value);
+
+    // Characters other than the ones the program writes count as no mark.
+    DayMark mark(int day) const;
+    // Writes the two characters of one day; codes are 0–3.
+    void setMark(int day, int colourCode, int symbolCode);
+
+    const QString &value() const { return m_value; }
+
+private:
+    QString m_value;
+};
+
+// The marks file "DAY_MARK.DAT" in the program directory, a profile file of its own.
+class MarkStore {
+public:
+    explicit MarkStore(QString programDirectory);
+
+    MonthMarks loadMarks(int year, int month) const;
+    void saveMarks(int year, int month, const MonthMarks &marks) const;
+
+private:
+    QString path() const;
+
+    QString m_programDirectory;
+};

@@ -1,0 +1,62 @@
+#include "ScheduleCalendar.h"
+
+#include "CalendarWindow.h"
+#include "ScheduleSettings.h"
+#include "ScheduleTexts.h"
+#include "TodayNotice.h"
+#include "app/AppContext.h"
+#include "app/Voice.h"
+#include "platform/ports/Platform.h"
+
+ScheduleCalendar::ScheduleCalendar(AppContext &context)
+    : m_context(context)
+    , m_store(context.programDirectory)
+{
+}
+
+ScheduleCalendar::~ScheduleCalendar()
+{
+    closeWindows();
+    delete m_calendar;
+    delete m_notice;
+}
+
+void ScheduleCalendar::openCalendar()
+{
+    if (m_notice)
+        m_notice->close();
+    if (!m_calendar)
+        m_calendar = new CalendarWindow(m_context, m_store);
+    m_calendar->show();
+    m_calendar->raise();
+    m_calendar->activateWindow();
+}
+
+void ScheduleCalendar::openTodayNotice()
+{
+    if (m_calendar)
+        m_calendar->close();
+    showTodayNotice();
+}
+
+void ScheduleCalendar::showTodayNotice()
+{
+    if (ScheduleSettings(m_context.settings).readNoticeMode() == NoticeMode::Standby)
+        return;
+    const QDate today = m_context.platform.clock->now().date();
+    if (!m_store.hasText(today.year(), today.month(), today.day()))
+        return;
+    if (!m_notice)
+        m_notice = new TodayNotice(m_context, m_store);
+    m_notice->present(today, m_store.loadDay(today.year(), today.month(), today.day()));
+    m_context.voice.playVoice(ScheduleTexts::noticeVoice1);
+    m_context.voice.playVoice(ScheduleTexts::noticeVoice2);
+}
+
+void ScheduleCalendar::closeWindows()
+{
+    if (m_calendar)
+        m_calendar->close();
+    if (m_notice)
+        m_notice->close();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "DayStore.h"
+
+#include <QPointer>
+
+class CalendarWindow;
+class TodayNotice;
+struct AppContext;
+
+// The schedule calendar as the main window sees it: the calendar window and today's notice, one of each at a
+// time, never both at once.
+class ScheduleCalendar {
+public:
+    explicit ScheduleCalendar(AppContext &context);
+    ~ScheduleCalendar();
+    ScheduleCalendar(const ScheduleCalendar &) = delete;
+    ScheduleCalendar &operator=(const ScheduleCalendar &) = delete;
+
+    // Left click on the calendar icon: today's notice closes and the calendar opens (or comes to the front).
+    void openCalendar();
+    // Right click on the calendar icon: the calendar closes, then today's notice as at start-up.
+    void openTodayNotice();
+    // The end of start-up: today's text, unless the notice is in standby or today has no text.
+    void showTodayNotice();
+    // Exit sequence and close-all: both windows close, each saving what it keeps.
+    void closeWindows();
+
+    CalendarWindow *calendar() const { return m_calendar; }
+    TodayNotice *notice() const { return m_notice; }
+
+private:
+    AppContext &m_context;
+    DayStore m_store;
+    QPointer<CalendarWindow> m_calendar;
+    QPointer<TodayNotice> m_notice;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+// The calendar's and the notice's own words, and the voice files they play.
+namespace ScheduleTexts {
+
+inline const QString calendarTitle = QStringLiteral("スケジュールカレンダー");
+inline const QString noticeTitle = QStringLiteral("今日の予定でぇーす。");
+
+inline const QString previousYear = QStringLiteral("▲年");
+inline const QString nextYear = QStringLiteral("▼年");
+inline const QString previousMonth = QStringLiteral("△月");
+inline const QString nextMonth = QStringLiteral("▽月");
+inline const QString back = QStringLiteral("戻る");
+inline const QString yearSuffix = QStringLiteral("年");
+inline const QString monthSuffix = QStringLiteral("月");
+inline const QString weekdays = QStringLiteral("日月火水木金土");
+
+inline const QString lockNone = QStringLiteral("未登録");
+inline const QString lockLocked = QStringLiteral("解除");
+inline const QString lockOpen = QStringLiteral("登録");
+inline const QString lockField = QStringLiteral("****");
+inline const QString lockRefused = QStringLiteral("４桁以下は受け付けません。");
+inline const QString lockWrong = QStringLiteral("パスワードが違います。");
+inline const QString lockTitle = QStringLiteral("パスワード異常");
+inline const QString lockEraseQuestion = QStringLiteral("登録してあるパスワードを抹消します。");
+inline const QString lockEraseTitle = QStringLiteral("マスターパスワード消去");
+
+inline const QString noticeMode = QStringLiteral("お知らせﾓｰﾄﾞ");
+inline const QString standbyMode = QStringLiteral("待機モード");
+inline const QString tidy = QStringLiteral("整理");
+inline const QString tidyQuestion = QStringLiteral(" 年以降に登録済みスケジュールを消去します。");
+inline const QString tidyTitle = QStringLiteral("前年スケジュール消去");
+inline const QString save = QStringLiteral("作成");
+inline const QString close = QStringLiteral("終了");
+inline const QString cancel = QStringLiteral("ｷｬﾝｾﾙ");
+
+inline const QString filledCircle = QStringLiteral("●");
+inline const QString openCircle = QStringLiteral("○");
+inline const QString star = QStringLiteral("★");
+inline const QString square = QStringLiteral("■");
+inline const QString eraseMark = QStringLiteral("消");
+
+inline const QString noticeDelete = QStringLiteral("消去");
+inline const QString noticeOk = QStringLiteral("確認OK");
+inline const QString noticeDeleteQuestion = QStringLiteral("今日のスケジュール記録を消去します");
+
+inline const QString okVoice = QStringLiteral("OK!.WAV");
+inline const QString haitVoice = QStringLiteral("HAIT.WAV");
+inline const QString wakariVoice = QStringLiteral("WAKARI.WAV");
+inline const QString noticeVoice1 = QStringLiteral("TWAV_T5.WAV");
+inline const QString noticeVoice2 = QStringLiteral("TWAV_T3.WAV");
+
+} // namespace ScheduleTexts

@@ -1,0 +1,174 @@
+#include "tests/support/TestContext.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CharacterTest : ::testing::Test {
+    TestContext t;
+    std::vector<int> cells;
+
+    CharacterTest()
+    {
+        QObject::connect(&t.character, &Character::cellShown, [this](int cell) { cells.push_back(cell); });
+    }
+
+    void setTime(int hour, int minute, int second = 0)
+    {
+        t.fakes.clock->setNow(QDateTime(QDate(2026, 12, 20), QTime(hour, minute, second)));
+    }
+};
+
+struct Substitution {
+    int minute;
+    int asked;
+    int shown;
+};
+
+class ShowCellTest : public CharacterTest, public ::testing::WithParamInterface<Substitution> { };
+
+TEST_P(ShowCellTest, AlternateMinutesSwapTheNeutralBlinkAndAmusedCells)
+{
+    setTime(9, GetParam().minute);
+    t.animation.idleTick(); // the idle tick recomputes the alternate minutes
+    cells.clear();
+    t.character.showCell(GetParam().asked);
+    EXPECT_EQ(cells, std::vector<int> { GetParam().shown });
+}
+
+INSTANTIATE_TEST_SUITE_P(Minutes, ShowCellTest,
+                         ::testing::Values(Substitution { 15, 0, 0 }, Substitution { 25, 0, 1 },
+                                           Substitution { 25, 18, 6 }, Substitution { 25, 4, 8 },
+                                           Substitution { 25, 5, 5 }, Substitution { 10, 0, 1 },
+                                           Substitution { 11, 0, 0 }, Substitution { 50, 18, 6 },
+                                           Substitution { 51, 18, 18 }));
+
+struct Spoken {
+    int number;
+    QStringList files;
+};
+
+class SayNumberTest : public CharacterTest, public ::testing::WithParamInterface<Spoken> { };
+
+TEST_P(SayNumberTest, SpeaksTensThenUnits)
+{
+    t.voice.sayNumber(GetParam().number);
+    EXPECT_EQ(t.playedVoices(), GetParam().files);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, SayNumberTest,
+    ::testing::Values(Spoken { 0, { QStringLiteral("WAV00.WAV") } }, Spoken { 10, { QStringLiteral("WAV201.WAV") } },
+                      Spoken { 35, { QStringLiteral("WAV03.WAV"), QStringLiteral("WAV201.WAV"), QStringLiteral("WAV05.WAV") } },
+                      Spoken { 99, { QStringLiteral("WAV09.WAV"), QStringLiteral("WAV201.WAV"), QStringLiteral("WAV09.WAV") } },
+                      Spoken { 7, { QStringLiteral("WAV07.WAV") } },
+                      Spoken { 100, { QStringLiteral("WAV202.WAV") } }));
+
+TEST_F(CharacterTest, WaitLetsTimePassAndANestedWaitReturnsAtOnce)
+{
+    setTime(12, 0);
+    bool nestedReturnedAtOnce = false;
+    QTimer::singleShot(0, [&] {
+        const QDateTime before = t.fakes.clock->now();
+        t.waiter.waitSeconds(5);
+        nestedReturnedAtOnce = t.fakes.clock->now() == before;
+    });
+    t.waiter.waitSeconds(1.5);
+    EXPECT_TRUE(nestedReturnedAtOnce);
+    EXPECT_GE(t.fakes.clock->pausedMilliseconds(), 1500);
+    EXPECT_LT(t.fakes.clock->pausedMilliseconds(), 1600);
+    EXPECT_FALSE(t.waiter.waiting());
+}
+
+TEST_F(CharacterTest, WaitEndsAtMidnight)
+{
+    setTime(23, 59, 59);
+    t.waiter.waitSeconds(10);
+    EXPECT_LE(t.fakes.clock->pausedMilliseconds(), 1100) << "the day wrapped: the wait ends early";
+}
+
+TEST_F(CharacterTest, DozesOnceAfterAMinuteStillAndWakesOnMovement)
+{
+    t.service.setFlag(ServiceFlag::Doze, true);
+    t.fakes.probe->setCursorPosition({ 300, 200 });
+    t.animation.dozeTick(); // the first tick notices the position
+    cells.clear();
+    for (int tick = 0; tick < 599; ++tick)
+        t.animation.dozeTick();
+    EXPECT_FALSE(t.animation.dozing());
+    t.animation.dozeTick();
+    EXPECT_TRUE(t.animation.dozing());
+    EXPECT_EQ(cells, (std::vector<int> { 1, 20, 21 }));
+    EXPECT_TRUE(t.animation.sleepTimer().isActive());
+    EXPECT_FALSE(t.animation.idleTimer().isActive());
+    for (int tick = 0; tick < 1200; ++tick)
+        t.animation.dozeTick();
+    EXPECT_EQ(cells.size(), 3u) << "the doze sequence runs once";
+
+    t.fakes.probe->setCursorPosition({ 301, 200 });
+    t.animation.dozeTick();
+    EXPECT_FALSE(t.animation.dozing());
+    EXPECT_EQ(cells.back(), 2);
+    EXPECT_TRUE(t.animation.idleTimer().isActive());
+    EXPECT_FALSE(t.animation.sleepTimer().isActive());
+}
+
+struct Reaction {
+    double random;
+    std::vector<int> cells;
+    QStringList voices;
+};
+
+class ClickReactionTest : public CharacterTest, public ::testing::WithParamInterface<Reaction> { };
+
+TEST_P(ClickReactionTest, LeftClickReactsByTheDraw)
+{
+    setTime(9, 15);
+    t.fakes.random->queue({ GetParam().random });
+    t.animation.reactToLeftClick();
+    EXPECT_EQ(cells, GetParam().cells);
+    EXPECT_EQ(t.playedVoices(), GetParam().voices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, ClickReactionTest,
+                         ::testing::Values(Reaction { 0.0, { 4, 1 }, { QStringLiteral("UFUT.WAV") } },
+                                           Reaction { 0.25, { 4, 1 }, { QStringLiteral("UFUT.WAV") } },
+                                           Reaction { 0.35, { 3, 8, 2 }, { QStringLiteral("HIDOI.WAV") } },
+                                           Reaction { 0.45, {}, {} }, Reaction { 0.95, {}, {} }));
+
+TEST_F(CharacterTest, BlinksOnOneInTenByMoodAndResources)
+{
+    setTime(9, 15);
+    t.fakes.random->queue({ 0.0 }); // mood 1
+    t.animation.moodTick();
+    t.fakes.random->queue({ 0.05 });
+    t.animation.idleTick();
+    t.animation.setLowResources(true);
+    t.fakes.random->queue({ 0.05 });
+    t.animation.idleTick();
+    t.fakes.random->queue({ 0.9 }); // mood 5
+    t.animation.moodTick();
+    t.animation.setLowResources(false);
+    t.fakes.random->queue({ 0.05 });
+    t.animation.idleTick();
+    t.fakes.random->queue({ 0.5 });
+    t.animation.idleTick();
+    EXPECT_EQ(cells, (std::vector<int> { 18, 0, 3, 2, 19, 10 }));
+}
+
+TEST_F(CharacterTest, VoiceOffSilencesEverythingButKeepsCellsAndWaits)
+{
+    t.service.setFlag(ServiceFlag::VoiceOn, false);
+    t.fakes.random->queue({ 0.35 });
+    t.animation.reactToLeftClick();
+    t.voice.sayNumber(42);
+    EXPECT_FALSE(t.voice.playVoiceAsync(QStringLiteral("KOREDE.WAV")));
+    t.voice.playFileSync(QStringLiteral("/tmp/x.wav"));
+    EXPECT_TRUE(t.fakes.sound->plays().empty());
+    EXPECT_EQ(cells, (std::vector<int> { 3, 8, 2 }));
+    EXPECT_GE(t.fakes.clock->pausedMilliseconds(), 2000);
+}
+
+} // namespace

@@ -1,0 +1,290 @@
+#include "app/CharacterPicture.h"
+#include "app/IconButton.h"
+#include "app/MainWindow.h"
+#include "app/MainWindowHooks.h"
+#include "app/PullDownMenu.h"
+#include "tests/support/TestContext.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+// Records which hooks the main window called, in order.
+struct RecordingHooks : MainWindowHooks {
+    QStringList calls;
+    void loadState() override { calls << QStringLiteral("loadState"); }
+    void openNotes() override { calls << QStringLiteral("openNotes"); }
+    void showTodayNoticeAtStart() override { calls << QStringLiteral("showTodayNoticeAtStart"); }
+    void saveState() override { calls << QStringLiteral("saveState"); }
+    void closeOtherWindows() override { calls << QStringLiteral("closeOtherWindows"); }
+    void closeForSessionEnd() override { calls << QStringLiteral("closeForSessionEnd"); }
+    void showServiceSettingsDialog() override { calls << QStringLiteral("showServiceSettingsDialog"); }
+    void openCalculator() override { calls << QStringLiteral("openCalculator"); }
+    void fillStorageList() override { calls << QStringLiteral("fillStorageList"); }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestContext> t;
+    std::unique_ptr<RecordingHooks> hooks;
+    std::unique_ptr<MainWindow> window;
+
+    void startWindow()
+    {
+        window = std::make_unique<MainWindow>(t->context, *hooks);
+        window->start();
+        t->fakes.sound->clear();
+    }
+    void clickPanelButton() { QTest::mouseClick(window->icon(MainIcon::PanelButton), Qt::LeftButton); }
+    void dragAbove(int x)
+    {
+        CharacterPicture *picture = window->characterPicture();
+        QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(x, 40));
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, -3), picture->mapToGlobal(QPointF(x, -3)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(picture, &move);
+    }
+
+private slots:
+    void init()
+    {
+        t = std::make_unique<TestContext>();
+        hooks = std::make_unique<RecordingHooks>();
+    }
+    void cleanup()
+    {
+        window.reset();
+        hooks.reset();
+        t.reset();
+    }
+
+    void menuRanges_data()
+    {
+        QTest::addColumn<int>("yTwips");
+        QTest::addColumn<int>("item"); // -1: nothing
+        QTest::addColumn<int>("highlight"); // -1: unchanged
+        QTest::newRow("top bound") << 0 << -1 << -1;
+        QTest::newRow("cancel, upper part") << 100 << int(MenuItem::Cancel) << -1;
+        QTest::newRow("cancel, near the items") << 450 << int(MenuItem::Cancel) << 2;
+        QTest::newRow("bound 550") << 550 << -1 << -1;
+        QTest::newRow("accessories") << 551 << int(MenuItem::Accessories) << 20;
+        QTest::newRow("bound 800") << 800 << -1 << -1;
+        QTest::newRow("launcher") << 1049 << int(MenuItem::Launcher) << 38;
+        QTest::newRow("cd") << 1200 << int(MenuItem::Cd) << 56;
+        QTest::newRow("storage") << 1500 << int(MenuItem::Storage) << 74;
+        QTest::newRow("bound 1650") << 1650 << -1 << -1;
+        QTest::newRow("management") << 1999 << int(MenuItem::Management) << 92;
+        QTest::newRow("bottom bound") << 2000 << -1 << -1;
+    }
+    void menuRanges()
+    {
+        QFETCH(int, yTwips);
+        QFETCH(int, item);
+        QFETCH(int, highlight);
+        const std::optional<MenuItem> picked = menuItemAt(yTwips);
+        QCOMPARE(picked ? int(*picked) : -1, item);
+        const std::optional<int> top = highlightTopAt(yTwips);
+        QCOMPARE(top ? *top : -1, highlight);
+    }
+
+    void startsAtSavedPlaceOrTopLeft_data()
+    {
+        QTest::addColumn<bool>("topLeft");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("top left set") << true << true << QPoint(0, 0);
+        QTest::newRow("fresh file") << false << false << QPoint(105, 67);
+        QTest::newRow("saved place") << false << true << QPoint(200, 100);
+    }
+    void startsAtSavedPlaceOrTopLeft()
+    {
+        QFETCH(bool, topLeft);
+        QFETCH(bool, saved);
+        QFETCH(QPoint, expected);
+        t->settings.writeSetting(u"pach", u"TS8", topLeft ? 1 : 0);
+        if (saved) {
+            t->settings.writeSetting(u"Sample_FormPos", u"FormLeft", 3000);
+            t->settings.writeSetting(u"Sample_FormPos", u"FormTop", 1500);
+        }
+        startWindow();
+        QCOMPARE(window->pos(), expected);
+        QCOMPARE(window->size(), MainWindow::clientSize);
+    }
+
+    void startUpGreetsInOrder()
+    {
+        std::vector<int> cells;
+        connect(&t->character, &Character::cellShown, this, [&](int cell) { cells.push_back(cell); });
+        window = std::make_unique<MainWindow>(t->context, *hooks);
+        window->start();
+        QCOMPARE(t->playedVoices(), (QStringList { QStringLiteral("UFUT.WAV"), QStringLiteral("OHISASI.WAV") }));
+        QCOMPARE(cells, (std::vector<int> { 1, 8, 20, 0 }));
+        QCOMPARE(hooks->calls, (QStringList { QStringLiteral("loadState"), QStringLiteral("openNotes"),
+                                   QStringLiteral("showTodayNoticeAtStart") }));
+        QVERIFY(t->animation.idleTimer().isActive());
+        QVERIFY(t->fakes.clock->pausedMilliseconds() >= 3000);
+    }
+
+    void panelButtonCyclesThePanels()
+    {
+        startWindow();
+        const struct {
+            int panelIndex;
+            QString voice;
+            Playback mode;
+            int widthTwips;
+        } steps[] = {
+            { 1, QStringLiteral("KOREDE.WAV"), Playback::Async, 1815 },
+            { 2, QStringLiteral("KOREDE.WAV"), Playback::Async, 1815 },
+            { 3, QStringLiteral("KOREDE.WAV"), Playback::Async, 1815 },
+            { 4, QStringLiteral("KOREDE.WAV"), Playback::Sync, 3345 },
+            { 5, QStringLiteral("KOREDE.WAV"), Playback::Async, 1815 },
+            { 0, QStringLiteral("UFUT.WAV"), Playback::Async, 1815 },
+        };
+        for (const auto &step : steps) {
+            t->fakes.sound->clear();
+            clickPanelButton();
+            QCOMPARE(window->panelIndex(), step.panelIndex);
+            QCOMPARE(t->playedVoices(), QStringList { step.voice });
+            QCOMPARE(t->fakes.sound->plays().front().mode, step.mode);
+            QVERIFY(qAbs(window->widthTwips() - step.widthTwips) < 15);
+            const bool accessories = step.panelIndex == 1;
+            QCOMPARE(window->icon(MainIcon::Tarot)->pos() == QPoint(60, 3), accessories);
+            QCOMPARE(window->icon(MainIcon::Calculator)->pos() == QPoint(96, 64), accessories);
+            QCOMPARE(window->icon(MainIcon::Exit)->pos() == QPoint(32, 96), step.panelIndex == 5);
+            QCOMPARE(window->resourceDisplayOn(), step.panelIndex == 5);
+        }
+        QVERIFY(hooks->calls.contains(QStringLiteral("fillStorageList")));
+    }
+
+    void hiddenElementsLeaveTheClientArea()
+    {
+        startWindow();
+        for (MainIcon icon : { MainIcon::Tarot, MainIcon::Pocket1, MainIcon::Burn, MainIcon::Restart }) {
+            const QRect place(window->icon(icon)->pos(), window->icon(icon)->size());
+            QVERIFY(!place.intersects(window->rect()));
+        }
+    }
+
+    void menuItemSetsTheIndexBeforeSwitching()
+    {
+        startWindow();
+        PullDownMenu *menu = window->findChild<PullDownMenu *>();
+        for (int round = 0; round < 2; ++round) {
+            dragAbove(20);
+            QVERIFY(window->menuShown());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(20, 1200 / 15));
+            QCOMPARE(window->panelIndex(), 3);
+            QVERIFY(window->panelShowing(Panel::Cd));
+            QVERIFY(!window->menuShown());
+            QVERIFY(!window->dragging());
+        }
+    }
+
+    void draggingToTheRightShowsTheScreenSaverButton()
+    {
+        startWindow();
+        auto *button = new QWidget;
+        button->resize(24, 24);
+        window->setScreenSaverButton(button);
+        QVERIFY(button->y() < 0);
+        dragAbove(100);
+        QCOMPARE(button->pos(), QPoint(77, 0));
+        QVERIFY(!window->menuShown());
+        t->fakes.random->queue({ 0.9 });
+        QTest::mouseRelease(window->characterPicture(), Qt::LeftButton, {}, QPoint(100, 40));
+        QVERIFY(button->y() < 0);
+        QVERIFY(!window->dragging());
+        QVERIFY(t->fakes.clock->pausedMilliseconds() >= 5000);
+    }
+
+    void doubleClickClosesPanelsAndSpeaksOnlyWhenOneWasOpen()
+    {
+        startWindow();
+        QTest::mouseDClick(window->characterPicture(), Qt::LeftButton);
+        QCOMPARE(t->playedVoices(), QStringList {});
+        clickPanelButton();
+        t->fakes.sound->clear();
+        QTest::mouseDClick(window->characterPicture(), Qt::LeftButton);
+        QCOMPARE(t->playedVoices().last(), QStringLiteral("WAKARI.WAV"));
+        QCOMPARE(window->panelIndex(), 0);
+        QVERIFY(!window->panelShowing(Panel::Accessories));
+    }
+
+    void rightClickOpensTheSettingsDialog()
+    {
+        startWindow();
+        QTest::mouseClick(window->characterPicture(), Qt::RightButton);
+        QCOMPARE(t->playedVoices(), QStringList { QStringLiteral("UFUT.WAV") });
+        QCOMPARE(hooks->calls.last(), QStringLiteral("showServiceSettingsDialog"));
+    }
+
+    void pocketsTakeAndHandBackTheClipboard()
+    {
+        startWindow();
+        clickPanelButton();
+        IconButton *pocket = window->icon(MainIcon::Pocket2);
+        t->fakes.clipboard->setText(QStringLiteral("メモ"));
+        t->fakes.sound->clear();
+        QTest::mouseClick(pocket, Qt::LeftButton);
+        QCOMPARE(t->playedVoices(), QStringList { QStringLiteral("HAIT.WAV") });
+        QCOMPARE(t->character.currentCell(), 16);
+
+        QTest::mousePress(pocket, Qt::RightButton);
+        auto *preview = window->findChild<QLabel *>();
+        QCOMPARE(preview->text(), QStringLiteral("メモ"));
+        QCOMPARE(preview->y(), 16);
+        QTest::mouseRelease(pocket, Qt::RightButton);
+        QVERIFY(preview->text().isEmpty());
+        QVERIFY(preview->y() > MainWindow::clientSize.height());
+
+        t->fakes.clipboard->setText(QStringLiteral("other"));
+        t->fakes.sound->clear();
+        QTest::mouseClick(pocket, Qt::LeftButton);
+        QCOMPARE(t->fakes.clipboard->text(), QStringLiteral("メモ"));
+        QCOMPARE(t->playedVoices(), QStringList { QStringLiteral("KOREDE.WAV") });
+        QCOMPARE(t->character.currentCell(), 17);
+    }
+
+    void iconsGivePressFeedback()
+    {
+        startWindow();
+        clickPanelButton();
+        IconButton *calculator = window->icon(MainIcon::Calculator);
+        QTest::mousePress(calculator, Qt::LeftButton);
+        QVERIFY(calculator->pressed());
+        QTest::mouseRelease(calculator, Qt::LeftButton);
+        QVERIFY(!calculator->pressed());
+        QCOMPARE(t->playedVoices().mid(1), (QStringList { QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV") }));
+        QCOMPARE(hooks->calls.last(), QStringLiteral("openCalculator"));
+    }
+
+    void exitSequenceSavesThePlaceAndClosesTheRest()
+    {
+        t->settings.writeSetting(u"pach", u"TS8", 0);
+        startWindow();
+        window->moveToTwips(4500, 3000);
+        hooks->calls.clear();
+        window->close();
+        QCOMPARE(t->settings.readSettingInt(u"Sample_FormPos", u"FormLeft", 0), 4500);
+        QCOMPARE(t->settings.readSettingInt(u"Sample_FormPos", u"FormTop", 0), 3000);
+        QCOMPARE(hooks->calls, (QStringList { QStringLiteral("saveState"), QStringLiteral("closeOtherWindows") }));
+    }
+
+    void closeAllSavesAndClosesTheToolWindows()
+    {
+        startWindow();
+        hooks->calls.clear();
+        window->closeAll();
+        QCOMPARE(hooks->calls, (QStringList { QStringLiteral("saveState"), QStringLiteral("closeForSessionEnd") }));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,133 @@
+#include "ProfileFixture.h"
+#include "tests/platform/QtPrinters.h"
+
+#include <QDir>
+
+namespace {
+
+TEST_F(ProfileFile, WritesIntoTheFileAsWindowsDoes)
+{
+    const struct {
+        const char *name;
+        QByteArray before;
+        const char *section;
+        const char *key;
+        QString value;
+        QByteArray after;
+    } cases[] = {
+        { "missing file", {}, "pach", "TS1", u"1"_qs, "[pach]\r\nTS1=1\r\n" },
+        { "replaces a value, keeping the key's spelling", "[a]\r\n  X = 1 \r\ny=2\r\n", "A", "x", u"5"_qs,
+          "[a]\r\nX=5\r\ny=2\r\n" },
+        { "only the first duplicate", "[a]\r\nk=1\r\nk=2\r\n[a]\r\nk=3\r\n", "a", "k", u"9"_qs,
+          "[a]\r\nk=9\r\nk=2\r\n[a]\r\nk=3\r\n" },
+        { "new key after the last key of its section", "[a]\r\nx=1\r\n; about b\r\n\r\n[b]\r\ny=2\r\n", "a", "z",
+          u"3"_qs, "[a]\r\nx=1\r\nz=3\r\n; about b\r\n\r\n[b]\r\ny=2\r\n" },
+        { "new key in a section without keys", "[a]\r\n\r\n[b]\r\n", "a", "k", u"v"_qs, "[a]\r\nk=v\r\n\r\n[b]\r\n" },
+        { "new key in the first of duplicate sections", "[a]\r\n[b]\r\n[A]\r\n", "a", "k", u"v"_qs,
+          "[a]\r\nk=v\r\n[b]\r\n[A]\r\n" },
+        { "new section at the end", "; top\r\n[a]\r\nx=1\r\n\r\n", "c", "k", u"v"_qs,
+          "; top\r\n[a]\r\nx=1\r\n\r\n[c]\r\nk=v\r\n" },
+        { "last line without line end", "[a]\r\nx=1", "a", "y", u"2"_qs, "[a]\r\nx=1\r\ny=2\r\n" },
+        { "LF lines come back as CR LF", "[a]\nx=1\n;c\n", "a", "x", u"2"_qs, "[a]\r\nx=2\r\n;c\r\n" },
+        { "untouched lines kept byte for byte", "junk \x80\xFF\r\n[a]\r\n  x = \x82\xA0  \r\n;\x85\x40\r\nx", "b", "k",
+          u"v"_qs, "junk \x80\xFF\r\n[a]\r\n  x = \x82\xA0  \r\n;\x85\x40\r\nx\r\n[b]\r\nk=v\r\n" },
+        { "Japanese value in CP932", "[a]\r\n", "a", "k", u"時報セット〜"_qs,
+          "[a]\r\nk=\x8E\x9E\x95\xF1\x83\x5A\x83\x62\x83\x67\x81\x60\r\n" },
+        { "outer blanks are quoted", {}, "a", "k", u" x "_qs, "[a]\r\nk=\" x \"\r\n" },
+        { "line breaks cannot add lines", {}, "a", "k", u"x\r\n[a]\r\nTS1=0"_qs, "[a]\r\nk=x  [a]  TS1=0\r\n" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path());
+        if (!c.before.isNull())
+            setBytes(c.before);
+        Profile::write(path(), QString::fromUtf8(c.section), QString::fromUtf8(c.key), c.value);
+        EXPECT_EQ(bytes(), c.after);
+    }
+}
+
+TEST_F(ProfileFile, ReadsBackWhatWasWritten)
+{
+    const QString values[] = {
+        u"plain"_qs,      QString(), u"  leading"_qs,       u"trailing\t"_qs,      u"\"quoted\""_qs,
+        u"\""_qs,         u"a=b"_qs, u"; not a comment"_qs, u"[not a section]"_qs, u"C:\\ソフト\\表.EXE"_qs,
+        u"①ⅰ纊\uE000"_qs,
+    };
+    setBytes("[a]\r\nk=old\r\n");
+    for (const QString &value : values) {
+        SCOPED_TRACE(value.toStdString());
+        Profile::write(path(), u"a"_qs, u"k"_qs, value);
+        EXPECT_EQ(Profile::readString(path(), u"a"_qs, u"k"_qs, u"default"_qs, 255), value);
+        EXPECT_FALSE(bytes().startsWith("\xEF\xBB\xBF"));
+    }
+}
+
+TEST_F(ProfileFile, TextCp932CannotHoldTurnsTheFileIntoUtf8)
+{
+    setBytes("; \x83\x5E\x83\x72\x83\x58\r\n[a]\r\nname=\x83\x5E\x83\x72\x83\x58\r\n"); // タビス
+    Profile::write(path(), u"a"_qs, u"note"_qs, u"한국 😀"_qs);
+    EXPECT_EQ(bytes(), QByteArray("\xEF\xBB\xBF; タビス\r\n[a]\r\nname=タビス\r\nnote=한국 😀\r\n"));
+    EXPECT_EQ(Profile::readString(path(), u"a"_qs, u"note"_qs, QString(), 50), u"한국 😀"_qs);
+    EXPECT_EQ(Profile::readString(path(), u"a"_qs, u"name"_qs, QString(), 50), u"タビス"_qs);
+
+    Profile::write(path(), u"a"_qs, u"other"_qs, u"あ"_qs);
+    EXPECT_TRUE(bytes().startsWith("\xEF\xBB\xBF"));
+
+    // Once everything fits again the file goes back to CP932.
+    Profile::write(path(), u"a"_qs, u"note"_qs, u"ok"_qs);
+    EXPECT_EQ(bytes(),
+              QByteArray("; \x83\x5E\x83\x72\x83\x58\r\n[a]\r\nname=\x83\x5E\x83\x72\x83\x58\r\nnote=ok\r\n"
+                         "other=\x82\xA0\r\n"));
+
+    // Section and key names count too.
+    Profile::write(path(), u"한"_qs, u"k"_qs, u"v"_qs);
+    EXPECT_EQ(Profile::readString(path(), u"한"_qs, u"k"_qs, QString(), 50), u"v"_qs);
+}
+
+TEST_F(ProfileFile, WriteCreatesTheFileButNotItsFolder)
+{
+    const QString inMissingFolder = m_dir.filePath(u"missing/TAVISUP.INI"_qs);
+    Profile::write(inMissingFolder, u"a"_qs, u"k"_qs, u"v"_qs);
+    EXPECT_FALSE(QFile::exists(inMissingFolder));
+    EXPECT_FALSE(QDir(m_dir.filePath(u"missing"_qs)).exists());
+}
+
+TEST_F(ProfileFile, WriteIntoDamagedFileKeepsItReadable)
+{
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage += static_cast<char>((i * 7919) % 256);
+    setBytes(garbage);
+    Profile::write(path(), u"pach"_qs, u"TS1"_qs, u"0"_qs);
+    EXPECT_EQ(Profile::readInt(path(), u"pach"_qs, u"TS1"_qs, 1), 0);
+    EXPECT_TRUE(bytes().startsWith(garbage.first(garbage.indexOf('\n'))));
+}
+
+TEST_F(ProfileFile, EditorWritesManyKeysInOneReplace)
+{
+    setBytes("; kept\r\n[pach]\r\nTS1=0\r\n");
+    Profile::Editor editor(path());
+    for (int n = 1; n <= 180; ++n)
+        editor.write(u"pach"_qs, u"TC1(1%1)"_qs.arg(n), QString::number(n));
+    editor.write(u"pach"_qs, u"TS1"_qs, u"1"_qs);
+    EXPECT_EQ(bytes(), QByteArray("; kept\r\n[pach]\r\nTS1=0\r\n")); // nothing until the commit
+    editor.commit();
+
+    EXPECT_TRUE(bytes().startsWith("; kept\r\n[pach]\r\nTS1=1\r\nTC1(11)=1\r\nTC1(12)=2\r\n"));
+    EXPECT_EQ(Profile::readInt(path(), u"pach"_qs, u"TC1(1180)"_qs, 0), 180);
+
+    // A later write of the same editor starts from what it committed.
+    editor.write(u"pach"_qs, u"TS2"_qs, u"0"_qs);
+    editor.commit();
+    EXPECT_EQ(Profile::readInt(path(), u"pach"_qs, u"TC1(1180)"_qs, 0), 180);
+    EXPECT_EQ(Profile::readInt(path(), u"pach"_qs, u"TS2"_qs, 1), 0);
+}
+
+TEST_F(ProfileFile, EditorWithoutWritesCreatesNoFile)
+{
+    Profile::Editor editor(path());
+    editor.commit();
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+} // namespace

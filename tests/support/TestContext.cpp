@@ -1,0 +1,23 @@
+#include "TestContext.h"
+
+#include "app/ProgramDirectory.h"
+
+TestContext::TestContext()
+    : fakes(makeFakePlatform())
+    , settings(settingsPathIn(directory.path()))
+    , service(directory.path())
+    , voice(*fakes.platform.sound, service, directory.path())
+    , waiter(*fakes.platform.clock)
+    , animation(character, voice, waiter, service,
+                { *fakes.platform.clock, *fakes.platform.random, *fakes.platform.probe })
+    , context { fakes.platform, directory.path(), settings, service, voice, waiter, character, animation }
+{
+}
+
+QStringList TestContext::playedVoices() const
+{
+    QStringList names;
+    for (const QString &path : fakes.sound->playedPaths())
+        names << (path.startsWith(directory.path()) ? path.mid(directory.path().size()) : path);
+    return names;
+}

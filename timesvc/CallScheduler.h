@@ -1,0 +1,51 @@
+#pragma once
+
+#include "NoticeKind.h"
+#include "app/ServiceSettings.h"
+
+#include <array>
+#include <functional>
+
+class AlarmClock;
+class Clock;
+class Voice;
+
+// The 500 ms scheduler tick: the timed-exit check, then the alarm, the coffee breaks, the weekly calls and the
+// annual calls. An entry fires at the first tick between second 0 and second 30 of its minute and is re-armed
+// from second 32 on.
+class CallScheduler {
+public:
+    struct Services {
+        const ServiceSettings &settings;
+        Voice &voice;
+        const Clock &clock;
+        AlarmClock &alarm;
+        NoticeBoard &notices;
+    };
+    CallScheduler(Services services, int &currentCallIndex);
+
+    // Runs first on every tick; the timed Windows exit hooks in here.
+    void setExitCheck(std::function<void()> check) { m_exitCheck = std::move(check); }
+
+    void tickScheduler();
+
+    using FiredFlags = std::array<bool, timedTableRows>;
+    const FiredFlags &coffeeFired() const { return m_coffeeFired; }
+    const FiredFlags &weeklyFired() const { return m_weeklyFired; }
+    const FiredFlags &annualFired() const { return m_annualFired; }
+
+private:
+    void tickAlarm();
+    void tickCoffee(const QString &now);
+    void tickWeekly(const QString &now, const QString &today);
+    void tickAnnual(const QString &now, const QString &date);
+    void fireCall(NoticeKind kind, int entry, const QString &sound, bool &fired);
+
+    Services m_services;
+    int &m_currentCallIndex;
+    std::function<void()> m_exitCheck;
+    FiredFlags m_coffeeFired {};
+    FiredFlags m_weeklyFired {};
+    FiredFlags m_annualFired {};
+    bool m_ticking = false;
+};

@@ -1,0 +1,130 @@
+#include "ClockDisplay.h"
+
+#include "AlarmClock.h"
+#include "AnalogClock.h"
+#include "ClockLabel.h"
+#include "KeyedPicture.h"
+#include "app/AppContext.h"
+#include "app/ServiceSettings.h"
+#include "app/SettingsFile.h"
+#include "platform/forms/Twips.h"
+#include "platform/ports/Platform.h"
+#include "resources/timesvc/TimeServicePictures.h"
+
+namespace {
+
+constexpr IntSetting clockModeSetting { u"TME_TIME", u"TIM_K", 0 };
+constexpr int handsInterval = 1000;
+constexpr int speechInterval = 3000;
+constexpr int resetInterval = 5000;
+constexpr int faceHiddenTop = 2300;
+
+} // namespace
+
+ClockDisplay::ClockDisplay(AppContext &context, AlarmClock &alarm, QWidget &mainWindow)
+    : m_context(context)
+    , m_alarm(alarm)
+    , m_mainWindow(mainWindow)
+    , m_spoken(context.voice, *context.platform.clock)
+{
+    m_label = new ClockLabel(&mainWindow);
+    m_label->move(0, 0);
+    m_face = new AnalogClock(
+        loadKeyedPicture(context.programDirectory + TimeServicePictures::clockFace.name()), &mainWindow);
+    m_face->move(0, Twips::toPixels(faceHiddenTop));
+
+    connect(m_label, &ClockLabel::leftReleased, this, &ClockDisplay::labelLeftReleased);
+    connect(m_label, &ClockLabel::otherReleased, this, &ClockDisplay::askAlarm);
+    connect(m_face, &AnalogClock::rightReleased, this, &ClockDisplay::askAlarm);
+    connect(m_face, &AnalogClock::doubleClicked, this, &ClockDisplay::faceDoubleClicked);
+    connect(m_face, &AnalogClock::mouseMoved, this, &ClockDisplay::faceMouseMoved);
+
+    m_handsTimer.setInterval(handsInterval);
+    m_speechTimer.setInterval(speechInterval);
+    m_resetTimer.setInterval(resetInterval);
+    connect(&m_handsTimer, &QTimer::timeout, this, &ClockDisplay::tickHands);
+    connect(&m_speechTimer, &QTimer::timeout, this, &ClockDisplay::refreshSpeechTime);
+    connect(&m_resetTimer, &QTimer::timeout, this, [this] { setMode(ClockMode::Time); });
+}
+
+void ClockDisplay::loadClockMode()
+{
+    const int stored = m_context.settings.read(clockModeSetting);
+    m_mode = stored >= 0 && stored <= 2 ? static_cast<ClockMode>(stored) : ClockMode::Time;
+}
+
+void ClockDisplay::saveClockMode() const
+{
+    m_context.settings.write(clockModeSetting, static_cast<int>(m_mode));
+}
+
+void ClockDisplay::start()
+{
+    tickClock();
+    tickHands();
+    m_handsTimer.start();
+    m_speechTimer.start();
+    if (m_mode == ClockMode::Time)
+        m_resetTimer.start();
+}
+
+void ClockDisplay::tickClock()
+{
+    m_label->setVisible(m_context.service.clockShown());
+    m_label->setText(clockLabelText(m_mode, m_context.platform.clock->now()));
+    m_label->adjustSize();
+    if (m_mode == ClockMode::Analog)
+        m_face->move(0, 0);
+    else
+        m_face->move(0, Twips::toPixels(faceHiddenTop));
+}
+
+void ClockDisplay::tickHands()
+{
+    m_face->setHands(clockHands(m_context.platform.clock->now().time()));
+}
+
+void ClockDisplay::refreshSpeechTime()
+{
+    m_spoken.refreshSpeechTime();
+}
+
+void ClockDisplay::labelLeftReleased()
+{
+    switch (m_mode) {
+    case ClockMode::Time:
+        setMode(ClockMode::Date);
+        m_resetTimer.start();
+        break;
+    case ClockMode::Date:
+        setMode(ClockMode::Analog);
+        m_resetTimer.stop();
+        break;
+    case ClockMode::Analog:
+        setMode(ClockMode::Time);
+        break;
+    }
+}
+
+void ClockDisplay::setMode(ClockMode mode)
+{
+    m_mode = mode;
+    // Shown at once rather than at the next tick.
+    tickClock();
+}
+
+void ClockDisplay::askAlarm()
+{
+    m_alarm.setAlarmInteractive(&m_mainWindow);
+}
+
+void ClockDisplay::faceDoubleClicked()
+{
+    setMode(ClockMode::Time);
+}
+
+void ClockDisplay::faceMouseMoved()
+{
+    if (m_mode == ClockMode::Analog)
+        m_spoken.sayTime();
+}

@@ -1,0 +1,228 @@
+#include "ServiceSettingsDialog.h"
+
+#include "ClickableLabel.h"
+#include "TimedEntryGroup.h"
+#include "app/AppContext.h"
+#include "app/CharacterAnimation.h"
+#include "app/SettingsFile.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr QSize outerSize { 705, 448 };
+constexpr int nameLength = 10;
+
+struct FlagCaption {
+    ServiceFlag flag;
+    QStringView caption;
+};
+
+// In the order of the settings file; the first seven make the left column.
+constexpr FlagCaption flagCaptions[serviceFlagCount] = {
+    { ServiceFlag::HourlyChime, u"時報セット" },
+    { ServiceFlag::CoffeeTimes, u"ｺﾋｰﾀｲﾑｾｯﾄ" },
+    { ServiceFlag::WeeklyCalls, u"呼出ｾｯﾄ" },
+    { ServiceFlag::VoiceOn, u"音声ｾｯﾄ" },
+    { ServiceFlag::ClockShown, u"時刻表示" },
+    { ServiceFlag::StartTopLeft, u"　画面初期位置" },
+    { ServiceFlag::NoticesCloseThemselves, u"ｻｰﾋﾞｽ ﾘｾｯﾄﾀｲﾑｾｯﾄ" },
+    { ServiceFlag::ResourceThreshold10, u"ﾘｿｰｽ  X10% ﾛ20%" },
+    { ServiceFlag::FileDisplayPosition, u"ﾌｧｨﾙ表示位置" },
+    { ServiceFlag::OwnSoundFiles, u"ﾀｲﾏｰ音声切替" },
+    { ServiceFlag::Doze, u"居眠りする" },
+    { ServiceFlag::NotesOnTop, u"付箋を常に上に" },
+    { ServiceFlag::CalculatorRight, u"電卓表示 右位置" },
+    { ServiceFlag::FrameCorrection, u"表示枠がずれる(再起動して下さい)" },
+};
+constexpr size_t flagsPerColumn = 7;
+constexpr int flagTop = 274;
+constexpr int flagRow = 21;
+constexpr int flagColumnLeft[] = { 8, 160 };
+constexpr int flagColumnWidth[] = { 148, 224 };
+
+// The sound path labels, in the order FILE_WAV1 … FILE_WAV4.
+constexpr QStringView soundCaptions[ServiceSettingsDialog::soundCount] = { u"ﾜﾝﾀｯﾁﾀｲﾏ", u"ｺｰﾋｰﾀｲﾑ", u"呼出設定", u"年間呼出" };
+constexpr int soundLeft = 388;
+constexpr int soundFieldLeft = 468;
+constexpr int soundTop = 294;
+constexpr int soundRow = 24;
+
+constexpr int groupTop = 6;
+constexpr int groupLeft[] = { 6, 130, 398 };
+
+struct SoundPath {
+    const QString &(ServiceSettings::*get)() const;
+    void (ServiceSettings::*set)(const QString &);
+    QString (ServiceSettings::*defaultPath)() const;
+};
+
+const SoundPath soundPaths[ServiceSettingsDialog::soundCount] = {
+    { &ServiceSettings::alarmSound, &ServiceSettings::setAlarmSound, &ServiceSettings::defaultAlarmSound },
+    { &ServiceSettings::coffeeSound, &ServiceSettings::setCoffeeSound, &ServiceSettings::defaultCoffeeSound },
+    { &ServiceSettings::weeklySound, &ServiceSettings::setWeeklySound, &ServiceSettings::defaultCallSound },
+    { &ServiceSettings::annualSound, &ServiceSettings::setAnnualSound, &ServiceSettings::defaultCallSound },
+};
+
+} // namespace
+
+ServiceSettingsDialog::ServiceSettingsDialog(AppContext &context)
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_context(context)
+{
+    setWindowTitle(QStringLiteral("サービス設定"));
+    setFixedSize(clientSize);
+
+    constexpr TimedTable tables[] = { TimedTable::Coffee, TimedTable::Weekly, TimedTable::Annual };
+    for (size_t i = 0; i < m_groups.size(); ++i) {
+        m_groups[i] = new TimedEntryGroup(tables[i], context, this);
+        m_groups[i]->move(groupLeft[i], groupTop);
+    }
+    buildFlags();
+    buildSounds();
+
+    m_ok = new QPushButton(QStringLiteral("ＯＫ"), this);
+    m_ok->setGeometry(566, 394, 62, 26);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setGeometry(634, 394, 62, 26);
+    connect(m_ok, &QPushButton::clicked, this, &ServiceSettingsDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &ServiceSettingsDialog::cancel);
+    fill();
+}
+
+ServiceSettingsDialog::~ServiceSettingsDialog() = default;
+
+void ServiceSettingsDialog::buildFlags()
+{
+    for (size_t i = 0; i < serviceFlagCount; ++i) {
+        const FlagCaption &entry = flagCaptions[i];
+        auto *box = new QCheckBox(entry.caption.toString(), this);
+        const size_t column = i / flagsPerColumn;
+        box->setGeometry(flagColumnLeft[column], flagTop + static_cast<int>(i % flagsPerColumn) * flagRow,
+                         flagColumnWidth[column], flagRow);
+        connect(box, &QCheckBox::clicked, this, [this, flag = entry.flag](bool on) { flagClicked(flag, on); });
+        m_flagBoxes[static_cast<size_t>(entry.flag)] = box;
+    }
+}
+
+void ServiceSettingsDialog::buildSounds()
+{
+    auto *heading = new QLabel(QStringLiteral("音声ファィル") + QStringLiteral("(ﾌﾙﾊﾟｽで設定)"), this);
+    heading->setGeometry(soundLeft, flagTop, 300, 18);
+    for (size_t i = 0; i < soundCount; ++i) {
+        const int top = soundTop + static_cast<int>(i) * soundRow;
+        m_soundLabels[i] = new ClickableLabel(soundCaptions[i].toString(), this);
+        m_soundLabels[i]->setGeometry(soundLeft, top, soundFieldLeft - soundLeft - 4, 22);
+        m_soundLabels[i]->setCursor(Qt::PointingHandCursor);
+        m_soundFields[i] = new QLineEdit(this);
+        m_soundFields[i]->setGeometry(soundFieldLeft, top, clientSize.width() - soundFieldLeft - 6, 22);
+        // A whole path, not the old 50 characters.
+        m_soundFields[i]->setMaxLength(pathCapacity - 1);
+        connect(m_soundLabels[i], &ClickableLabel::clicked, this, [this, i] {
+            m_soundFields[i]->setText((m_context.service.*soundPaths[i].defaultPath)());
+        });
+    }
+    const int nameTop = soundTop + static_cast<int>(soundCount) * soundRow + 4;
+    auto *nameLabel = new QLabel(QStringLiteral("彼女の名前"), this);
+    nameLabel->setGeometry(soundLeft, nameTop, soundFieldLeft - soundLeft - 4, 22);
+    m_name = new QLineEdit(this);
+    m_name->setGeometry(soundFieldLeft, nameTop, 90, 22);
+    m_name->setMaxLength(nameLength);
+}
+
+TimedEntryGroup *ServiceSettingsDialog::group(TimedTable table) const
+{
+    return m_groups[static_cast<size_t>(table)];
+}
+
+void ServiceSettingsDialog::flagClicked(ServiceFlag flag, bool on)
+{
+    m_context.service.setFlag(flag, on);
+    switch (flag) {
+    case ServiceFlag::CoffeeTimes:
+        group(TimedTable::Coffee)->setEnabled(on);
+        break;
+    case ServiceFlag::WeeklyCalls:
+        group(TimedTable::Weekly)->setEnabled(on);
+        break;
+    case ServiceFlag::Doze:
+        m_context.animation.applyDozeSetting();
+        break;
+    case ServiceFlag::NotesOnTop:
+        emit notesOnTopChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+void ServiceSettingsDialog::fill()
+{
+    const ServiceSettings &service = m_context.service;
+    for (size_t i = 0; i < serviceFlagCount; ++i)
+        m_flagBoxes[i]->setChecked(service.flag(static_cast<ServiceFlag>(i)));
+    for (size_t i = 0; i < soundCount; ++i)
+        m_soundFields[i]->setText((service.*soundPaths[i].get)());
+    m_name->setText(service.characterName());
+    for (TimedEntryGroup *group : m_groups)
+        group->fill(ListSeparators::FullWidth);
+    group(TimedTable::Coffee)->setEnabled(service.coffeeTimes());
+    group(TimedTable::Weekly)->setEnabled(service.weeklyCalls());
+}
+
+void ServiceSettingsDialog::showServiceSettingsDialog()
+{
+    if (!isVisible()) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        move(screen.center() - QPoint(outerSize.width() / 2, outerSize.height() / 2));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void ServiceSettingsDialog::accept()
+{
+    ServiceSettings &service = m_context.service;
+    for (size_t i = 0; i < soundCount; ++i) {
+        const QString typed = m_soundFields[i]->text();
+        (service.*soundPaths[i].set)(typed.isEmpty() ? (service.*soundPaths[i].defaultPath)() : typed);
+    }
+    service.setCharacterName(m_name->text());
+    service.saveServiceSettings(m_context.settings);
+    hide();
+    reload();
+}
+
+void ServiceSettingsDialog::cancel()
+{
+    hide();
+    reload();
+}
+
+void ServiceSettingsDialog::closeEvent(QCloseEvent *event)
+{
+    // The window's close button is Cancel.
+    event->accept();
+    reload();
+}
+
+void ServiceSettingsDialog::reload()
+{
+    ServiceSettings &service = m_context.service;
+    const bool doze = service.doze();
+    const bool notesOnTop = service.notesOnTop();
+    service.loadServiceSettings(m_context.settings);
+    fill();
+    // Switches that acted at once follow the settings back when their change was not kept.
+    if (service.doze() != doze)
+        m_context.animation.applyDozeSetting();
+    if (service.notesOnTop() != notesOnTop)
+        emit notesOnTopChanged();
+}

@@ -1,0 +1,38 @@
+#include "SpokenTime.h"
+
+#include "app/Voice.h"
+#include "platform/ports/Clock.h"
+
+#include <QTime>
+
+SpokenTime::SpokenTime(Voice &voice, const Clock &clock)
+    : m_voice(voice)
+    , m_clock(clock)
+{
+    refreshSpeechTime();
+}
+
+void SpokenTime::refreshSpeechTime()
+{
+    const QTime now = m_clock.now().time();
+    m_hour = now.hour() % 12 == 0 ? 12 : now.hour() % 12;
+    m_minute = now.minute();
+}
+
+void SpokenTime::sayTime()
+{
+    const QString tens = m_clock.now().time().toString(u"ss").left(1);
+    if (tens == m_guard)
+        return;
+    m_voice.sayNumber(m_hour);
+    m_voice.playVoice(QStringLiteral("TWAV_T2.WAV"));
+    if (m_minute != 0) {
+        m_voice.sayNumber(m_minute);
+        const int last = m_minute % 10;
+        const bool fun = last == 2 || last == 5 || last == 7 || last == 8 || last == 9;
+        m_voice.playVoice(fun ? QStringLiteral("TWAV_T1.WAV") : QStringLiteral("TWAV_T4.WAV"));
+    }
+    m_voice.playVoice(QStringLiteral("TWAV_T3.WAV"));
+    // The slot is taken after speaking, as the speech itself lets the clock move on.
+    m_guard = m_clock.now().time().toString(u"ss").left(1);
+}

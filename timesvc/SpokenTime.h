@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class Clock;
+class Voice;
+
+// Her telling the time with the number voices: at most once in each ten-second slot of the clock.
+class SpokenTime {
+public:
+    SpokenTime(Voice &voice, const Clock &clock);
+
+    // Takes the hour (1–12) and minute to say from the clock; refreshed every 3 s.
+    void refreshSpeechTime();
+    // Says the time unless it was already said in this ten-second slot.
+    void sayTime();
+
+    int hour() const { return m_hour; }
+    int minute() const { return m_minute; }
+
+private:
+    Voice &m_voice;
+    const Clock &m_clock;
+    QString m_guard;
+    int m_hour = 12;
+    int m_minute = 0;
+};

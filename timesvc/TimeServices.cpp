@@ -1,0 +1,63 @@
+#include "TimeServices.h"
+
+#include "ServiceSettingsDialog.h"
+#include "app/AppContext.h"
+#include "platform/ports/Platform.h"
+
+namespace {
+
+constexpr int tickInterval = 500;
+
+} // namespace
+
+TimeServices::TimeServices(AppContext &context, QWidget &mainWindow)
+    : m_context(context)
+    , m_alarm(*context.platform.dialogs, *context.platform.clock)
+    , m_chime(context.service, context.voice, *context.platform.clock)
+    , m_notices(context, m_currentCallIndex)
+    , m_scheduler({ context.service, context.voice, *context.platform.clock, m_alarm, m_notices }, m_currentCallIndex)
+    , m_clock(context, m_alarm, mainWindow)
+    , m_dialog(std::make_unique<ServiceSettingsDialog>(context))
+{
+    connect(m_dialog.get(), &ServiceSettingsDialog::notesOnTopChanged, this, &TimeServices::notesOnTopChanged);
+    // The label and the chime share one timer; the scheduler has its own.
+    m_clockTimer.setInterval(tickInterval);
+    connect(&m_clockTimer, &QTimer::timeout, this, [this] {
+        m_clock.tickClock();
+        m_chime.tickChime();
+    });
+    m_schedulerTimer.setInterval(tickInterval);
+    connect(&m_schedulerTimer, &QTimer::timeout, this, [this] { m_scheduler.tickScheduler(); });
+}
+
+TimeServices::~TimeServices() = default;
+
+void TimeServices::loadState()
+{
+    m_notices.loadMuteFlags();
+    m_clock.loadClockMode();
+}
+
+void TimeServices::saveState() const
+{
+    m_notices.saveMuteFlags();
+    m_clock.saveClockMode();
+}
+
+void TimeServices::start()
+{
+    m_clock.start();
+    m_clockTimer.start();
+    m_schedulerTimer.start();
+}
+
+void TimeServices::showServiceSettingsDialog()
+{
+    m_dialog->showServiceSettingsDialog();
+}
+
+void TimeServices::closeWindows()
+{
+    m_dialog->hide();
+    m_notices.closeAll();
+}

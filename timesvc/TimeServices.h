@@ -1,0 +1,71 @@
+#pragma once
+
+#include "AlarmClock.h"
+#include "CallScheduler.h"
+#include "ClockDisplay.h"
+#include "HourlyChime.h"
+#include "Notices.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class AnalogClock;
+class ClockLabel;
+class ServiceSettingsDialog;
+struct AppContext;
+
+// The time services as the main window uses them: the chime, the alarm, the scheduler of timed entries and their
+// notices, the settings dialog and the clock on the main window.
+class TimeServices : public QObject {
+    Q_OBJECT
+public:
+    // The clock label and the analog face become children of mainWindow at its top-left corner; the settings
+    // dialog is made here and stays hidden.
+    TimeServices(AppContext &context, QWidget &mainWindow);
+    ~TimeServices() override;
+
+    // Start-up: the notice mute flags (TMER_POS) and the clock mode (TME_TIME).
+    void loadState();
+    // Exit sequence: writes the same keys.
+    void saveState() const;
+    void clearAlarm() { m_alarm.clearAlarm(); }
+    // Runs first on every scheduler tick.
+    void setExitCheck(std::function<void()> check) { m_scheduler.setExitCheck(std::move(check)); }
+    // Starts the chime, the scheduler and the clock timers.
+    void start();
+
+    void showServiceSettingsDialog();
+    // Exit sequence: the settings dialog and the notices go.
+    void closeWindows();
+
+    ClockLabel *clockLabel() const { return m_clock.label(); }
+    AnalogClock *analogClock() const { return m_clock.face(); }
+    ServiceSettingsDialog &dialog() { return *m_dialog; }
+    Notices &notices() { return m_notices; }
+    AlarmClock &alarm() { return m_alarm; }
+    HourlyChime &chime() { return m_chime; }
+    CallScheduler &scheduler() { return m_scheduler; }
+    ClockDisplay &clock() { return m_clock; }
+    int currentCallIndex() const { return m_currentCallIndex; }
+    QTimer &clockTimer() { return m_clockTimer; }
+    QTimer &schedulerTimer() { return m_schedulerTimer; }
+
+signals:
+    // "付箋を常に上に" was changed in the dialog.
+    void notesOnTopChanged();
+
+private:
+    AppContext &m_context;
+    int m_currentCallIndex = 0;
+    AlarmClock m_alarm;
+    HourlyChime m_chime;
+    Notices m_notices;
+    CallScheduler m_scheduler;
+    ClockDisplay m_clock;
+    std::unique_ptr<ServiceSettingsDialog> m_dialog;
+    QTimer m_clockTimer;
+    QTimer m_schedulerTimer;
+};
