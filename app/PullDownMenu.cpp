@@ -34,6 +34,25 @@ const MenuRow *rowAt(int yTwips)
     return nullptr;
 }
 
+// The caption wraps into one item a row: after a half-width space (which is dropped) or after a run of
+// full-width spaces (which stay at the row's end), as the label's width wraps it.
+QStringList menuRowsOf(const QString &text)
+{
+    QStringList rows(QString {});
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u' ') {
+            rows << QString();
+            continue;
+        }
+        rows.last() += c;
+        const bool runOfWideSpacesEnds = c == u'\u3000' && (i + 1 == text.size() || text[i + 1] != u'\u3000');
+        if (runOfWideSpacesEnds && i + 1 < text.size())
+            rows << QString();
+    }
+    return rows;
+}
+
 } // namespace
 
 const QString PullDownMenu::caption = QStringLiteral("＿＿＿＿_ｷｬﾝｾﾙ 1_ｱｸｾｻﾘｰ 2_ﾗﾝﾁｬｰ 3_CD　　4_保管　5_管理");
@@ -74,11 +93,16 @@ void PullDownMenu::paintEvent(QPaintEvent *)
     font.setPixelSize(13);
     font.setBold(true);
     painter.setFont(font);
-    painter.setPen(Qt::black);
-    // The caption wraps at its half-width spaces, one item a row.
-    const QStringList rows = caption.split(u' ');
-    for (int i = 0; i < rows.size(); ++i)
-        painter.drawText(QRect(4, textTop + i * rowHeight, width() - 4, rowHeight), Qt::AlignVCenter, rows[i]);
+    const QStringList rows = menuRowsOf(caption);
+    for (int i = 0; i < rows.size(); ++i) {
+        const QRect row(4, textTop + i * rowHeight, width() - 4, rowHeight);
+        // A white halo keeps the rows readable over her picture.
+        painter.setPen(Qt::white);
+        for (const QPoint offset : { QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1) })
+            painter.drawText(row.translated(offset), Qt::AlignVCenter, rows[i]);
+        painter.setPen(Qt::black);
+        painter.drawText(row, Qt::AlignVCenter, rows[i]);
+    }
 }
 
 void PullDownMenu::mousePressEvent(QMouseEvent *event)

@@ -42,7 +42,7 @@ const TableField<AnnualEntry> annualFields[] = {
 };
 
 template<typename Entry, size_t FieldCount>
-void loadTable(const SettingsFile &file, QStringView table, std::array<Entry, timedTableRows> &rows,
+void loadTable(const SettingsSnapshot &file, QStringView table, std::array<Entry, timedTableRows> &rows,
                const TableField<Entry> (&fields)[FieldCount])
 {
     for (const auto &field : fields) {
@@ -55,7 +55,7 @@ void loadTable(const SettingsFile &file, QStringView table, std::array<Entry, ti
 
 // Field-major: every entry of field 1, then every entry of field 2, …
 template<typename Entry, size_t FieldCount>
-void saveTable(const SettingsFile &file, QStringView table, const std::array<Entry, timedTableRows> &rows,
+void saveTable(SettingsBatch &file, QStringView table, const std::array<Entry, timedTableRows> &rows,
                const TableField<Entry> (&fields)[FieldCount])
 {
     for (const auto &field : fields) {
@@ -97,8 +97,9 @@ QString ServiceSettings::defaultCallSound() const
     return m_programDirectory + QStringLiteral("JUSTTIME.WAV");
 }
 
-void ServiceSettings::loadServiceSettings(const SettingsFile &file)
+void ServiceSettings::loadServiceSettings(const SettingsFile &settingsFile)
 {
+    const SettingsSnapshot file(settingsFile);
     for (size_t i = 0; i < serviceFlagCount; ++i)
         m_flags[i] = file.read(flagSettings[i]) != 0;
 
@@ -118,8 +119,9 @@ void ServiceSettings::loadServiceSettings(const SettingsFile &file)
     loadTable(file, u"TC3", m_annual, annualFields);
 }
 
-void ServiceSettings::saveServiceSettings(const SettingsFile &file) const
+void ServiceSettings::saveServiceSettings(const SettingsFile &settingsFile) const
 {
+    SettingsBatch file(settingsFile);
     for (size_t i = 0; i < serviceFlagCount; ++i)
         file.write(flagSettings[i], m_flags[i] ? 1 : 0);
     file.writeSetting(u"FILE_WAV1", u"FILE_WAV1", m_alarmSound);
@@ -131,4 +133,5 @@ void ServiceSettings::saveServiceSettings(const SettingsFile &file) const
     saveTable(file, u"TC1", m_coffee, coffeeFields);
     saveTable(file, u"TC2", m_weekly, weeklyFields);
     saveTable(file, u"TC3", m_annual, annualFields);
+    file.commit();
 }

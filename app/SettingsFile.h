@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/profile/Profile.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -43,4 +45,34 @@ public:
 
 private:
     QString m_path;
+};
+
+// One file read once, for loaders that read many keys at a time; answers as SettingsFile's readers do.
+class SettingsSnapshot {
+public:
+    explicit SettingsSnapshot(const SettingsFile &file);
+
+    QString readSettingString(QStringView section, QStringView key, const QString &defaultValue,
+                              int capacity = 50) const;
+    int16_t readSettingInt(QStringView section, QStringView key, int16_t defaultValue) const;
+    QString read(const StringSetting &setting) const;
+    int16_t read(const IntSetting &setting) const;
+
+private:
+    Profile::Snapshot m_snapshot;
+};
+
+// Several writes to one file that replace it once, at commit: a crash leaves it as it was before all of them or
+// after all of them.
+class SettingsBatch {
+public:
+    explicit SettingsBatch(const SettingsFile &file);
+
+    void writeSetting(QStringView section, QStringView key, const QString &value);
+    void write(const StringSetting &setting, const QString &value);
+    void write(const IntSetting &setting, int value);
+    void commit();
+
+private:
+    Profile::Editor m_editor;
 };

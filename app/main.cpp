@@ -9,6 +9,9 @@
 
 int main(int argc, char *argv[])
 {
+    // She places her own windows and watches the pointer, which Wayland does not allow: run through XWayland.
+    if (qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland" && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("tavisu"));
     application.setQuitOnLastWindowClosed(false);

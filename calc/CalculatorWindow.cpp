@@ -195,7 +195,6 @@ void CalculatorWindow::open(QPoint mainWindowPos)
     setVoices(m_context.settings.read(voicesOffSetting) == 1 ? Voices::Off : Voices::On);
 
     show();
-    raise();
     activateWindow();
     m_focusBox->setFocus();
 }

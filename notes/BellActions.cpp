@@ -12,7 +12,7 @@ bool endsWith(const QString &file, QStringView extension)
 // A command-line word that stays one word: three quotes in a row stand for one literal quote.
 QString quoted(QString word)
 {
-    word.replace(u'"', u"\"\"\"");
+    word.replace(u'"', QStringLiteral("\"\"\""));
     return u'"' + word + u'"';
 }
 
@@ -22,12 +22,12 @@ namespace BellActions {
 
 QString bellSoundFile(const QString &attachedFile, const QString &programDirectory)
 {
-    return endsWith(attachedFile, u"wav") ? attachedFile : programDirectory + u"T.WAV";
+    return endsWith(attachedFile, u"wav") ? attachedFile : programDirectory + QStringLiteral("T.WAV");
 }
 
 int bellPlays(const QString &bellSoundFile, const QString &programDirectory)
 {
-    return bellSoundFile == programDirectory + u"T.WAV" ? 3 : 1;
+    return bellSoundFile == programDirectory + QStringLiteral("T.WAV") ? 3 : 1;
 }
 
 std::optional<Launch> launchFor(const QString &attachedFile, const QString &programDirectory,
@@ -36,15 +36,15 @@ std::optional<Launch> launchFor(const QString &attachedFile, const QString &prog
     if (endsWith(attachedFile, u"exe"))
         return Launch { LaunchKind::Program, quoted(attachedFile) };
     if (endsWith(attachedFile, u"txt"))
-        return Launch { LaunchKind::Text, quoted(windowsDirectory + u"/NOTEPAD.EXE") + u' ' + quoted(attachedFile) };
+        return Launch { LaunchKind::Text, quoted(windowsDirectory + QStringLiteral("/NOTEPAD.EXE")) + u' ' + quoted(attachedFile) };
     if (endsWith(attachedFile, u"jpg") || endsWith(attachedFile, u"bmp"))
-        return Launch { LaunchKind::Picture, quoted(programDirectory + u"GV.EXE") + u' ' + quoted(attachedFile) };
+        return Launch { LaunchKind::Picture, quoted(programDirectory + QStringLiteral("GV.EXE")) + u' ' + quoted(attachedFile) };
     return std::nullopt;
 }
 
 QString windowsDirectory()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/tavisu";
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/tavisu");
 }
 
 } // namespace BellActions

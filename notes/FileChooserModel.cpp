@@ -55,7 +55,10 @@ QStringList patternsOf(const QString &patternText)
     QStringList patterns;
     for (const QString &part : patternText.split(u';', Qt::SkipEmptyParts)) {
         const QString pattern = part.trimmed();
-        if (!pattern.isEmpty())
+        // As on Windows, "*.*" stands for every file, with or without an extension.
+        if (pattern == u"*.*")
+            patterns << QStringLiteral("*");
+        else if (!pattern.isEmpty())
             patterns << pattern;
     }
     return patterns;

@@ -77,7 +77,7 @@ void NoteComposer::buildButtons()
     for (size_t i = 0; i < m_buttons.size(); ++i) {
         const NotePictureNames::Picture &picture = *buttonPictures[i];
         auto *button = new PictureButton(QPixmap(m_context.programDirectory + picture.name()), picture.size, this);
-        button->setObjectName(u"Image" + QString::number(18 + static_cast<int>(i)));
+        button->setObjectName(QStringLiteral("Image") + QString::number(18 + static_cast<int>(i)));
         button->move(firstButtonAt + QPoint(static_cast<int>(i) * buttonStep, 0));
         m_buttons.at(i) = button;
     }

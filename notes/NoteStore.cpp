@@ -51,7 +51,7 @@ QString flag(bool on)
 // A value written with a two-digit year ("95/12/24 10:00") gets its century.
 QString withCentury(const QString &bellTime)
 {
-    return bellTime.startsWith(u'9') ? u"19" + bellTime : bellTime;
+    return bellTime.startsWith(u'9') ? QStringLiteral("19") + bellTime : bellTime;
 }
 
 QRect centredEditor(QSize size, QSize screen)
@@ -70,7 +70,7 @@ NoteStore::NoteStore(const SettingsFile &settings, QString programDirectory)
 
 QString NoteStore::textFilePath(int slot) const
 {
-    return findFileIgnoringCase(m_programDirectory + u"PST" + QString::number(slot) + u".INI");
+    return findFileIgnoringCase(m_programDirectory + QStringLiteral("PST") + QString::number(slot) + QStringLiteral(".INI"));
 }
 
 NoteSlot NoteStore::readSlot(int slot, QSize screenTwips) const

@@ -16,7 +16,7 @@ namespace NoteTextFile {
 QByteArray encode(const QString &text)
 {
     QString windowsText = text;
-    windowsText.replace(u'\n', u"\r\n");
+    windowsText.replace(u'\n', QStringLiteral("\r\n"));
     if (const std::optional<QByteArray> cp932 = Cp932::encode(windowsText))
         return *cp932;
     return utf8Bom.toByteArray() + windowsText.toUtf8();
@@ -26,7 +26,7 @@ QString decode(QByteArrayView bytes)
 {
     QString text = bytes.startsWith(utf8Bom) ? QString::fromUtf8(bytes.sliced(utf8Bom.size()))
                                              : Cp932::decode(bytes);
-    text.replace(u"\r\n", u"\n");
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }
 

@@ -69,7 +69,7 @@ NoteWindow::NoteWindow(AppContext &context, NoteHandOver &handOver, NoteEditor &
     , m_mainWindow(mainWindow)
     , m_slot(slot)
 {
-    setObjectName(u"MoveForm" + QString::number(slot));
+    setObjectName(QStringLiteral("MoveForm") + QString::number(slot));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
 

@@ -23,7 +23,10 @@ inline constexpr int cellRows = 7;
 inline constexpr int cellCount = cellColumns * cellRows;
 inline constexpr QSize cellShown { 121, 129 };
 
-inline constexpr Picture characterSheet { u"CHARA.BMP", { cellSide * cellColumns, cellSide * cellRows } };
+inline constexpr int sheetWidth = cellSide * cellColumns;
+inline constexpr int sheetHeight = cellSide * cellRows;
+
+inline constexpr Picture characterSheet { u"CHARA.BMP", { sheetWidth, sheetHeight } };
 
 inline constexpr QSize panelIconSize { 32, 32 };
 
@@ -45,7 +48,8 @@ inline constexpr Picture restartIcon { u"RESTART.BMP", panelIconSize };
 // Her face for the desktop entry.
 inline constexpr Picture applicationIcon { u"TAVISU.PNG", { 256, 256 } };
 
-inline constexpr std::array panelPictures { panelButton, pocketEmpty, pocketFull, tarotIcon, composerIcon,
-    calculatorIcon, calendarIcon, burnIcon, burningIcon, keepIcon, peekIcon, extractIcon, exitIcon, restartIcon };
+inline constexpr std::array panelPictures { panelButton,    pocketEmpty,  pocketFull, tarotIcon,   composerIcon,
+                                            calculatorIcon, calendarIcon, burnIcon,   burningIcon, keepIcon,
+                                            peekIcon,       extractIcon,  exitIcon,   restartIcon };
 
 } // namespace ResourceNames

@@ -55,9 +55,9 @@ finish_sound() {
 # One struck bell note starting OFFSET seconds in: a few partials, the higher ones dying away sooner.
 bell_note() {
     local out=$1 offset=$2 frequency=$3 length=$4
-    local parts=() n=0 spec ratio gain share
-    for spec in "1 1.0 1.0" "2.0 0.45 0.6" "3.0 0.2 0.4" "4.2 0.12 0.25"; do
-        read -r ratio gain share <<<"$spec"
+    local parts=() n=0 harmonic ratio gain share
+    for harmonic in "1 1.0 1.0" "2.0 0.45 0.6" "3.0 0.2 0.4" "4.2 0.12 0.25"; do
+        read -r ratio gain share <<<"$harmonic"
         local piece="$work/partial$n.$RANDOM.wav" span
         span=$(calc "$length * $share")
         sox -n -r "$rate" -c 1 -b 16 "$piece" synth "$span" sine "$(calc "$frequency * $ratio")" \

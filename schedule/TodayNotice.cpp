@@ -71,8 +71,9 @@ void TodayNotice::present(QDate date, const DayText &day)
     m_text->setPlainText(day.text);
 
     if (!isVisible()) {
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        move(screen.center() - QPoint(width() / 2, height() / 2));
+        QRect place = frameGeometry();
+        place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+        move(place.topLeft());
     }
     show();
     raise();

@@ -16,7 +16,7 @@ inline QChar colourSetLetter(ColourSet set)
 
 inline QString cardFaceName(int card, Orientation orientation)
 {
-    return QStringLiteral("HCAR%1%2.BMP").arg(card).arg(orientation == Orientation::Upright ? u'A' : u'B');
+    return QStringLiteral("HCAR%1%2.BMP").arg(card).arg(QChar(orientation == Orientation::Upright ? u'A' : u'B'));
 }
 
 inline QString cardBackName()

@@ -89,6 +89,7 @@ private:
     bool readingGoesOn(int reading) const;
     bool showFace(int position);
     int positionOf(QObject *cardWidget) const;
+    bool overTable(QObject *watched, QEvent *event) const;
     QPixmap loadPicture(const QString &fileName) const;
     void warnMissing(const QString &fileName);
 

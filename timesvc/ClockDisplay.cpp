@@ -5,6 +5,7 @@
 #include "ClockLabel.h"
 #include "KeyedPicture.h"
 #include "app/AppContext.h"
+#include "app/CharacterAnimation.h"
 #include "app/ServiceSettings.h"
 #include "app/SettingsFile.h"
 #include "platform/forms/Twips.h"
@@ -33,6 +34,7 @@ ClockDisplay::ClockDisplay(AppContext &context, AlarmClock &alarm, QWidget &main
         loadKeyedPicture(context.programDirectory + TimeServicePictures::clockFace.name()), &mainWindow);
     m_face->move(0, Twips::toPixels(faceHiddenTop));
 
+    connect(&context.animation, &CharacterAnimation::labelsToBlue, m_label, &ClockLabel::drawInBlue);
     connect(m_label, &ClockLabel::leftReleased, this, &ClockDisplay::labelLeftReleased);
     connect(m_label, &ClockLabel::otherReleased, this, &ClockDisplay::askAlarm);
     connect(m_face, &AnalogClock::rightReleased, this, &ClockDisplay::askAlarm);

@@ -97,11 +97,6 @@ NoticeWindow::NoticeWindow(const NoticeLook &look, const QString &message, bool 
     m_animationTimer.start();
 }
 
-QString NoticeWindow::message() const
-{
-    return m_message->text();
-}
-
 int NoticeWindow::draw()
 {
     return static_cast<int>(m_ports.random.next() * drawRange) + 1;

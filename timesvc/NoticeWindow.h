@@ -37,7 +37,7 @@ public:
                  const QString &programDirectory);
 
     const NoticeAnimation &animation() const { return m_animation; }
-    QString message() const;
+    QLabel *messageLabel() const { return m_message; }
     QPushButton *okButton() const { return m_ok; }
     ClickableLabel *soundOnIcon() const { return m_soundOn; }
     ClickableLabel *soundOffIcon() const { return m_soundOff; }

@@ -36,12 +36,28 @@ namespace Profile {
 QString readString(const QString &path, const QString &section, const QString &key, const QString &defaultValue,
                    int capacity)
 {
-    return load(path).value(section, key, capacity - 1).value_or(defaultValue);
+    return Snapshot(path).readString(section, key, defaultValue, capacity);
 }
 
 int16_t readInt(const QString &path, const QString &section, const QString &key, int16_t defaultValue)
 {
-    const std::optional<QString> text = load(path).value(section, key, std::numeric_limits<qsizetype>::max());
+    return Snapshot(path).readInt(section, key, defaultValue);
+}
+
+Snapshot::Snapshot(const QString &path)
+    : m_document(load(path))
+{
+}
+
+QString Snapshot::readString(const QString &section, const QString &key, const QString &defaultValue,
+                             int capacity) const
+{
+    return m_document.value(section, key, capacity - 1).value_or(defaultValue);
+}
+
+int16_t Snapshot::readInt(const QString &section, const QString &key, int16_t defaultValue) const
+{
+    const std::optional<QString> text = m_document.value(section, key, std::numeric_limits<qsizetype>::max());
     return text ? toInt(*text) : defaultValue;
 }
 

@@ -26,6 +26,19 @@ int16_t readInt(const QString &path, const QString &section, const QString &key,
 void write(const QString &path, const QString &section, const QString &key, const QString &value);
 
 // Many writes to one file with one read and one atomic replace, for saving a whole set of settings at once.
+// The file as it was read once, for a loader that reads many keys in one go; answers as readString and
+// readInt would.
+class Snapshot {
+public:
+    explicit Snapshot(const QString &path);
+
+    QString readString(const QString &section, const QString &key, const QString &defaultValue, int capacity) const;
+    int16_t readInt(const QString &section, const QString &key, int16_t defaultValue) const;
+
+private:
+    ProfileDocument m_document;
+};
+
 class Editor {
 public:
     explicit Editor(QString path);

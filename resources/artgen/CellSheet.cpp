@@ -1,5 +1,6 @@
 #include "CellSheet.h"
 
+#include "Backdrop.h"
 #include "ColorTable.h"
 #include "Figure.h"
 #include "ResourceNames.h"
@@ -33,7 +34,8 @@ QImage drawCharacterSheet()
     QImage sheet(characterSheet.size, QImage::Format_RGB32);
     QPainter painter(&sheet);
     for (int cell = 0; cell < cellCount; ++cell)
-        painter.drawImage((cell % cellColumns) * cellSide, (cell / cellColumns) * cellSide, drawCell(poseForCell(cell)));
+        painter.drawImage((cell % cellColumns) * cellSide, (cell / cellColumns) * cellSide,
+                          drawCell(poseForCell(cell)));
     painter.end();
     return sheet.convertToFormat(QImage::Format_Indexed8, reducedColorTable(sheet, 256));
 }

@@ -67,8 +67,8 @@ bool splitOneBox(std::vector<Colour> &colours, std::vector<Box> &boxes)
     const Box box = boxes[chosen];
     int range = 0;
     const int channel = widestChannel(colours, box, &range);
-    std::sort(colours.begin() + box.begin, colours.begin() + box.end,
-        [channel](const Colour &a, const Colour &b) { return a.channel[channel] < b.channel[channel]; });
+    std::stable_sort(colours.begin() + box.begin, colours.begin() + box.end,
+                     [channel](const Colour &a, const Colour &b) { return a.channel[channel] < b.channel[channel]; });
     const qint64 half = boxWeight(colours, box) / 2;
     qint64 running = 0;
     qsizetype middle = box.begin + 1;
@@ -108,6 +108,8 @@ QList<QRgb> reducedColorTable(const QImage &image, int count)
     colours.reserve(histogram.size());
     for (auto it = histogram.cbegin(); it != histogram.cend(); ++it)
         colours.push_back({ { qRed(it.key()), qGreen(it.key()), qBlue(it.key()) }, it.value() });
+    // The hash's order changes from run to run; a fixed order keeps the palette the same in every build.
+    std::sort(colours.begin(), colours.end(), [](const Colour &a, const Colour &b) { return a.channel < b.channel; });
 
     std::vector<Box> boxes { { 0, qsizetype(colours.size()) } };
     while (qsizetype(boxes.size()) < count && splitOneBox(colours, boxes)) { }

@@ -4,7 +4,6 @@
 
 class QPainter;
 class QPainterPath;
-class QPointF;
 
 // Draws the character in one cell's coordinates (132 x 132, the window shows x < 121, y < 129).
 // Proportions are fixed here so every pose shows the same young woman.
@@ -17,18 +16,10 @@ public:
 private:
     void drawBackHair();
     void drawBody(const Pose &pose);
-    void drawFace(const Pose &pose);
-    void drawEye(QPointF centre, int side, Eye eye, QPointF gaze);
-    void drawBrow(QPointF centre, int side, Brows brows);
-    void drawMouth(Mouth mouth);
     void drawFrontHair(const Pose &pose);
-    void drawTears();
     void drawArms(Arms arms);
     void drawSleeve(const QPainterPath &path, qreal width);
     void drawExtras(const Pose &pose);
 
     QPainter &m_painter;
 };
-
-// The soft background behind her.
-void drawBackdrop(QPainter &painter, Scene scene);

@@ -55,7 +55,7 @@ void drawTile(QPainter &painter, QSizeF size)
 void drawPanelButton(QPainter &painter)
 {
     const std::array colours { QColor(244, 124, 124), QColor(252, 206, 96), QColor(124, 196, 160),
-        QColor(118, 170, 232) };
+                               QColor(118, 170, 232) };
     for (int i = 0; i < 4; ++i) {
         // Only the lower 19 rows show below the window's top edge.
         const QRectF square(9.5 + (i % 2) * 8, 7 + (i / 2) * 8, 7, 7);
@@ -81,7 +81,7 @@ void drawPocketFront(QPainter &painter)
 {
     const QColor denim(122, 162, 214);
     fillShape(painter, pocketShape(), verticalGradient(10, 29, denim.lighter(112), denim.darker(112)),
-        QColor(58, 88, 140));
+              QColor(58, 88, 140));
     QPen stitch(QColor(255, 226, 150), 0.8, Qt::DashLine, Qt::FlatCap);
     stitch.setDashPattern({ 1.6, 1.4 });
     painter.setPen(stitch);
@@ -138,7 +138,8 @@ void drawCard(QPainter &painter, QPointF centre, qreal degrees, bool face)
         QPainterPath star;
         for (int point = 0; point < 10; ++point) {
             const qreal radius = point % 2 ? 2.0 : 4.6;
-            const QPointF p(radius * std::sin(point * std::numbers::pi / 5), -radius * std::cos(point * std::numbers::pi / 5) + 1.5);
+            const QPointF p(radius * std::sin(point * std::numbers::pi / 5),
+                            -radius * std::cos(point * std::numbers::pi / 5) + 1.5);
             point == 0 ? star.moveTo(p) : star.lineTo(p);
         }
         star.closeSubpath();
@@ -170,7 +171,7 @@ void drawComposer(QPainter &painter)
     note.lineTo(5, 27);
     note.closeSubpath();
     fillShape(painter, note, verticalGradient(6, 27, QColor(255, 240, 150), QColor(252, 220, 110)),
-        QColor(182, 146, 60));
+              QColor(182, 146, 60));
     QPainterPath fold;
     fold.moveTo(24, 21);
     fold.lineTo(18.5, 21.5);
@@ -207,7 +208,7 @@ void drawCalculator(QPainter &painter)
     QPainterPath body;
     body.addRoundedRect(QRectF(7, 3.5, 18, 25.5), 3, 3);
     fillShape(painter, body, verticalGradient(3.5, 29, QColor(150, 196, 230), QColor(96, 146, 196)),
-        QColor(52, 86, 130));
+              QColor(52, 86, 130));
     QPainterPath display;
     display.addRoundedRect(QRectF(9.5, 6, 13, 6), 1.2, 1.2);
     fillShape(painter, display, QColor(206, 236, 196), QColor(60, 96, 80), 0.8);
@@ -220,7 +221,7 @@ void drawCalculator(QPainter &painter)
             QPainterPath path;
             path.addRoundedRect(key, 1, 1);
             fillShape(painter, path, equals ? QColor(255, 150, 96) : QColor(255, 252, 246),
-                equals ? QColor(176, 90, 50) : QColor(70, 100, 140), 0.7);
+                      equals ? QColor(176, 90, 50) : QColor(70, 100, 140), 0.7);
         }
     }
 }
@@ -262,14 +263,14 @@ QPainterPath flame(QPointF base, qreal width, qreal height)
     const qreal w = width / 2;
     QPainterPath path;
     path.moveTo(base.x(), base.y() - height);
-    path.cubicTo(base.x() + w * 0.2, base.y() - height * 0.7, base.x() + w * 1.4, base.y() - height * 0.5,
-        base.x() + w, base.y() - height * 0.15);
+    path.cubicTo(base.x() + w * 0.2, base.y() - height * 0.7, base.x() + w * 1.4, base.y() - height * 0.5, base.x() + w,
+                 base.y() - height * 0.15);
     path.cubicTo(base.x() + w * 0.8, base.y() + height * 0.05, base.x() - w * 0.8, base.y() + height * 0.05,
-        base.x() - w, base.y() - height * 0.15);
+                 base.x() - w, base.y() - height * 0.15);
     path.cubicTo(base.x() - w * 1.3, base.y() - height * 0.45, base.x() - w * 0.5, base.y() - height * 0.6,
-        base.x() - w * 0.1, base.y() - height * 0.82);
+                 base.x() - w * 0.1, base.y() - height * 0.82);
     path.cubicTo(base.x() + w * 0.1, base.y() - height * 0.9, base.x(), base.y() - height * 0.95, base.x(),
-        base.y() - height);
+                 base.y() - height);
     path.closeSubpath();
     return path;
 }
@@ -281,7 +282,7 @@ void drawFlame(QPainter &painter, qreal height)
     fire.setColorAt(1, QColor(236, 80, 50));
     fillShape(painter, flame(QPointF(16, 27.5), height * 0.72, height), fire, QColor(176, 56, 40));
     fillShape(painter, flame(QPointF(16, 27), height * 0.36, height * 0.55), QColor(255, 236, 140),
-        QColor(255, 190, 80), 0.7);
+              QColor(255, 190, 80), 0.7);
 }
 
 void drawBurn(QPainter &painter)
@@ -421,11 +422,12 @@ QImage drawPanelPicture(const ResourceNames::Picture &picture)
 {
     using namespace ResourceNames;
     const std::array arts { IconArt { panelButton, drawPanelButton }, IconArt { pocketEmpty, drawPocketEmpty },
-        IconArt { pocketFull, drawPocketFull }, IconArt { tarotIcon, drawTarot },
-        IconArt { composerIcon, drawComposer }, IconArt { calculatorIcon, drawCalculator },
-        IconArt { calendarIcon, drawCalendar }, IconArt { burnIcon, drawBurn },
-        IconArt { burningIcon, drawBurning }, IconArt { keepIcon, drawKeep }, IconArt { peekIcon, drawPeek },
-        IconArt { extractIcon, drawExtract }, IconArt { exitIcon, drawExit }, IconArt { restartIcon, drawRestart } };
+                            IconArt { pocketFull, drawPocketFull },   IconArt { tarotIcon, drawTarot },
+                            IconArt { composerIcon, drawComposer },   IconArt { calculatorIcon, drawCalculator },
+                            IconArt { calendarIcon, drawCalendar },   IconArt { burnIcon, drawBurn },
+                            IconArt { burningIcon, drawBurning },     IconArt { keepIcon, drawKeep },
+                            IconArt { peekIcon, drawPeek },           IconArt { extractIcon, drawExtract },
+                            IconArt { exitIcon, drawExit },           IconArt { restartIcon, drawRestart } };
     for (const IconArt &art : arts) {
         if (art.picture.name() != picture.name())
             continue;

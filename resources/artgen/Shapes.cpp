@@ -45,7 +45,7 @@ QPainterPath drop(QPointF tip, qreal radius)
     QPainterPath path;
     path.moveTo(tip);
     path.cubicTo(tip + QPointF(radius * 0.3, radius * 0.8), centre + QPointF(radius, -radius * 0.6),
-        centre + QPointF(radius, 0));
+                 centre + QPointF(radius, 0));
     path.arcTo(QRectF(centre.x() - radius, centre.y() - radius, radius * 2, radius * 2), 0, -180);
     path.cubicTo(centre + QPointF(-radius, -radius * 0.6), tip + QPointF(-radius * 0.3, radius * 0.8), tip);
     path.closeSubpath();
@@ -59,15 +59,17 @@ QPainterPath heart(QPointF centre, qreal size)
     QPainterPath path;
     path.moveTo(bottom);
     path.cubicTo(centre + QPointF(-s * 0.4, s * 0.6), centre + QPointF(-s * 1.1, 0), centre + QPointF(-s, -s * 0.45));
-    path.cubicTo(centre + QPointF(-s * 0.9, -s * 1.1), centre + QPointF(-s * 0.1, -s * 1.1), centre + QPointF(0, -s * 0.5));
-    path.cubicTo(centre + QPointF(s * 0.1, -s * 1.1), centre + QPointF(s * 0.9, -s * 1.1), centre + QPointF(s, -s * 0.45));
+    path.cubicTo(centre + QPointF(-s * 0.9, -s * 1.1), centre + QPointF(-s * 0.1, -s * 1.1),
+                 centre + QPointF(0, -s * 0.5));
+    path.cubicTo(centre + QPointF(s * 0.1, -s * 1.1), centre + QPointF(s * 0.9, -s * 1.1),
+                 centre + QPointF(s, -s * 0.45));
     path.cubicTo(centre + QPointF(s * 1.1, 0), centre + QPointF(s * 0.4, s * 0.6), bottom);
     path.closeSubpath();
     return path;
 }
 
 void drawHand(QPainter &painter, QPointF palm, qreal degrees, Hand hand, int side, const QColor &fill,
-    const QColor &line)
+              const QColor &line)
 {
     painter.save();
     painter.translate(palm);

@@ -18,7 +18,7 @@ QPainterPath heart(QPointF centre, qreal size);
 
 // side -1 mirrors the hand, so the thumb sits on the other side.
 void drawHand(QPainter &painter, QPointF palm, qreal degrees, Hand hand, int side, const QColor &fill,
-    const QColor &line);
+              const QColor &line);
 
 // A sticky note with a few written lines, as she hands it over.
 void drawNote(QPainter &painter, QPointF centre, qreal degrees);

@@ -24,7 +24,7 @@ QImage cell(const QImage &sheet, int n)
 {
     using namespace ResourceNames;
     return sheet.copy((n % cellColumns) * cellSide, (n / cellColumns) * cellSide, cellShown.width(),
-        cellShown.height());
+                      cellShown.height());
 }
 
 bool clearlyDifferent(QRgb a, QRgb b)
@@ -109,18 +109,20 @@ std::vector<ResourceNames::Picture> everyIcon()
 }
 
 INSTANTIATE_TEST_SUITE_P(Icons, PanelPictureTest, ::testing::ValuesIn(everyIcon()),
-    [](const ::testing::TestParamInfo<ResourceNames::Picture> &info) {
-        return info.param.name().section(QLatin1Char('.'), 0, 0).toStdString();
-    });
+                         [](const ::testing::TestParamInfo<ResourceNames::Picture> &info) {
+                             return info.param.name().section(QLatin1Char('.'), 0, 0).toStdString();
+                         });
 
 // The voice catalogue: what the program plays by name.
 QStringList voiceCatalogue()
 {
-    QStringList files { QStringLiteral("HAIT"), QStringLiteral("WAKARI"), QStringLiteral("OK!"),
-        QStringLiteral("KOREDE"), QStringLiteral("UFUT"), QStringLiteral("OHISASI"), QStringLiteral("HIDOI"),
-        QStringLiteral("AH"), QStringLiteral("DOKONI"), QStringLiteral("TAIHEN"), QStringLiteral("OTUTOME"),
-        QStringLiteral("TWAV_X"), QStringLiteral("TIME"), QStringLiteral("T-N"), QStringLiteral("JUSTTIME"),
-        QStringLiteral("FA"), QStringLiteral("T"), QStringLiteral("CHORUS1"), QStringLiteral("CHORUS2") };
+    QStringList files { QStringLiteral("HAIT"),   QStringLiteral("WAKARI"),  QStringLiteral("OK!"),
+                        QStringLiteral("KOREDE"), QStringLiteral("UFUT"),    QStringLiteral("OHISASI"),
+                        QStringLiteral("HIDOI"),  QStringLiteral("AH"),      QStringLiteral("DOKONI"),
+                        QStringLiteral("TAIHEN"), QStringLiteral("OTUTOME"), QStringLiteral("TWAV_X"),
+                        QStringLiteral("TIME"),   QStringLiteral("T-N"),     QStringLiteral("JUSTTIME"),
+                        QStringLiteral("FA"),     QStringLiteral("T"),       QStringLiteral("CHORUS1"),
+                        QStringLiteral("CHORUS2") };
     for (int n = 0; n <= 9; ++n) {
         files << QStringLiteral("WAV0%1").arg(n) << QStringLiteral("WAV10%1").arg(n);
         if (n >= 1 && n <= 7)

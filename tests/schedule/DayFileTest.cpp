@@ -1,4 +1,5 @@
 #include "schedule/DayFile.h"
+#include "tests/schedule/SchedulePrinters.h"
 
 #include <gtest/gtest.h>
 

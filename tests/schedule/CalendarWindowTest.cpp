@@ -1,0 +1,397 @@
+#include "schedule/CalendarGridView.h"
+#include "schedule/CalendarWindow.h"
+#include "tests/support/TestContext.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+
+using namespace MessageBoxStyle;
+
+class CalendarWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestContext> t;
+    std::unique_ptr<DayStore> store;
+    QPointer<CalendarWindow> window;
+
+    void open()
+    {
+        window = new CalendarWindow(t->context, *store);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        t->fakes.sound->clear();
+    }
+    template<typename Widget = QAbstractButton>
+    Widget *child(const char *name)
+    {
+        auto *widget = window->findChild<Widget *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no child %s", name);
+        return widget;
+    }
+    void click(const char *name) { QTest::mouseClick(child(name), Qt::LeftButton); }
+    QString label(const char *name) { return child<QLabel>(name)->text(); }
+    CalendarGridView *grid() { return child<CalendarGridView>("grid"); }
+    QPlainTextEdit *text() { return child<QPlainTextEdit>("dayText"); }
+    void clickCell(int cell) { QTest::mouseClick(grid(), Qt::LeftButton, {}, grid()->cellRect(cell).center()); }
+    void clickDay(int day) { clickCell(CalendarMonth(window->view()).cellOfDay(day)); }
+    void typeLockWord(const QString &word)
+    {
+        QTest::mouseClick(child<QLineEdit>("lockField"), Qt::LeftButton);
+        QTest::keyClicks(child<QLineEdit>("lockField"), word);
+        click("lockButton");
+    }
+    // Japanese arrives from the input method as a committed string.
+    static void commitText(QWidget *widget, const QString &text)
+    {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(widget, &event);
+    }
+    void writeDay(const QString &name, const QByteArray &bytes)
+    {
+        QDir().mkpath(t->directory.filePath(QStringLiteral("DAY")));
+        QFile file(t->directory.filePath(QStringLiteral("DAY/") + name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray dayBytes(const QString &name)
+    {
+        QFile file(t->directory.filePath(QStringLiteral("DAY/") + name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+    QStringList dayFiles() { return QDir(t->directory.filePath(QStringLiteral("DAY"))).entryList(QDir::Files); }
+    QString setting(const char *section, const char *key)
+    {
+        return t->settings.readSettingString(QString::fromLatin1(section), QString::fromLatin1(key),
+                                             QStringLiteral("(absent)"), 4096);
+    }
+
+private slots:
+    void init()
+    {
+        t = std::make_unique<TestContext>();
+        store = std::make_unique<DayStore>(t->directory.path());
+        t->fakes.clock->setNow({ QDate(2024, 4, 20), QTime(15, 7) });
+    }
+    void cleanup()
+    {
+        delete window;
+        QCOMPARE(t->fakes.dialogs->unscriptedCalls(), 0);
+    }
+
+    void opensOnTodayWithItsText()
+    {
+        writeDay(QStringLiteral("20240420.DAY"), QByteArray(" 4 4 5\x97\x5c\x92\xe8"));
+        open();
+        QCOMPARE(window->windowTitle(), QStringLiteral("スケジュールカレンダー"));
+        QCOMPARE(label("yearLabel"), QStringLiteral("2024年"));
+        QCOMPARE(label("monthLabel"), QStringLiteral("4月"));
+        QCOMPARE(label("headerDate"), QStringLiteral("2024年4月20日"));
+        QCOMPARE(label("clockLabel"), QStringLiteral("PM03:07"));
+        QCOMPARE(window->selectedDay(), 20);
+        QCOMPARE(grid()->ringCell(), 20); // April 2024 begins on a Monday
+        QVERIFY(grid()->isBold(20));
+        QCOMPARE(text()->toPlainText(), QStringLiteral("予定"));
+        QCOMPARE(text()->font().pointSizeF(), 18.0);
+        QCOMPARE(text()->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(text()->palette().color(QPalette::Base), QColor(255, 255, 0));
+        QCOMPARE(child("lockButton")->text(), QStringLiteral("未登録"));
+        QCOMPARE(child("modeButton")->text(), QStringLiteral("お知らせﾓｰﾄﾞ"));
+        QCOMPARE(window->size(), QSize(281, 426));
+        QCOMPARE(window->pos(), QPoint(105, 67));
+    }
+
+    void writesADayInEighteenPointsBlueOnYellow()
+    {
+        open();
+        clickDay(3);
+        commitText(text(), QStringLiteral("会議"));
+        for (int i = 0; i < 2; ++i)
+            click("fontButton");
+        for (int i = 0; i < 4; ++i)
+            click("foreButton");
+        for (int i = 0; i < 4; ++i)
+            click("backColourButton");
+        QCOMPARE(window->codes(), (StyleCodes { 4, 4, 5 }));
+        QCOMPARE(text()->font().pointSizeF(), 18.0);
+        QCOMPARE(text()->palette().color(QPalette::Text), QColor(0, 0, 255));
+        QCOMPARE(text()->palette().color(QPalette::Base), QColor(255, 255, 0));
+
+        click("saveButton");
+        QCOMPARE(dayBytes(QStringLiteral("20240403.DAY")), QByteArray(" 4 4 5\x89\xef\x8b\x63"));
+        QCOMPARE(t->playedVoices(), (QStringList { QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV") }));
+        QVERIFY(grid()->isBold(3));
+        QCOMPARE(grid()->ringCell(), 3);
+
+        t->fakes.sound->clear();
+        click("closeButton");
+        QTRY_VERIFY(!window);
+        QCOMPARE(t->playedVoices(), QStringList { QStringLiteral("OK!.WAV") });
+        QCOMPARE(dayBytes(QStringLiteral("20240403.DAY")), QByteArray(" 4 4 5\x89\xef\x8b\x63"));
+        QCOMPARE(setting("DAY_FormPos", "FormLeft"), QStringLiteral("1575"));
+        QCOMPARE(setting("DAY_FormPos", "FormTop"), QStringLiteral("1005"));
+    }
+
+    void savingAnEmptyBoxDeletesTheDayWithoutVoices()
+    {
+        writeDay(QStringLiteral("20240420.DAY"), " 0 0 0old");
+        open();
+        text()->clear();
+        click("saveButton");
+        QVERIFY(dayFiles().isEmpty());
+        QVERIFY(!grid()->isBold(20));
+        QVERIFY(t->playedVoices().isEmpty());
+    }
+
+    void afterChangingMonthTheBoxIsEmptyAndCloseSavesNothing()
+    {
+        writeDay(QStringLiteral("20240420.DAY"), " 1 2 3today");
+        open();
+        click("nextMonthButton");
+        QCOMPARE(window->view(), (YearMonth { 2024, 5 }));
+        QCOMPARE(window->selectedDay(), std::nullopt);
+        QCOMPARE(grid()->ringCell(), std::nullopt);
+        QVERIFY(text()->toPlainText().isEmpty());
+        QCOMPARE(window->codes(), StyleCodes {});
+
+        QTest::keyClicks(text(), QStringLiteral("lost"));
+        click("closeButton");
+        QCOMPARE(dayFiles(), QStringList { QStringLiteral("20240420.DAY") });
+        QCOMPARE(dayBytes(QStringLiteral("20240420.DAY")), QByteArray(" 1 2 3today"));
+    }
+
+    void navigation_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::newRow("next month after December 2030") << QDate(2030, 12, 5) << u"nextMonthButton"_qs << u"2030年"_qs
+                                                        << u"1月"_qs;
+        QTest::newRow("next month after December") << QDate(2024, 12, 5) << u"nextMonthButton"_qs << u"2025年"_qs
+                                                   << u"1月"_qs;
+        QTest::newRow("previous month before January 1990")
+            << QDate(1990, 1, 5) << u"previousMonthButton"_qs << u"1990年"_qs << u"12月"_qs;
+        QTest::newRow("next year at 2030") << QDate(2030, 6, 5) << u"nextYearButton"_qs << u"2030年"_qs << u"6月"_qs;
+        QTest::newRow("previous year") << QDate(2000, 2, 5) << u"previousYearButton"_qs << u"1999年"_qs << u"2月"_qs;
+        QTest::newRow("previous year at 1990") << QDate(1990, 6, 5) << u"previousYearButton"_qs << u"1990年"_qs
+                                               << u"6月"_qs;
+    }
+    void navigation()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QString, button);
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        t->fakes.clock->setNow({ today, QTime(9, 0) });
+        open();
+        click(button.toLatin1().constData());
+        QCOMPARE(label("yearLabel"), year);
+        QCOMPARE(label("monthLabel"), month);
+        QCOMPARE(grid()->ringCell().has_value(), window->view() == (YearMonth { today.year(), today.month() }));
+    }
+
+    void backReturnsToToday()
+    {
+        writeDay(QStringLiteral("20240420.DAY"), " 0 0 0today");
+        open();
+        click("previousYearButton");
+        click("backButton");
+        QCOMPARE(window->view(), (YearMonth { 2024, 4 }));
+        QCOMPARE(window->selectedDay(), 20);
+        QCOMPARE(text()->toPlainText(), QStringLiteral("today"));
+        QCOMPARE(t->playedVoices(), QStringList { QStringLiteral("OK!.WAV") });
+    }
+
+    void clickingADayShowsItsText()
+    {
+        writeDay(QStringLiteral("20240301.DAY"), " 5 7 1march");
+        open();
+        click("previousMonthButton");
+        clickCell(5); // 1 March 2024 is a Friday
+        QCOMPARE(window->selectedDay(), 1);
+        QCOMPARE(label("headerDate"), QStringLiteral("2024年3月1日"));
+        QCOMPARE(grid()->ringCell(), 5);
+        QCOMPARE(text()->toPlainText(), QStringLiteral("march"));
+        QCOMPARE(text()->font().pointSizeF(), 24.0);
+
+        clickCell(0);
+        QCOMPARE(window->selectedDay(), 1);
+        QCOMPARE(grid()->ringCell(), 5);
+    }
+
+    void marksTheSelectedDayAndKeepsTheTextBeingWritten()
+    {
+        open();
+        clickDay(30);
+        QTest::keyClicks(text(), QStringLiteral("draft"));
+        click("colourButton3");
+        click("symbolButton2");
+        const QString value = MarkStore(t->directory.path()).loadMarks(2024, 4).value();
+        QCOMPARE(value.mid(58, 2), QStringLiteral("32"));
+        QCOMPARE(value.count(u'0'), 60);
+        QVERIFY(child("colourButton3")->isChecked());
+        QVERIFY(!child("colourButton1")->isChecked());
+        QVERIFY(child("symbolButton2")->isChecked());
+        QCOMPARE(text()->toPlainText(), QStringLiteral("draft"));
+
+        click("eraseMarkButton");
+        QCOMPARE(MarkStore(t->directory.path()).loadMarks(2024, 4).value(), QString(62, u'0'));
+    }
+
+    void clipboardButtons()
+    {
+        writeDay(QStringLiteral("20240420.DAY"), " 0 0 0abc def");
+        open();
+        QTextCursor cursor = text()->textCursor();
+        cursor.setPosition(0);
+        cursor.setPosition(3, QTextCursor::KeepAnchor);
+        text()->setTextCursor(cursor);
+        click("copyButton");
+        QCOMPARE(t->fakes.clipboard->text(), QStringLiteral("abc"));
+        click("cutButton");
+        QCOMPARE(text()->toPlainText(), QStringLiteral(" def"));
+        t->fakes.clipboard->setText(QStringLiteral("xy\nz"));
+        click("pasteButton");
+        QCOMPARE(text()->toPlainText(), QStringLiteral("xy\nz def"));
+
+        click("deleteDayButton");
+        QCOMPARE(t->fakes.clipboard->text(), QStringLiteral("xy\nz def"));
+        QVERIFY(text()->toPlainText().isEmpty());
+        QVERIFY(dayFiles().isEmpty());
+        QVERIFY(!grid()->isBold(20));
+        QCOMPARE(grid()->ringCell(), 20);
+    }
+
+    void lockWordRegisterOpenAndErase()
+    {
+        writeDay(QStringLiteral("20240420.DAY"), " 0 0 0secret");
+        open();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        t->fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
+        typeLockWord(QStringLiteral("abc"));
+        QCOMPARE(t->fakes.dialogs->messageBoxes().back().text, QStringLiteral("４桁以下は受け付けません。"));
+        QCOMPARE(t->fakes.dialogs->messageBoxes().back().title, QStringLiteral("パスワード異常"));
+        QCOMPARE(t->fakes.dialogs->messageBoxes().back().style, Ok | IconExclamation);
+        QCOMPARE(child<QLineEdit>("lockField")->text(), QStringLiteral("****"));
+
+        QTest::mouseClick(child<QLineEdit>("lockField"), Qt::LeftButton);
+        QVERIFY(child<QLineEdit>("lockField")->text().isEmpty());
+        QTest::keyClicks(child<QLineEdit>("lockField"), QStringLiteral("wxyz"));
+        QCOMPARE(QApplication::focusWidget(), child("lockButton"));
+        click("lockButton");
+        QCOMPARE(child("lockButton")->text(), QStringLiteral("解除"));
+        QCOMPARE(window->height(), 217);
+        QCOMPARE(t->playedVoices(), (QStringList { QStringLiteral("OK!.WAV"), QStringLiteral("WAKARI.WAV") }));
+        QVERIFY(setting("DAY_PAS", "PASLK").startsWith(u"$argon2id$"));
+        QCOMPARE(child<QLineEdit>("lockField")->text(), QStringLiteral("****"));
+
+        t->fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
+        typeLockWord(QStringLiteral("wxyy"));
+        QCOMPARE(t->fakes.dialogs->messageBoxes().back().text, QStringLiteral("パスワードが違います。"));
+        QCOMPARE(t->fakes.dialogs->messageBoxes().back().title, QStringLiteral("パスワード異常"));
+        QCOMPARE(window->height(), 217);
+
+        t->fakes.sound->clear();
+        typeLockWord(QStringLiteral("wxyz"));
+        QCOMPARE(child("lockButton")->text(), QStringLiteral("登録"));
+        QCOMPARE(window->height(), 426);
+        QCOMPARE(t->playedVoices(), QStringList { QStringLiteral("OK!.WAV") });
+
+        t->fakes.sound->clear();
+        t->fakes.dialogs->answerNextMessageBox(DialogResult::Yes);
+        click("lockButton");
+        QCOMPARE(t->fakes.dialogs->messageBoxes().back().text, QStringLiteral("登録してあるパスワードを抹消します。"));
+        QCOMPARE(t->fakes.dialogs->messageBoxes().back().title, QStringLiteral("マスターパスワード消去"));
+        QCOMPARE(t->fakes.dialogs->messageBoxes().back().style, YesNo | IconExclamation | DefButton2);
+        QCOMPARE(t->playedVoices(), (QStringList { QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV") }));
+        QCOMPARE(child("lockButton")->text(), QStringLiteral("未登録"));
+        QCOMPARE(setting("DAY_PAS", "PASLK"), QStringLiteral("****"));
+    }
+
+    void lockedTextsShowOnlyTheUpperPartUntilOpened()
+    {
+        t->settings.writeSetting(u"DAY_PAS", u"PASLK", QStringLiteral("7a7a"));
+        open();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(child("lockButton")->text(), QStringLiteral("解除"));
+        QCOMPARE(window->height(), 217);
+
+        typeLockWord(QStringLiteral("7a7a"));
+        QCOMPARE(window->height(), 426);
+        QVERIFY(setting("DAY_PAS", "PASLK").startsWith(u"$argon2id$"));
+
+        t->fakes.dialogs->answerNextMessageBox(DialogResult::No);
+        click("lockButton");
+        QCOMPARE(child("lockButton")->text(), QStringLiteral("登録"));
+        QCOMPARE(t->playedVoices().back(), QStringLiteral("OK!.WAV"));
+    }
+
+    void noticeModeIsSavedOnEveryClose()
+    {
+        open();
+        click("modeButton");
+        QCOMPARE(child("modeButton")->text(), QStringLiteral("待機モード"));
+        QCOMPARE(t->playedVoices(), QStringList { QStringLiteral("OK!.WAV") });
+        click("cancelButton");
+        QTRY_VERIFY(!window);
+        QCOMPARE(setting("DAY_PAS", "DAY1"), QStringLiteral("1"));
+
+        open();
+        QCOMPARE(child("modeButton")->text(), QStringLiteral("待機モード"));
+        click("modeButton");
+        window->close();
+        QCOMPARE(setting("DAY_PAS", "DAY1"), QStringLiteral("0"));
+    }
+
+    void tidyDeletesThePastYears()
+    {
+        for (const char *name : { "19990101.DAY", "20231231.DAY", "20240101.DAY" })
+            writeDay(QString::fromLatin1(name), " 0 0 0text");
+        open();
+        t->fakes.dialogs->answerNextMessageBox(DialogResult::No);
+        click("tidyButton");
+        QCOMPARE(dayFiles().size(), 3);
+        QCOMPARE(t->fakes.dialogs->messageBoxes().back().text,
+                 QStringLiteral("2023 年以降に登録済みスケジュールを消去します。"));
+        QCOMPARE(t->fakes.dialogs->messageBoxes().back().title, QStringLiteral("前年スケジュール消去"));
+        QCOMPARE(t->fakes.dialogs->messageBoxes().back().style, YesNo | IconExclamation | DefButton2);
+
+        click("previousYearButton");
+        t->fakes.dialogs->answerNextMessageBox(DialogResult::Yes);
+        click("tidyButton");
+        QCOMPARE(dayFiles(), QStringList { QStringLiteral("20240101.DAY") });
+        QCOMPARE(child("tidyButton")->text(), QStringLiteral("整理"));
+        QCOMPARE(window->view(), (YearMonth { 2024, 4 }));
+        QCOMPARE(t->playedVoices(), QStringList { QStringLiteral("OK!.WAV") });
+    }
+
+    void savedPlaceOutsideEveryScreenIsMovedOntoOne()
+    {
+        t->settings.writeSetting(u"DAY_FormPos", u"FormLeft", QStringLiteral("-30000"));
+        t->settings.writeSetting(u"DAY_FormPos", u"FormTop", QStringLiteral("30000"));
+        open();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(screen.intersects(window->frameGeometry()), "the window is out of sight");
+    }
+
+    void clockLabelFollowsTheClock()
+    {
+        open();
+        t->fakes.clock->setNow({ QDate(2024, 4, 20), QTime(0, 5) });
+        window->clockTick();
+        QCOMPARE(label("clockLabel"), QStringLiteral("AM12:05"));
+    }
+};
+
+QTEST_MAIN(CalendarWindowTest)
+#include "CalendarWindowTest.moc"

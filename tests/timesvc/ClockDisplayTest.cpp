@@ -1,0 +1,218 @@
+#include "platform/forms/Twips.h"
+#include "tests/support/TestContext.h"
+#include "timesvc/AnalogClock.h"
+#include "timesvc/ClockLabel.h"
+#include "timesvc/NoticeWindow.h"
+#include "timesvc/ServiceSettingsDialog.h"
+#include "timesvc/TimeServices.h"
+
+#include <QTest>
+
+class ClockDisplayTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestContext> t;
+    std::unique_ptr<QWidget> mainWindow;
+    std::unique_ptr<TimeServices> services;
+
+    ClockLabel *label() const { return services->clockLabel(); }
+    AnalogClock *face() const { return services->analogClock(); }
+    ClockMode mode() const { return services->clock().clockMode(); }
+    void start()
+    {
+        services->loadState();
+        services->start();
+    }
+    void clickLabel(Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(label(), button); }
+    void moveOverFace()
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), face()->mapToGlobal(QPointF(10, 10)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(face(), &move);
+    }
+    bool faceShown() const { return face()->pos() == QPoint(0, 0); }
+
+private slots:
+    void init()
+    {
+        t = std::make_unique<TestContext>();
+        t->fakes.clock->setNow(QDateTime(QDate(2024, 4, 1), QTime(20, 5, 3)));
+        mainWindow = std::make_unique<QWidget>();
+        mainWindow->resize(121, 129);
+        services = std::make_unique<TimeServices>(t->context, *mainWindow);
+        mainWindow->show();
+    }
+    void cleanup()
+    {
+        services.reset();
+        mainWindow.reset();
+        t.reset();
+    }
+
+    void labelClicksCycleTheModes()
+    {
+        start();
+        QCOMPARE(label()->text(), QStringLiteral("08:05午後"));
+        QVERIFY(!faceShown());
+        QCOMPARE(face()->y(), Twips::toPixels(2300));
+
+        clickLabel();
+        QCOMPARE(mode(), ClockMode::Date);
+        QCOMPARE(label()->text(), QStringLiteral("24/4/1"));
+        QVERIFY(services->clock().resetTimer().isActive());
+
+        clickLabel();
+        QCOMPARE(mode(), ClockMode::Analog);
+        QCOMPARE(label()->text(), QString());
+        QVERIFY(faceShown());
+        QVERIFY(!services->clock().resetTimer().isActive());
+
+        clickLabel();
+        QCOMPARE(mode(), ClockMode::Time);
+        QVERIFY(!faceShown());
+    }
+
+    void theDateFallsBackToTheTimeWithinFiveSeconds()
+    {
+        start();
+        clickLabel();
+        QTimer &reset = services->clock().resetTimer();
+        QCOMPARE(reset.interval(), 5000);
+        reset.start(0);
+        QTRY_COMPARE(mode(), ClockMode::Time);
+        QCOMPARE(label()->text(), QStringLiteral("08:05午後"));
+    }
+
+    void theStoredModeComesBack_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("resetRuns");
+        QTest::newRow("time") << QStringLiteral("0") << 0 << true;
+        QTest::newRow("date") << QStringLiteral("1") << 1 << false;
+        QTest::newRow("analog") << QStringLiteral("2") << 2 << false;
+        QTest::newRow("damaged") << QStringLiteral("7") << 0 << true;
+    }
+    void theStoredModeComesBack()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, mode);
+        QFETCH(bool, resetRuns);
+        t->settings.writeSetting(u"TME_TIME", u"TIM_K", stored);
+        start();
+        QCOMPARE(static_cast<int>(this->mode()), mode);
+        QCOMPARE(services->clock().resetTimer().isActive(), resetRuns);
+        QCOMPARE(faceShown(), mode == 2);
+        clickLabel();
+        services->saveState();
+        QCOMPARE(t->settings.readSettingString(u"TME_TIME", u"TIM_K", QString()), QString::number((mode + 1) % 3));
+    }
+
+    void theClockSwitchHidesTheLabelOnly()
+    {
+        t->service.setFlag(ServiceFlag::ClockShown, false);
+        start();
+        for (int i = 0; i < 3; ++i) {
+            services->clock().tickClock();
+            QVERIFY(!label()->isVisible());
+            QCOMPARE(faceShown(), mode() == ClockMode::Analog);
+            QMetaObject::invokeMethod(label(), "leftReleased");
+        }
+        t->service.setFlag(ServiceFlag::ClockShown, true);
+        services->clock().tickClock();
+        QVERIFY(label()->isVisible());
+    }
+
+    void otherButtonsOpenTheAlarmInput()
+    {
+        start();
+        clickLabel(Qt::RightButton);
+        clickLabel(Qt::MiddleButton);
+        QTest::mouseClick(face(), Qt::RightButton);
+        QTest::mouseClick(face(), Qt::LeftButton);
+        QCOMPARE(t->fakes.dialogs->inputBoxes().size(), size_t(3));
+        for (const InputBoxCall &call : t->fakes.dialogs->inputBoxes())
+            QCOMPARE(call.title, QStringLiteral("アラーム 時計"));
+        QCOMPARE(mode(), ClockMode::Time);
+    }
+
+    void theAlarmSetFromTheLabelRings()
+    {
+        start();
+        t->fakes.dialogs->answerNextInputBox(QStringLiteral("20:06"));
+        clickLabel(Qt::RightButton);
+        t->fakes.clock->setNow(QDateTime(QDate(2024, 4, 1), QTime(20, 6, 0, 200)));
+        services->scheduler().tickScheduler();
+        QVERIFY(services->notices().window(NoticeKind::Alarm));
+        QCOMPARE(t->playedVoices(), QStringList(3, QStringLiteral("T-N.WAV")));
+    }
+
+    void doubleClickOnTheFaceShowsTheTime()
+    {
+        t->settings.writeSetting(u"TME_TIME", u"TIM_K", 2);
+        start();
+        QTest::mouseDClick(face(), Qt::LeftButton);
+        QCOMPARE(mode(), ClockMode::Time);
+        QVERIFY(!faceShown());
+    }
+
+    void movingOverTheFaceSaysTheTimeInTheAnalogModeOnly()
+    {
+        start();
+        moveOverFace();
+        QVERIFY(t->playedVoices().isEmpty());
+        clickLabel();
+        clickLabel();
+        moveOverFace();
+        moveOverFace();
+        QCOMPARE(t->playedVoices(),
+                 QStringList({ QStringLiteral("WAV08.WAV"), QStringLiteral("TWAV_T2.WAV"), QStringLiteral("WAV05.WAV"),
+                               QStringLiteral("TWAV_T1.WAV"), QStringLiteral("TWAV_T3.WAV") }));
+        QCOMPARE(services->clock().speechTimer().interval(), 3000);
+    }
+
+    void theFaceDrawsItsHands()
+    {
+        t->fakes.clock->setNow(QDateTime(QDate(2024, 4, 1), QTime(12, 0, 30)));
+        t->settings.writeSetting(u"TME_TIME", u"TIM_K", 2);
+        start();
+        QCOMPARE(face()->size(), QSize(33, 33));
+        QCOMPARE(services->clock().handsTimer().interval(), 1000);
+        QCOMPARE(face()->hands()[0].end, QPoint(235, 90));
+        const QImage image = face()->grab().toImage();
+        // Hour and minute hands point up from the centre, the second hand down.
+        const auto colourAt = [&](int xTwips, int yTwips) {
+            return image.pixelColor(Twips::toPixels(xTwips), Twips::toPixels(yTwips));
+        };
+        QCOMPARE(colourAt(235, 75), QColor(0, 0, 255));
+        QCOMPARE(colourAt(235, 400), QColor(0, 0, 0));
+        t->fakes.clock->setNow(QDateTime(QDate(2024, 4, 1), QTime(15, 0, 30)));
+        services->clock().tickHands();
+        QCOMPARE(face()->hands()[0].end, QPoint(360, 215));
+    }
+
+    void theLabelTurnsBlueOnTheIdleTick()
+    {
+        start();
+        t->animation.idleTick();
+        QCOMPARE(label()->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    }
+
+    void startRunsTheTicksAndExitClosesTheWindows()
+    {
+        start();
+        QCOMPARE(services->clockTimer().interval(), 500);
+        QCOMPARE(services->schedulerTimer().interval(), 500);
+        QVERIFY(services->clockTimer().isActive());
+        QVERIFY(services->schedulerTimer().isActive());
+        services->showServiceSettingsDialog();
+        services->notices().show(NoticeKind::Break);
+        services->closeWindows();
+        QVERIFY(!services->dialog().isVisible());
+        QTRY_VERIFY(!services->notices().window(NoticeKind::Break));
+    }
+};
+
+QTEST_MAIN(ClockDisplayTest)
+#include "ClockDisplayTest.moc"
