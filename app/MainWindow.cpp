@@ -143,6 +143,7 @@ void MainWindow::buildIcons()
 void MainWindow::start()
 {
     m_context.service.loadServiceSettings(m_context.settings);
+    setWindowTitle(m_context.service.characterName());
     m_savedLeft = m_context.settings.read(formLeftSetting);
     m_savedTop = m_context.settings.read(formTopSetting);
     m_hooks.loadState();

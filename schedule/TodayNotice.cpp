@@ -71,12 +71,19 @@ void TodayNotice::present(QDate date, const DayText &day)
     m_text->setPlainText(day.text);
 
     if (!isVisible()) {
-        QRect place = frameGeometry();
-        place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-        move(place.topLeft());
+        centreOnScreen();
+        show();
+        // The window frame is known once the window is shown; centring again puts the whole frame in the middle.
+        centreOnScreen();
     }
-    show();
     raise();
+}
+
+void TodayNotice::centreOnScreen()
+{
+    QRect place = frameGeometry();
+    place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    move(place.topLeft());
 }
 
 void TodayNotice::dateTick()

@@ -28,6 +28,7 @@ public:
     static constexpr int heightTwips = 3200;
 
 private:
+    void centreOnScreen();
     void deleteClicked();
 
     AppContext &m_context;

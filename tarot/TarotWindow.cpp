@@ -155,6 +155,7 @@ void TarotWindow::buildLabels()
                         { 4, 318, 122, 50 }, paleYellow, 10);
     for (size_t i = 0; i < spreadSize; ++i) {
         m_placeCaptions[i] = tableLabel(m_table, spreadPlaces()[i].caption, captionPlaces[i], paleCyan, 10);
+        m_placeCaptions[i]->setMouseTracking(true);
         m_placeCaptions[i]->installEventFilter(this);
     }
     m_placeCaptions[0]->setAlignment(Qt::AlignRight | Qt::AlignTop);

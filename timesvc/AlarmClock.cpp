@@ -18,8 +18,9 @@ QTime toWholeSeconds(const QTime &time)
 QString alarmPrompt()
 {
     const QString lineBreak = QStringLiteral("\r\n");
-    return QStringLiteral("アラーム時間入力") + lineBreak.repeated(5) + QStringLiteral("ベルが鳴ります、呼び出しの時間を設定して下さい。")
-        + lineBreak.repeated(4) + QStringLiteral("時間設定　hh:mm");
+    return QStringLiteral("アラーム時間入力") + lineBreak.repeated(5)
+        + QStringLiteral("ベルが鳴ります、呼び出しの時間を設定して下さい。") + lineBreak.repeated(4)
+        + QStringLiteral("時間設定　hh:mm");
 }
 
 AlarmClock::AlarmClock(Dialogs &dialogs, const Clock &clock)
@@ -41,8 +42,8 @@ void AlarmClock::setAlarmInteractive(QWidget *parent)
                              programTitle);
         return;
     }
-    m_alarmText = m_alarmTime->second() == 0 ? TimeText::hourMinuteText(*m_alarmTime)
-                                              : TimeText::clockText(*m_alarmTime);
+    m_alarmText
+        = m_alarmTime->second() == 0 ? TimeText::hourMinuteText(*m_alarmTime) : TimeText::clockText(*m_alarmTime);
 }
 
 void AlarmClock::clearAlarm()

@@ -30,8 +30,8 @@ ClockDisplay::ClockDisplay(AppContext &context, AlarmClock &alarm, QWidget &main
 {
     m_label = new ClockLabel(&mainWindow);
     m_label->move(0, 0);
-    m_face = new AnalogClock(
-        loadKeyedPicture(context.programDirectory + TimeServicePictures::clockFace.name()), &mainWindow);
+    m_face = new AnalogClock(loadKeyedPicture(context.programDirectory + TimeServicePictures::clockFace.name()),
+                             &mainWindow);
     m_face->move(0, Twips::toPixels(faceHiddenTop));
 
     connect(&context.animation, &CharacterAnimation::labelsToBlue, m_label, &ClockLabel::drawInBlue);

@@ -25,8 +25,9 @@ constexpr QSize okSize { 40, 24 };
 constexpr int okTop = 44;
 
 // In the order of SpritePicture.
-const ResourceNames::Picture *const spritePictures[] = { &TimeServicePictures::walkRight, &TimeServicePictures::turned,
-    &TimeServicePictures::walkLeft, &TimeServicePictures::companionRight, &TimeServicePictures::companionLeft };
+const ResourceNames::Picture *const spritePictures[]
+    = { &TimeServicePictures::walkRight, &TimeServicePictures::turned, &TimeServicePictures::walkLeft,
+        &TimeServicePictures::companionRight, &TimeServicePictures::companionLeft };
 
 QString colourName(const QColor &colour)
 {

@@ -30,12 +30,10 @@ void Notices::show(NoticeKind kind)
 {
     if (m_windows[index(kind)])
         return;
-    const AutoClose autoClose
-        = m_context.service.noticesCloseThemselves() ? AutoClose::After59Seconds : AutoClose::Off;
+    const AutoClose autoClose = m_context.service.noticesCloseThemselves() ? AutoClose::After59Seconds : AutoClose::Off;
     Platform &platform = m_context.platform;
     auto *window = new NoticeWindow(noticeLook(kind), messageOf(kind), m_muted[index(kind)], autoClose,
-                                    { *platform.random, *platform.sound, *platform.clock },
-                                    m_context.programDirectory);
+                                    { *platform.random, *platform.sound, *platform.clock }, m_context.programDirectory);
     connect(window, &NoticeWindow::closed, this, [this] { m_currentCallIndex = 0; });
     m_windows[index(kind)] = window;
     window->show();

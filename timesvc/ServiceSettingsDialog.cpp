@@ -48,7 +48,8 @@ constexpr int flagColumnLeft[] = { 8, 160 };
 constexpr int flagColumnWidth[] = { 148, 224 };
 
 // The sound path labels, in the order FILE_WAV1 … FILE_WAV4.
-constexpr QStringView soundCaptions[ServiceSettingsDialog::soundCount] = { u"ﾜﾝﾀｯﾁﾀｲﾏ", u"ｺｰﾋｰﾀｲﾑ", u"呼出設定", u"年間呼出" };
+constexpr QStringView soundCaptions[ServiceSettingsDialog::soundCount]
+    = { u"ﾜﾝﾀｯﾁﾀｲﾏ", u"ｺｰﾋｰﾀｲﾑ", u"呼出設定", u"年間呼出" };
 constexpr int soundLeft = 388;
 constexpr int soundFieldLeft = 468;
 constexpr int soundTop = 294;
@@ -124,9 +125,8 @@ void ServiceSettingsDialog::buildSounds()
         m_soundFields[i]->setGeometry(soundFieldLeft, top, clientSize.width() - soundFieldLeft - 6, 22);
         // A whole path, not the old 50 characters.
         m_soundFields[i]->setMaxLength(pathCapacity - 1);
-        connect(m_soundLabels[i], &ClickableLabel::clicked, this, [this, i] {
-            m_soundFields[i]->setText((m_context.service.*soundPaths[i].defaultPath)());
-        });
+        connect(m_soundLabels[i], &ClickableLabel::clicked, this,
+                [this, i] { m_soundFields[i]->setText((m_context.service.*soundPaths[i].defaultPath)()); });
     }
     const int nameTop = soundTop + static_cast<int>(soundCount) * soundRow + 4;
     auto *nameLabel = new QLabel(QStringLiteral("彼女の名前"), this);
@@ -178,13 +178,14 @@ void ServiceSettingsDialog::fill()
 
 void ServiceSettingsDialog::showServiceSettingsDialog()
 {
-    if (!isVisible()) {
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        move(screen.center() - QPoint(outerSize.width() / 2, outerSize.height() / 2));
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
     }
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.center() - QPoint(outerSize.width() / 2, outerSize.height() / 2));
     show();
-    raise();
-    activateWindow();
 }
 
 void ServiceSettingsDialog::accept()

@@ -44,7 +44,8 @@ QStringList annualLines(const ServiceSettings &settings, ListSeparators separato
         = separators == ListSeparators::FullWidth ? fullWidthSpace.toString() : QStringLiteral("  ");
     QStringList lines;
     for (const AnnualEntry &entry : settings.TC3())
-        lines.append(lineStart(entry.on) + entry.date + fullWidthSpace.toString() + entry.time + beforeMessage + entry.message);
+        lines.append(lineStart(entry.on) + entry.date + fullWidthSpace.toString() + entry.time + beforeMessage
+                     + entry.message);
     return lines;
 }
 

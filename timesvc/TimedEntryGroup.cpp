@@ -35,11 +35,21 @@ GroupLayout layoutOf(TimedTable table)
     case TimedTable::Coffee:
         return { QStringLiteral("ｺｰﾋｰﾀｲﾑ設定"), QStringLiteral("hh:mm"), 118, {}, {}, { 56, 202, 54, 22 }, {} };
     case TimedTable::Weekly:
-        return { QStringLiteral("呼出設定"), QStringLiteral("曜日  hh:mm   ") + messageColumn, 262, { 54, 202, 46, 22 }, {},
-                 { 104, 202, 50, 22 }, { 158, 202, 96, 22 } };
+        return { QStringLiteral("呼出設定"),
+                 QStringLiteral("曜日  hh:mm   ") + messageColumn,
+                 262,
+                 { 54, 202, 46, 22 },
+                 {},
+                 { 104, 202, 50, 22 },
+                 { 158, 202, 96, 22 } };
     case TimedTable::Annual:
-        return { QStringLiteral("年間呼出"), QStringLiteral("yyyy-mm-dd   hh:mm   ") + messageColumn, 299, {},
-                 { 54, 202, 80, 22 }, { 138, 202, 48, 22 }, { 190, 202, 101, 22 } };
+        return { QStringLiteral("年間呼出"),
+                 QStringLiteral("yyyy-mm-dd   hh:mm   ") + messageColumn,
+                 299,
+                 {},
+                 { 54, 202, 80, 22 },
+                 { 138, 202, 48, 22 },
+                 { 190, 202, 101, 22 } };
     }
     return {};
 }

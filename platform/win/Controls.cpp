@@ -29,7 +29,7 @@ UINT itemState(HWND hwnd, const WindowObject &object)
 // Asks the parent to draw the button, in the button's font.
 void drawItem(HWND hwnd, HDC hdc, UINT action)
 {
-    const WindowObject *object = window(hwnd);
+    const WindowObject *object = windowObject(hwnd);
     if (!object)
         return;
     SelectObject(hdc, object->font);
@@ -75,7 +75,7 @@ void paintPushButton(HWND hwnd, HDC hdc, const WindowObject &object)
 
 void setPushed(HWND hwnd, bool pushed)
 {
-    WindowObject *object = window(hwnd);
+    WindowObject *object = windowObject(hwnd);
     if (!object || bool(object->buttonState & BST_PUSHED) == pushed)
         return;
     object->buttonState = pushed ? (object->buttonState | BST_PUSHED) : (object->buttonState & ~BST_PUSHED);
@@ -99,7 +99,7 @@ bool insideClient(HWND hwnd, LPARAM lParam)
 
 void focusChanged(HWND hwnd, bool focused)
 {
-    WindowObject *object = window(hwnd);
+    WindowObject *object = windowObject(hwnd);
     if (!object)
         return;
     object->buttonState = focused ? (object->buttonState | BST_FOCUS) : (object->buttonState & ~BST_FOCUS);
@@ -107,7 +107,7 @@ void focusChanged(HWND hwnd, bool focused)
         object->buttonCaptured = false;
         setPushed(hwnd, false);
     }
-    if (!(object = window(hwnd)))
+    if (!(object = windowObject(hwnd)))
         return;
     if (ownerDrawn(*object))
         drawItemNow(hwnd, ODA_FOCUS);
@@ -126,7 +126,7 @@ void paintStatic(HWND hwnd)
 {
     PAINTSTRUCT paint;
     const HDC hdc = BeginPaint(hwnd, &paint);
-    const WindowObject *object = window(hwnd);
+    const WindowObject *object = windowObject(hwnd);
     const RECT client = winRect(object->clientRect());
     FillRect(hdc, &client, controlBrush(hwnd, hdc, CTLCOLOR_STATIC));
     if ((object->style & 0x0F) == SS_ICON) {
@@ -157,7 +157,7 @@ HBRUSH defaultControlBrush()
 
 LRESULT buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    WindowObject *object = window(hwnd);
+    WindowObject *object = windowObject(hwnd);
     if (!object)
         return 0;
     switch (message) {
@@ -182,7 +182,7 @@ LRESULT buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDBLCLK:
         if (GetFocus() != hwnd)
             SetFocus(hwnd);
-        if (!(object = window(hwnd)))
+        if (!(object = windowObject(hwnd)))
             return 0;
         object->buttonCaptured = true;
         setPushed(hwnd, true);
@@ -250,7 +250,7 @@ LRESULT staticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT dialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const WindowObject *object = window(hwnd);
+    const WindowObject *object = windowObject(hwnd);
     const DLGPROC proc = object ? object->dialogProc : nullptr;
     const BOOL answer = proc ? proc(hwnd, message, wParam, lParam) : FALSE;
     if (message == WM_INITDIALOG)

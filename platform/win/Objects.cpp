@@ -53,7 +53,7 @@ Services &services()
 QImage *DeviceContext::target() const
 {
     if (window) {
-        WindowObject *owner = winlayer::window(window);
+        WindowObject *owner = winlayer::windowObject(window);
         return owner && !owner->foreign ? &owner->surface : nullptr;
     }
     BitmapObject *selected = handles().find<BitmapObject>(bitmap);
@@ -65,7 +65,7 @@ HWND windowOfWidget(const QWidget *widget)
     if (!widget)
         return 0;
     for (HWND hwnd : handles().all<WindowObject>()) {
-        if (window(hwnd)->widget == widget)
+        if (windowObject(hwnd)->widget == widget)
             return hwnd;
     }
     return 0;

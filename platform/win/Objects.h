@@ -149,7 +149,7 @@ private:
 
 HandleTable &handles();
 
-inline WindowObject *window(HWND hwnd) { return handles().find<WindowObject>(hwnd); }
+inline WindowObject *windowObject(HWND hwnd) { return handles().find<WindowObject>(hwnd); }
 HWND windowOfWidget(const QWidget *widget);
 
 // The program's ports, once the control host has handed them over.
@@ -158,6 +158,8 @@ struct Services {
     QString screenSaverStarter;
 };
 Services &services();
+// The Windows directory: the program's config folder.
+QString windowsDirectory();
 
 QString decode(LPCSTR text, int count = -1);
 QByteArray encode(const QString &text);

@@ -50,7 +50,7 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
         setMouseTracking(true);
-        const WindowObject *object = window(hwnd);
+        const WindowObject *object = windowObject(hwnd);
         setFocusPolicy(object && (object->style & WS_TABSTOP) ? Qt::StrongFocus : Qt::NoFocus);
         setObjectName(QString::fromLatin1(object ? object->className : QByteArray()));
     }
@@ -60,13 +60,13 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        WindowObject *object = window(m_hwnd);
+        WindowObject *object = windowObject(m_hwnd);
         if (!object)
             return;
         if (!object->updateRegion.isEmpty()) {
             object->painting = true;
             SendMessage(m_hwnd, WM_PAINT, 0, 0);
-            if (!(object = window(m_hwnd)))
+            if (!(object = windowObject(m_hwnd)))
                 return;
             object->painting = false;
             object->updateRegion = QRegion();
@@ -178,19 +178,19 @@ protected:
 private:
     bool wantsDoubleClicks() const
     {
-        const WindowObject *object = window(m_hwnd);
+        const WindowObject *object = windowObject(m_hwnd);
         return object && (object->classStyle & CS_DBLCLKS);
     }
 
     bool acceptsFiles() const
     {
-        const WindowObject *object = window(m_hwnd);
+        const WindowObject *object = windowObject(m_hwnd);
         return object && object->acceptFiles;
     }
 
     void send(UINT message, WPARAM keys, QMouseEvent *event)
     {
-        const WindowObject *object = window(m_hwnd);
+        const WindowObject *object = windowObject(m_hwnd);
         const int border = object ? object->border() : 0;
         const QPoint client = event->position().toPoint() - QPoint(border, border);
         SendMessage(m_hwnd, message, keys,
@@ -208,13 +208,13 @@ private:
         SendMessage(m_hwnd, message, code, 0);
         // Enter and Escape also reach the dialog around the window, which turns them into OK and Cancel.
         if (code == VK_RETURN || code == VK_ESCAPE) {
-            const WindowObject *object = window(m_hwnd);
+            const WindowObject *object = windowObject(m_hwnd);
             if (object && object->dialogProc) {
                 if (message == WM_KEYDOWN)
                     SendMessage(m_hwnd, WM_COMMAND, code == VK_RETURN ? IDOK : IDCANCEL, 0);
                 return;
             }
-            const WindowObject *parent = object ? window(object->parent) : nullptr;
+            const WindowObject *parent = object ? windowObject(object->parent) : nullptr;
             if (parent && parent->dialogProc)
                 event->ignore();
         }

@@ -63,7 +63,7 @@ Qt::WindowFlags flagsFor(DWORD style)
 
 QPoint parentClientOrigin(HWND parent)
 {
-    const WindowObject *owner = window(parent);
+    const WindowObject *owner = windowObject(parent);
     return owner ? QPoint(owner->border(), owner->border()) : QPoint();
 }
 
@@ -131,7 +131,7 @@ void forgetModuleClasses(HINSTANCE instance)
 
 void destroyAfterWidget(HWND hwnd)
 {
-    WindowObject *object = window(hwnd);
+    WindowObject *object = windowObject(hwnd);
     if (!object || object->destroying)
         return;
     // The widget is going away with its Qt parent: the window still hears of its end, but draws nowhere.
@@ -178,7 +178,7 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
 {
     const WindowClass *windowClass = findClass(className);
     const bool child = style & WS_CHILD;
-    WindowObject *parentObject = window(hwndParent);
+    WindowObject *parentObject = windowObject(hwndParent);
     if (!windowClass || (child && !parentObject))
         return 0;
 
@@ -203,7 +203,7 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
     QWidget *qtParent = parentObject ? parentObject->widget.data() : nullptr;
     if (!child && qtParent)
         qtParent = qtParent->window();
-    WindowObject &object = *window(hwnd);
+    WindowObject &object = *windowObject(hwnd);
     object.widget = createWindowWidget(hwnd, qtParent, flagsFor(style));
     if (style & WS_DISABLED)
         object.widget->setEnabled(false);
@@ -227,12 +227,12 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
 
 BOOL DestroyWindow(HWND hwnd)
 {
-    WindowObject *object = window(hwnd);
+    WindowObject *object = windowObject(hwnd);
     if (!object || object->destroying)
         return FALSE;
     object->destroying = true;
     for (HWND other : handles().all<WindowObject>()) {
-        const WindowObject *candidate = window(other);
+        const WindowObject *candidate = windowObject(other);
         if (candidate && (candidate->parent == hwnd || candidate->owner == hwnd))
             DestroyWindow(other);
     }
@@ -241,12 +241,12 @@ BOOL DestroyWindow(HWND hwnd)
     SendMessage(hwnd, WM_DESTROY, 0, 0);
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
 
-    object = window(hwnd);
+    object = windowObject(hwnd);
     if (!object)
         return TRUE;
     for (auto &[id, timer] : object->timers)
         disposeTimer(std::move(timer));
-    if (WindowObject *parentObject = window(object->parent))
+    if (WindowObject *parentObject = windowObject(object->parent))
         std::erase(parentObject->children, hwnd);
     const QPointer<QWidget> widget = object->widget;
     const bool foreign = object->foreign;
@@ -258,7 +258,7 @@ BOOL DestroyWindow(HWND hwnd)
 
 BOOL IsWindow(HWND hwnd)
 {
-    return window(hwnd) != nullptr;
+    return windowObject(hwnd) != nullptr;
 }
 
 LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -268,7 +268,7 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPA
 
 LONG_PTR GetWindowLong(HWND hwnd, int index)
 {
-    const WindowObject *object = window(hwnd);
+    const WindowObject *object = windowObject(hwnd);
     if (!object || index != GWL_WNDPROC)
         return 0;
     return reinterpret_cast<LONG_PTR>(object->proc);
@@ -276,7 +276,7 @@ LONG_PTR GetWindowLong(HWND hwnd, int index)
 
 LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value)
 {
-    WindowObject *object = window(hwnd);
+    WindowObject *object = windowObject(hwnd);
     if (!object || index != GWL_WNDPROC)
         return 0;
     const LONG_PTR previous = reinterpret_cast<LONG_PTR>(object->proc);
@@ -286,24 +286,24 @@ LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value)
 
 WORD GetWindowWord(HWND hwnd, int index)
 {
-    const WindowObject *object = window(hwnd);
+    const WindowObject *object = windowObject(hwnd);
     return object && index == GWW_ID ? static_cast<WORD>(object->id) : 0;
 }
 
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const WindowObject *object = window(hwnd);
+    const WindowObject *object = windowObject(hwnd);
     return object && object->proc ? object->proc(hwnd, message, wParam, lParam) : 0;
 }
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!window(hwnd) || !QCoreApplication::instance())
+    if (!windowObject(hwnd) || !QCoreApplication::instance())
         return FALSE;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [=] {
-            if (window(hwnd))
+            if (windowObject(hwnd))
                 SendMessage(hwnd, message, wParam, lParam);
             else if (message == WM_DROPFILES)
                 DragFinish(static_cast<HDROP>(wParam));
@@ -314,7 +314,7 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 UINT SetTimer(HWND hwnd, UINT id, UINT milliseconds, void *)
 {
-    WindowObject *object = window(hwnd);
+    WindowObject *object = windowObject(hwnd);
     if (!object)
         return 0;
     std::unique_ptr<QTimer> &timer = object->timers[id];
@@ -328,7 +328,7 @@ UINT SetTimer(HWND hwnd, UINT id, UINT milliseconds, void *)
 
 BOOL KillTimer(HWND hwnd, UINT id)
 {
-    WindowObject *object = window(hwnd);
+    WindowObject *object = windowObject(hwnd);
     if (!object)
         return FALSE;
     const auto found = object->timers.find(id);
@@ -342,13 +342,13 @@ BOOL KillTimer(HWND hwnd, UINT id)
 
 BOOL ShowWindow(HWND hwnd, int command)
 {
-    WindowObject *object = window(hwnd);
+    WindowObject *object = windowObject(hwnd);
     if (!object || !object->widget)
         return FALSE;
     const bool wasVisible = object->shown;
     const bool show = command != SW_HIDE;
     SendMessage(hwnd, WM_SHOWWINDOW, show, 0);
-    object = window(hwnd);
+    object = windowObject(hwnd);
     if (!object || !object->widget)
         return wasVisible;
     object->shown = show;
@@ -361,7 +361,7 @@ BOOL ShowWindow(HWND hwnd, int command)
 
 BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int width, int height, UINT flags)
 {
-    WindowObject *object = window(hwnd);
+    WindowObject *object = windowObject(hwnd);
     if (!object || !object->widget)
         return FALSE;
     QWidget *widget = object->widget;
@@ -387,7 +387,7 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int width, int height, UINT fla
 
 BOOL EnableWindow(HWND hwnd, BOOL enable)
 {
-    WindowObject *object = window(hwnd);
+    WindowObject *object = windowObject(hwnd);
     if (!object || !object->widget)
         return FALSE;
     const bool wasDisabled = !object->widget->isEnabled();
@@ -397,7 +397,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable)
 
 BOOL IsWindowEnabled(HWND hwnd)
 {
-    const WindowObject *object = window(hwnd);
+    const WindowObject *object = windowObject(hwnd);
     return object && object->widget && object->widget->isEnabled();
 }
 
@@ -413,7 +413,7 @@ int GetWindowText(HWND hwnd, LPSTR buffer, int size)
 
 HWND GetParent(HWND hwnd)
 {
-    const WindowObject *object = window(hwnd);
+    const WindowObject *object = windowObject(hwnd);
     return !object ? 0 : object->parent ? object->parent : object->owner;
 }
 
@@ -425,7 +425,7 @@ HWND GetFocus(void)
 HWND SetFocus(HWND hwnd)
 {
     const HWND previous = GetFocus();
-    if (WindowObject *object = window(hwnd); object && object->widget)
+    if (WindowObject *object = windowObject(hwnd); object && object->widget)
         object->widget->setFocus(Qt::OtherFocusReason);
     return previous;
 }
@@ -433,7 +433,7 @@ HWND SetFocus(HWND hwnd)
 void GetWindowRect(HWND hwnd, RECT *rect)
 {
     *rect = RECT {};
-    const WindowObject *object = window(hwnd);
+    const WindowObject *object = windowObject(hwnd);
     if (!object || !object->widget)
         return;
     const QWidget *widget = object->widget;
@@ -445,7 +445,7 @@ void GetWindowRect(HWND hwnd, RECT *rect)
 void GetClientRect(HWND hwnd, RECT *rect)
 {
     *rect = RECT {};
-    const WindowObject *object = window(hwnd);
+    const WindowObject *object = windowObject(hwnd);
     if (!object)
         return;
     if (object->foreign)
@@ -456,7 +456,7 @@ void GetClientRect(HWND hwnd, RECT *rect)
 
 void InvalidateRect(HWND hwnd, const RECT *rect, BOOL erase)
 {
-    WindowObject *object = window(hwnd);
+    WindowObject *object = windowObject(hwnd);
     if (!object)
         return;
     if (!object->foreign) {
@@ -469,11 +469,11 @@ void InvalidateRect(HWND hwnd, const RECT *rect, BOOL erase)
 
 void UpdateWindow(HWND hwnd)
 {
-    WindowObject *object = window(hwnd);
+    WindowObject *object = windowObject(hwnd);
     if (!object || object->updateRegion.isEmpty())
         return;
     SendMessage(hwnd, WM_PAINT, 0, 0);
-    if ((object = window(hwnd))) {
+    if ((object = windowObject(hwnd))) {
         object->updateRegion = QRegion();
         object->eraseNeeded = false;
         repaintWidget(*object);
@@ -482,7 +482,7 @@ void UpdateWindow(HWND hwnd)
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    WindowObject *object = window(hwnd);
+    WindowObject *object = windowObject(hwnd);
     if (!object)
         return 0;
     switch (message) {

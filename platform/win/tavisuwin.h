@@ -380,7 +380,6 @@ TVW_API int DrawText(HDC hdc, LPCSTR text, int count, RECT *rect, UINT format);
 TVW_API int SetBkMode(HDC hdc, int mode);
 TVW_API COLORREF SetTextColor(HDC hdc, COLORREF colour);
 TVW_API BOOL GetTextExtentPoint(HDC hdc, LPCSTR text, int count, SIZE *size);
-TVW_API COLORREF GetPixel(HDC hdc, int x, int y);
 
 /* ---- Icons and resources ---- */
 #define RT_BITMAP 2

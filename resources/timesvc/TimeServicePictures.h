@@ -20,8 +20,8 @@ inline constexpr ResourceNames::Picture soundOn { u"SOUNDON.BMP", spriteSize };
 inline constexpr ResourceNames::Picture soundOff { u"SOUNDOFF.BMP", spriteSize };
 inline constexpr ResourceNames::Picture clockFace { u"CLOCK.BMP", spriteSize };
 
-inline constexpr std::array all { walkRight, turned, walkLeft, companionRight, companionLeft, soundOn, soundOff,
-    clockFace };
+inline constexpr std::array all { walkRight,     turned,  walkLeft, companionRight,
+                                  companionLeft, soundOn, soundOff, clockFace };
 
 // BMP keeps no transparency: pixels of this colour are see-through, as in an icon's mask.
 inline constexpr QRgb transparentKey = qRgb(255, 0, 255);

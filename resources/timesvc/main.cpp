@@ -21,7 +21,7 @@ int main(int argc, char **argv)
         return 1;
     }
     // In the order of TimeServicePictures::all.
-    constexpr Sprite sprites[] = { Sprite::WalkRight, Sprite::Turned, Sprite::WalkLeft, Sprite::CompanionRight,
+    constexpr Sprite sprites[] = { Sprite::WalkRight,     Sprite::Turned,  Sprite::WalkLeft, Sprite::CompanionRight,
                                    Sprite::CompanionLeft, Sprite::SoundOn, Sprite::SoundOff, Sprite::ClockFace };
     static_assert(std::size(sprites) == TimeServicePictures::all.size());
     bool written = true;

@@ -182,14 +182,25 @@ private slots:
         QCOMPARE(face()->hands()[0].end, QPoint(235, 90));
         const QImage image = face()->grab().toImage();
         // Hour and minute hands point up from the centre, the second hand down.
-        const auto colourAt = [&](int xTwips, int yTwips) {
-            return image.pixelColor(Twips::toPixels(xTwips), Twips::toPixels(yTwips));
+        const auto colourIn = [](const QImage &image, QRect pixels, const QColor &colour) {
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                    if (image.pixelColor(x, y) == colour)
+                        return true;
+                }
+            }
+            return false;
         };
-        QCOMPARE(colourAt(235, 75), QColor(0, 0, 255));
-        QCOMPARE(colourAt(235, 400), QColor(0, 0, 0));
+        // At 12:00:30 the minute hand covers the hour hand upwards; the second hand points down.
+        const QRect above(14, 3, 4, 6);
+        const QRect below(14, 20, 4, 7);
+        QVERIFY(colourIn(image, above, QColor(0, 0, 255)));
+        QVERIFY(colourIn(image, below, QColor(0, 0, 0)));
+        QVERIFY(!colourIn(image, below, QColor(0, 0, 255)));
         t->fakes.clock->setNow(QDateTime(QDate(2024, 4, 1), QTime(15, 0, 30)));
         services->clock().tickHands();
         QCOMPARE(face()->hands()[0].end, QPoint(360, 215));
+        QVERIFY(colourIn(face()->grab().toImage(), QRect(18, 13, 5, 3), QColor(255, 0, 255)));
     }
 
     void theLabelTurnsBlueOnTheIdleTick()

@@ -67,17 +67,22 @@ TEST(SpokenTime, SaysHourAndMinuteWithTheRightCounter)
         QStringList voices;
     };
     const Case cases[] = {
-        { QTime(12, 0), { QStringLiteral("WAV201.WAV"), QStringLiteral("WAV02.WAV"), QStringLiteral("TWAV_T2.WAV"),
-                          QStringLiteral("TWAV_T3.WAV") } },
-        { QTime(15, 25), { QStringLiteral("WAV03.WAV"), QStringLiteral("TWAV_T2.WAV"), QStringLiteral("WAV02.WAV"),
-                           QStringLiteral("WAV201.WAV"), QStringLiteral("WAV05.WAV"), QStringLiteral("TWAV_T1.WAV"),
-                           QStringLiteral("TWAV_T3.WAV") } },
-        { QTime(7, 1), { QStringLiteral("WAV07.WAV"), QStringLiteral("TWAV_T2.WAV"), QStringLiteral("WAV01.WAV"),
-                         QStringLiteral("TWAV_T4.WAV"), QStringLiteral("TWAV_T3.WAV") } },
-        { QTime(0, 10), { QStringLiteral("WAV201.WAV"), QStringLiteral("WAV02.WAV"), QStringLiteral("TWAV_T2.WAV"),
-                          QStringLiteral("WAV201.WAV"), QStringLiteral("TWAV_T4.WAV"), QStringLiteral("TWAV_T3.WAV") } },
-        { QTime(21, 18), { QStringLiteral("WAV09.WAV"), QStringLiteral("TWAV_T2.WAV"), QStringLiteral("WAV201.WAV"),
-                           QStringLiteral("WAV08.WAV"), QStringLiteral("TWAV_T1.WAV"), QStringLiteral("TWAV_T3.WAV") } },
+        { QTime(12, 0),
+          { QStringLiteral("WAV201.WAV"), QStringLiteral("WAV02.WAV"), QStringLiteral("TWAV_T2.WAV"),
+            QStringLiteral("TWAV_T3.WAV") } },
+        { QTime(15, 25),
+          { QStringLiteral("WAV03.WAV"), QStringLiteral("TWAV_T2.WAV"), QStringLiteral("WAV02.WAV"),
+            QStringLiteral("WAV201.WAV"), QStringLiteral("WAV05.WAV"), QStringLiteral("TWAV_T1.WAV"),
+            QStringLiteral("TWAV_T3.WAV") } },
+        { QTime(7, 1),
+          { QStringLiteral("WAV07.WAV"), QStringLiteral("TWAV_T2.WAV"), QStringLiteral("WAV01.WAV"),
+            QStringLiteral("TWAV_T4.WAV"), QStringLiteral("TWAV_T3.WAV") } },
+        { QTime(0, 10),
+          { QStringLiteral("WAV201.WAV"), QStringLiteral("WAV02.WAV"), QStringLiteral("TWAV_T2.WAV"),
+            QStringLiteral("WAV201.WAV"), QStringLiteral("TWAV_T4.WAV"), QStringLiteral("TWAV_T3.WAV") } },
+        { QTime(21, 18),
+          { QStringLiteral("WAV09.WAV"), QStringLiteral("TWAV_T2.WAV"), QStringLiteral("WAV201.WAV"),
+            QStringLiteral("WAV08.WAV"), QStringLiteral("TWAV_T1.WAV"), QStringLiteral("TWAV_T3.WAV") } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.time.toString().toStdString());

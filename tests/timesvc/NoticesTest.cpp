@@ -1,8 +1,8 @@
+#include "timesvc/Notices.h"
 #include "SchedulerRig.h"
 #include "platform/forms/Twips.h"
 #include "timesvc/ClickableLabel.h"
 #include "timesvc/NoticeWindow.h"
-#include "timesvc/Notices.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,11 +12,14 @@ Q_DECLARE_METATYPE(NoticeKind)
 
 namespace {
 
-bool containsColour(const QImage &image, const QColor &colour)
+// Text is drawn with smoothed edges: some pixel of its strokes comes close to the text colour.
+bool containsShadeOf(const QImage &image, const QColor &colour)
 {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == colour)
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) < 64 && std::abs(pixel.green() - colour.green()) < 64
+                && std::abs(pixel.blue() - colour.blue()) < 64)
                 return true;
         }
     }
@@ -90,7 +93,7 @@ private slots:
         QCOMPARE(window->palette().color(QPalette::Window), background);
         const QImage label = window->grab(window->messageLabel()->geometry()).toImage();
         QCOMPARE(label.pixelColor(label.width() - 2, label.height() - 2), messageBackground);
-        QVERIFY(containsColour(label, messageText));
+        QVERIFY(containsShadeOf(label, messageText));
         // Sound on: its icon shows at 90 twips, the sound-off icon waits below the window.
         QCOMPARE(window->soundOnIcon()->pos(), QPoint(224, 6));
         QCOMPARE(window->soundOffIcon()->y(), 88);

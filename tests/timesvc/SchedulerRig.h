@@ -54,8 +54,8 @@ struct SchedulerRig {
             t.service.TC1()[row] = { QStringLiteral("1"), time };
             break;
         case TimedTable::Weekly:
-            t.service.TC2()[row] = { QStringLiteral("1"), time, QStringLiteral("call %1").arg(row + 1),
-                                     QStringLiteral("8") };
+            t.service.TC2()[row]
+                = { QStringLiteral("1"), time, QStringLiteral("call %1").arg(row + 1), QStringLiteral("8") };
             break;
         case TimedTable::Annual:
             t.service.TC3()[row] = { QStringLiteral("1"), date, time, QStringLiteral("day %1").arg(row + 1) };

@@ -75,9 +75,9 @@ TEST(Scheduler, WeeklyEntriesFireOnTheirDayCodeOrEveryDayOnCode8)
         bool fires;
     };
     const Case cases[] = {
-        { "1", "2024-04-01", true }, { "2", "2024-04-01", false }, { "7", "2024-04-07", true },
-        { "1", "2024-04-07", false }, { "8", "2024-04-03", true }, { "0", "2024-04-01", false },
-        { "9", "2024-04-01", false }, { "", "2024-04-01", false }, { "01", "2024-04-01", false },
+        { "1", "2024-04-01", true },  { "2", "2024-04-01", false }, { "7", "2024-04-07", true },
+        { "1", "2024-04-07", false }, { "8", "2024-04-03", true },  { "0", "2024-04-01", false },
+        { "9", "2024-04-01", false }, { "", "2024-04-01", false },  { "01", "2024-04-01", false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "code \"" << c.code << "\" on " << c.date);
@@ -95,8 +95,11 @@ TEST(Scheduler, AnnualEntriesFireOnlyWhenTheirDateTextEqualsToday)
         const char *entryDate;
         bool fires;
     };
-    const Case cases[] = { { "2024-04-01", true }, { "2023-04-01", false }, { "2024-04-02", false },
-                           { "2024-4-1", false }, { "0000-00-00", false } };
+    const Case cases[] = { { "2024-04-01", true },
+                           { "2023-04-01", false },
+                           { "2024-04-02", false },
+                           { "2024-4-1", false },
+                           { "0000-00-00", false } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entryDate);
         SchedulerRig rig;
@@ -120,9 +123,10 @@ TEST(Scheduler, CallsSetTheCallIndexShowTheNoticeThenPlayTheirSound)
 
     // Both weekly entries fire in the same tick; each notice comes before its sound.
     ASSERT_EQ(rig.board.shown.size(), 4u);
-    const std::pair<NoticeKind, int> expected[] = {
-        { NoticeKind::Break, 0 }, { NoticeKind::WeeklyCall, 3 }, { NoticeKind::WeeklyCall, 5 },
-        { NoticeKind::AnnualCall, 8 } };
+    const std::pair<NoticeKind, int> expected[] = { { NoticeKind::Break, 0 },
+                                                    { NoticeKind::WeeklyCall, 3 },
+                                                    { NoticeKind::WeeklyCall, 5 },
+                                                    { NoticeKind::AnnualCall, 8 } };
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(rig.board.shown[i].kind, expected[i].first);
         EXPECT_EQ(rig.board.shown[i].callIndex, expected[i].second);
@@ -222,10 +226,13 @@ TEST(Scheduler, TheAlarmRingsThreeTimesThenShowsItsNoticeOnceADay)
         int rings;
     };
     const Case cases[] = {
-        { "at its time", "07:00",
-          { "2024-04-01T06:59:59.500", "2024-04-01T07:00:00", "2024-04-01T07:00:00.500", "2024-04-01T07:30:00" }, 1 },
+        { "at its time",
+          "07:00",
+          { "2024-04-01T06:59:59.500", "2024-04-01T07:00:00", "2024-04-01T07:00:00.500", "2024-04-01T07:30:00" },
+          1 },
         { "set to a time already passed", "07:00", { "2024-04-01T09:00:00", "2024-04-01T09:00:00.500" }, 1 },
-        { "each day", "07:00",
+        { "each day",
+          "07:00",
           { "2024-04-01T07:00:00", "2024-04-01T23:59:59", "2024-04-02T00:00:00", "2024-04-02T06:59:59",
             "2024-04-02T07:00:00" },
           2 },

@@ -1,12 +1,12 @@
+#include "timesvc/ServiceSettingsDialog.h"
 #include "tests/support/TestContext.h"
 #include "timesvc/ClickableLabel.h"
-#include "timesvc/ServiceSettingsDialog.h"
 #include "timesvc/TimedEntryGroup.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +46,14 @@ private:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     }
+    // Types text key by key, as an input method delivers it.
+    static void type(QLineEdit *field, const QString &text)
+    {
+        for (const QChar ch : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(field, &press);
+        }
+    }
     QString stored(const QString &key) const
     {
         return t->settings.readSettingString(u"pach", key, QStringLiteral("(missing)"));
@@ -69,14 +77,16 @@ private slots:
         QTest::newRow("VoiceOn") << ServiceFlag::VoiceOn << QStringLiteral("音声ｾｯﾄ");
         QTest::newRow("ClockShown") << ServiceFlag::ClockShown << QStringLiteral("時刻表示");
         QTest::newRow("StartTopLeft") << ServiceFlag::StartTopLeft << QStringLiteral("　画面初期位置");
-        QTest::newRow("NoticesCloseThemselves") << ServiceFlag::NoticesCloseThemselves << QStringLiteral("ｻｰﾋﾞｽ ﾘｾｯﾄﾀｲﾑｾｯﾄ");
+        QTest::newRow("NoticesCloseThemselves")
+            << ServiceFlag::NoticesCloseThemselves << QStringLiteral("ｻｰﾋﾞｽ ﾘｾｯﾄﾀｲﾑｾｯﾄ");
         QTest::newRow("ResourceThreshold10") << ServiceFlag::ResourceThreshold10 << QStringLiteral("ﾘｿｰｽ  X10% ﾛ20%");
         QTest::newRow("FileDisplayPosition") << ServiceFlag::FileDisplayPosition << QStringLiteral("ﾌｧｨﾙ表示位置");
         QTest::newRow("OwnSoundFiles") << ServiceFlag::OwnSoundFiles << QStringLiteral("ﾀｲﾏｰ音声切替");
         QTest::newRow("Doze") << ServiceFlag::Doze << QStringLiteral("居眠りする");
         QTest::newRow("NotesOnTop") << ServiceFlag::NotesOnTop << QStringLiteral("付箋を常に上に");
         QTest::newRow("CalculatorRight") << ServiceFlag::CalculatorRight << QStringLiteral("電卓表示 右位置");
-        QTest::newRow("FrameCorrection") << ServiceFlag::FrameCorrection << QStringLiteral("表示枠がずれる(再起動して下さい)");
+        QTest::newRow("FrameCorrection") << ServiceFlag::FrameCorrection
+                                         << QStringLiteral("表示枠がずれる(再起動して下さい)");
     }
     void captions()
     {
@@ -93,15 +103,15 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("サービス設定"));
         QCOMPARE(dialog->size(), ServiceSettingsDialog::clientSize);
         QVERIFY(!dialog->isModal());
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect screen = QApplication::primaryScreen()->availableGeometry();
         QCOMPARE(dialog->pos(), screen.center() - QPoint(352, 224));
         QCOMPARE(group(TimedTable::Coffee)->title(), QStringLiteral("ｺｰﾋｰﾀｲﾑ設定"));
         QCOMPARE(group(TimedTable::Weekly)->title(), QStringLiteral("呼出設定"));
         QCOMPARE(group(TimedTable::Annual)->title(), QStringLiteral("年間呼出"));
         QCOMPARE(dialog->okButton()->text(), QStringLiteral("ＯＫ"));
         QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("Cancel"));
-        const QStringList soundCaptions = { QStringLiteral("ﾜﾝﾀｯﾁﾀｲﾏ"), QStringLiteral("ｺｰﾋｰﾀｲﾑ"), QStringLiteral("呼出設定"),
-                                            QStringLiteral("年間呼出") };
+        const QStringList soundCaptions = { QStringLiteral("ﾜﾝﾀｯﾁﾀｲﾏ"), QStringLiteral("ｺｰﾋｰﾀｲﾑ"),
+                                            QStringLiteral("呼出設定"), QStringLiteral("年間呼出") };
         for (size_t i = 0; i < ServiceSettingsDialog::soundCount; ++i)
             QCOMPARE(dialog->soundLabel(i)->text(), soundCaptions[static_cast<int>(i)]);
         QStringList labels;
@@ -153,9 +163,10 @@ private slots:
 
     void doubleClickLoadsTheEntry()
     {
-        t->service.TC2()[3] = { QStringLiteral("1"), QStringLiteral("08:05"), QStringLiteral("朝会"), QStringLiteral("5") };
-        t->service.TC3()[0] = { QStringLiteral("1"), QStringLiteral("2024-12-24"), QStringLiteral("19:00"),
-                                QStringLiteral("イブ") };
+        t->service.TC2()[3]
+            = { QStringLiteral("1"), QStringLiteral("08:05"), QStringLiteral("朝会"), QStringLiteral("5") };
+        t->service.TC3()[0]
+            = { QStringLiteral("1"), QStringLiteral("2024-12-24"), QStringLiteral("19:00"), QStringLiteral("イブ") };
         t->service.saveServiceSettings(t->settings);
         makeDialog();
         doubleClickLine(TimedTable::Weekly, 3);
@@ -207,11 +218,11 @@ private slots:
         if (row >= 0)
             clickLine(table, row);
         clickBox(entries->onBox());
-        QTest::keyClicks(entries->timeField(), time);
+        type(entries->timeField(), time);
         if (entries->dateField())
-            QTest::keyClicks(entries->dateField(), QStringLiteral("2024-4-1"));
+            type(entries->dateField(), QStringLiteral("2024-4-1"));
         if (entries->messageField())
-            QTest::keyClicks(entries->messageField(), QStringLiteral("メッセージ"));
+            type(entries->messageField(), QStringLiteral("メッセージ"));
         if (!message.isEmpty())
             t->fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
         QTest::mouseClick(entries->okButton(), Qt::LeftButton);
@@ -249,10 +260,10 @@ private slots:
         clickBox(dialog->flagBox(ServiceFlag::HourlyChime));
         QVERIFY(!t->service.hourlyChime()); // live before any OK
         clickLine(TimedTable::Coffee, 0);
-        QTest::keyClicks(group(TimedTable::Coffee)->timeField(), QStringLiteral("10:15"));
+        type(group(TimedTable::Coffee)->timeField(), QStringLiteral("10:15"));
         QTest::mouseClick(group(TimedTable::Coffee)->okButton(), Qt::LeftButton);
         clickBox(dialog->flagBox(ServiceFlag::VoiceOn));
-        QTest::keyClicks(dialog->soundField(0), QStringLiteral("X"));
+        type(dialog->soundField(0), QStringLiteral("X"));
         QVERIFY(!t->service.voiceOn());
 
         QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
@@ -271,17 +282,17 @@ private slots:
     void okSavesPathsAndName()
     {
         makeDialog();
-        const QString longPath
-            = QStringLiteral("/home/user/音声/とても長いフォルダーの名前/さらに長いサブフォルダー/アラーム.wav");
+        const QString longPath = QStringLiteral(
+            "/home/user/Music/voices/とても長いフォルダーの名前/さらに長いサブフォルダー/その下/アラーム.wav");
         QVERIFY(longPath.size() > 50);
         dialog->soundField(0)->clear();
-        QTest::keyClicks(dialog->soundField(0), longPath);
+        type(dialog->soundField(0), longPath);
         dialog->soundField(1)->clear();
         dialog->soundField(2)->setText(QStringLiteral("/tmp/other.wav"));
         QTest::mouseClick(dialog->soundLabel(2), Qt::LeftButton);
         QCOMPARE(dialog->soundField(2)->text(), t->directory.path() + QStringLiteral("JUSTTIME.WAV"));
         dialog->nameField()->clear();
-        QTest::keyClicks(dialog->nameField(), QStringLiteral("ミナ"));
+        type(dialog->nameField(), QStringLiteral("ミナ"));
         clickBox(dialog->flagBox(ServiceFlag::NoticesCloseThemselves));
         QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
 

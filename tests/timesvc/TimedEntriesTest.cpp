@@ -1,7 +1,7 @@
+#include "timesvc/TimedEntries.h"
 #include "tests/platform/QtPrinters.h"
 #include "tests/support/TestContext.h"
 #include "timesvc/TimeText.h"
-#include "timesvc/TimedEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,19 @@ TEST(TimeText, ParsesTimesAndDatesTheFieldsAccept)
         const char *time; // "" when refused
     };
     const Case times[] = {
-        { "08:05", "08:05:00" }, { "8:05", "08:05:00" }, { " 8:5 ", "08:05:00" }, { "23:59:59", "23:59:59" },
-        { "0:00", "00:00:00" }, { "24:00", "" }, { "12:60", "" }, { "12:00:60", "" }, { "", "" }, { "1205", "" },
-        { "12:05:", "" }, { "ab:cd", "" }, { "123:00", "" },
+        { "08:05", "08:05:00" },
+        { "8:05", "08:05:00" },
+        { " 8:5 ", "08:05:00" },
+        { "23:59:59", "23:59:59" },
+        { "0:00", "00:00:00" },
+        { "24:00", "" },
+        { "12:60", "" },
+        { "12:00:60", "" },
+        { "", "" },
+        { "1205", "" },
+        { "12:05:", "" },
+        { "ab:cd", "" },
+        { "123:00", "" },
     };
     for (const Case &c : times) {
         SCOPED_TRACE(c.text);
@@ -24,9 +34,16 @@ TEST(TimeText, ParsesTimesAndDatesTheFieldsAccept)
         EXPECT_EQ(parsed ? TimeText::clockText(*parsed) : QString(), QString::fromLatin1(c.time));
     }
     const Case dates[] = {
-        { "2024-04-01", "2024-04-01" }, { "2024-4-1", "2024-04-01" }, { "2024/12/24", "2024-12-24" },
-        { "2024-02-29", "2024-02-29" }, { "2023-02-29", "" }, { "0000-00-00", "" }, { "2024-13-01", "" },
-        { "2024/04-01", "" }, { "24-04-01", "" }, { "", "" },
+        { "2024-04-01", "2024-04-01" },
+        { "2024-4-1", "2024-04-01" },
+        { "2024/12/24", "2024-12-24" },
+        { "2024-02-29", "2024-02-29" },
+        { "2023-02-29", "" },
+        { "0000-00-00", "" },
+        { "2024-13-01", "" },
+        { "2024/04-01", "" },
+        { "24-04-01", "" },
+        { "", "" },
     };
     for (const Case &c : dates) {
         SCOPED_TRACE(c.text);
@@ -54,8 +71,8 @@ TEST(TimedList, LinesUseFullWidthSeparatorsUntilAnEntryIsStored)
     t.service.TC1()[0] = { QStringLiteral("1"), QStringLiteral("15:00") };
     t.service.TC2()[0] = { QStringLiteral("1"), QStringLiteral("08:05"), QStringLiteral("朝会"), QStringLiteral("3") };
     t.service.TC2()[1] = { QStringLiteral("0"), QStringLiteral("09:00"), QString(), QStringLiteral("x") };
-    t.service.TC3()[0] = { QStringLiteral("2"), QStringLiteral("2024-12-24"), QStringLiteral("19:00"),
-                           QStringLiteral("イブ") };
+    t.service.TC3()[0]
+        = { QStringLiteral("2"), QStringLiteral("2024-12-24"), QStringLiteral("19:00"), QStringLiteral("イブ") };
     struct Case {
         TimedTable table;
         ListSeparators separators;
@@ -101,39 +118,83 @@ TEST(TimedEntry, StoresValidatedInputInTheFormsTheSchedulerCompares)
         QStringList stored; // the entry's fields afterwards, in key order
     };
     const Case cases[] = {
-        { "coffee", TimedTable::Coffee, 4, { true, {}, QStringLiteral("15:00"), {}, {} }, StoreResult::Stored,
+        { "coffee",
+          TimedTable::Coffee,
+          4,
+          { true, {}, QStringLiteral("15:00"), {}, {} },
+          StoreResult::Stored,
           { QStringLiteral("1"), QStringLiteral("15:00") } },
-        { "time without its zero is stored as hh:mm", TimedTable::Coffee, 4,
-          { false, {}, QStringLiteral("8:05"), {}, {} }, StoreResult::Stored,
+        { "time without its zero is stored as hh:mm",
+          TimedTable::Coffee,
+          4,
+          { false, {}, QStringLiteral("8:05"), {}, {} },
+          StoreResult::Stored,
           { QStringLiteral("0"), QStringLiteral("08:05") } },
-        { "bad time", TimedTable::Coffee, 4, { true, {}, QStringLiteral("8時"), {}, {} }, StoreResult::BadTime,
+        { "bad time",
+          TimedTable::Coffee,
+          4,
+          { true, {}, QStringLiteral("8時"), {}, {} },
+          StoreResult::BadTime,
           { QStringLiteral("0"), QStringLiteral("00:00") } },
-        { "empty time", TimedTable::Coffee, 4, { true, {}, {}, {}, {} }, StoreResult::BadTime,
+        { "empty time",
+          TimedTable::Coffee,
+          4,
+          { true, {}, {}, {}, {} },
+          StoreResult::BadTime,
           { QStringLiteral("0"), QStringLiteral("00:00") } },
-        { "no line selected", TimedTable::Coffee, -1, { true, {}, QStringLiteral("15:00"), {}, {} },
-          StoreResult::NoLineSelected, {} },
-        { "weekly with 20 characters", TimedTable::Weekly, 0,
-          { true, {}, QStringLiteral("9:30"), twenty, QStringLiteral("金") }, StoreResult::Stored,
+        { "no line selected",
+          TimedTable::Coffee,
+          -1,
+          { true, {}, QStringLiteral("15:00"), {}, {} },
+          StoreResult::NoLineSelected,
+          {} },
+        { "weekly with 20 characters",
+          TimedTable::Weekly,
+          0,
+          { true, {}, QStringLiteral("9:30"), twenty, QStringLiteral("金") },
+          StoreResult::Stored,
           { QStringLiteral("1"), QStringLiteral("09:30"), twenty, QStringLiteral("5") } },
-        { "weekly with 21 characters", TimedTable::Weekly, 0,
-          { true, {}, QStringLiteral("9:30"), twenty + u'な', QStringLiteral("金") }, StoreResult::MessageTooLong,
+        { "weekly with 21 characters",
+          TimedTable::Weekly,
+          0,
+          { true, {}, QStringLiteral("9:30"), twenty + u'な', QStringLiteral("金") },
+          StoreResult::MessageTooLong,
           { QStringLiteral("0"), QStringLiteral("00:00"), QString(), QStringLiteral("8") } },
-        { "bad time before a long message", TimedTable::Weekly, 0,
-          { true, {}, QStringLiteral("9:3x"), twenty + u'な', {} }, StoreResult::BadTime,
+        { "bad time before a long message",
+          TimedTable::Weekly,
+          0,
+          { true, {}, QStringLiteral("9:3x"), twenty + u'な', {} },
+          StoreResult::BadTime,
           { QStringLiteral("0"), QStringLiteral("00:00"), QString(), QStringLiteral("8") } },
-        { "weekly with no day", TimedTable::Weekly, 19, { false, {}, QStringLiteral("07:00"), {}, {} },
-          StoreResult::Stored, { QStringLiteral("0"), QStringLiteral("07:00"), QString(), QStringLiteral("8") } },
-        { "weekly every day", TimedTable::Weekly, 19, { true, {}, QStringLiteral("07:00"), {}, QStringLiteral("∞") },
-          StoreResult::Stored, { QStringLiteral("1"), QStringLiteral("07:00"), QString(), QStringLiteral("8") } },
-        { "annual", TimedTable::Annual, 2,
+        { "weekly with no day",
+          TimedTable::Weekly,
+          19,
+          { false, {}, QStringLiteral("07:00"), {}, {} },
+          StoreResult::Stored,
+          { QStringLiteral("0"), QStringLiteral("07:00"), QString(), QStringLiteral("8") } },
+        { "weekly every day",
+          TimedTable::Weekly,
+          19,
+          { true, {}, QStringLiteral("07:00"), {}, QStringLiteral("∞") },
+          StoreResult::Stored,
+          { QStringLiteral("1"), QStringLiteral("07:00"), QString(), QStringLiteral("8") } },
+        { "annual",
+          TimedTable::Annual,
+          2,
           { true, QStringLiteral("2024/12/24"), QStringLiteral("19:00"), QStringLiteral("イブ"), {} },
           StoreResult::Stored,
           { QStringLiteral("1"), QStringLiteral("2024-12-24"), QStringLiteral("19:00"), QStringLiteral("イブ") } },
-        { "annual bad date", TimedTable::Annual, 2,
-          { true, QStringLiteral("2024-02-30"), QStringLiteral("19:00"), {}, {} }, StoreResult::BadTime,
+        { "annual bad date",
+          TimedTable::Annual,
+          2,
+          { true, QStringLiteral("2024-02-30"), QStringLiteral("19:00"), {}, {} },
+          StoreResult::BadTime,
           { QStringLiteral("0"), QStringLiteral("0000-00-00"), QStringLiteral("00:00"), QString() } },
-        { "annual no line", TimedTable::Annual, -1,
-          { true, QStringLiteral("2024-12-24"), QStringLiteral("19:00"), twenty, {} }, StoreResult::NoLineSelected,
+        { "annual no line",
+          TimedTable::Annual,
+          -1,
+          { true, QStringLiteral("2024-12-24"), QStringLiteral("19:00"), twenty, {} },
+          StoreResult::NoLineSelected,
           {} },
     };
     for (const Case &c : cases) {

@@ -1,0 +1,102 @@
+// Reads a settings file, writes one key into it and reads it again. The input is one header line,
+// "section|key|probe section|probe key|value", then the bytes of the file. The written key must read back as
+// written, and the probe key, when it is another key, must read as it did before the write.
+#include "FuzzSupport.h"
+#include "platform/profile/Profile.h"
+#include "platform/text/Cp932.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+enum class NameKind { Section, Key };
+
+// A name the writer can store: one line, no outer blanks, nothing the reader takes for structure.
+bool isStorableName(const QString &name, NameKind kind)
+{
+    if (name.contains(u'\r') || name.contains(u'\n'))
+        return false;
+    if (!name.isEmpty() && (name.front().isSpace() || name.back().isSpace()))
+        return false;
+    if (kind == NameKind::Section)
+        return !name.contains(u']');
+    return !name.isEmpty() && !name.contains(u'=') && !name.startsWith(u';') && !name.startsWith(u'[');
+}
+
+// What the writer documents it changes: line breaks become spaces, and a file that ends up in CP932 holds the
+// characters Windows folds in their Windows form.
+bool readsBackAs(const QString &read, const QString &written)
+{
+    QString expected = written;
+    expected.replace(u'\r', u' ');
+    expected.replace(u'\n', u' ');
+    if (read == expected)
+        return true;
+    const std::optional<QByteArray> cp932 = Cp932::encode(expected);
+    return cp932 && read == Cp932::decode(*cp932);
+}
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+struct Header {
+    QString section;
+    QString key;
+    QString probeSection;
+    QString probeKey;
+    QString value; // the rest of the line, "|" included
+};
+
+std::optional<Header> parseHeader(QByteArrayView line)
+{
+    QString names[4];
+    qsizetype start = 0;
+    for (QString &name : names) {
+        const qsizetype bar = line.indexOf('|', start);
+        if (bar < 0)
+            return std::nullopt;
+        name = QString::fromUtf8(line.sliced(start, bar - start));
+        start = bar + 1;
+    }
+    return Header { names[0], names[1], names[2], names[3], QString::fromUtf8(line.sliced(start)) };
+}
+
+constexpr int wholeValue = 1 << 20;
+const QString missing = QStringLiteral("\u0001missing");
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const ScratchFile scratch(QStringLiteral("TAVISUP.INI"));
+    const QByteArrayView input(data, static_cast<qsizetype>(size));
+    const qsizetype headerEnd = input.indexOf('\n');
+    if (headerEnd < 0)
+        return 0;
+    const std::optional<Header> header = parseHeader(input.first(headerEnd));
+    if (!header)
+        return 0;
+    const auto &[section, key, probeSection, probeKey, value] = *header;
+    scratch.fill(input.sliced(headerEnd + 1).toByteArray());
+
+    const Profile::Snapshot before(scratch.path());
+    const QString probeBefore = before.readString(probeSection, probeKey, missing, wholeValue);
+    before.readString(section, key, missing, 50);
+    before.readInt(section, key, -7);
+    if (!isStorableName(section, NameKind::Section) || !isStorableName(key, NameKind::Key))
+        return 0;
+
+    Profile::Editor editor(scratch.path());
+    editor.write(section, key, value);
+    editor.commit();
+
+    const Profile::Snapshot after(scratch.path());
+    FUZZ_CHECK(readsBackAs(after.readString(section, key, missing, wholeValue), value));
+    if (!(sameName(section, probeSection) && sameName(key, probeKey)))
+        FUZZ_CHECK(after.readString(probeSection, probeKey, missing, wholeValue) == probeBefore);
+    return 0;
+}

@@ -1,0 +1,71 @@
+// Loads the service settings from arbitrary file bytes, saves them and loads them again: loading never crashes,
+// and what was loaded survives the save unchanged.
+#include "FuzzSupport.h"
+#include "app/ServiceSettings.h"
+#include "app/SettingsFile.h"
+#include "platform/text/Cp932.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+
+namespace {
+
+const QString programDirectory = QStringLiteral("/opt/tavisu/");
+
+// Equal, or equal once the characters Windows folds are in their Windows form (the file went back to CP932).
+bool sameText(const QString &saved, const QString &loaded)
+{
+    if (saved == loaded)
+        return true;
+    const std::optional<QByteArray> cp932 = Cp932::encode(saved);
+    return cp932 && Cp932::decode(*cp932) == loaded;
+}
+
+template<typename Entry, size_t Rows>
+bool sameRows(const std::array<Entry, Rows> &saved, const std::array<Entry, Rows> &loaded,
+              std::initializer_list<QString Entry::*> fields)
+{
+    for (size_t row = 0; row < Rows; ++row) {
+        for (QString Entry::*field : fields) {
+            if (!sameText(saved[row].*field, loaded[row].*field))
+                return false;
+        }
+    }
+    return true;
+}
+
+void checkSame(const ServiceSettings &saved, const ServiceSettings &loaded)
+{
+    for (size_t i = 0; i < serviceFlagCount; ++i)
+        FUZZ_CHECK(saved.flag(static_cast<ServiceFlag>(i)) == loaded.flag(static_cast<ServiceFlag>(i)));
+    FUZZ_CHECK(sameText(saved.alarmSound(), loaded.alarmSound()));
+    FUZZ_CHECK(sameText(saved.coffeeSound(), loaded.coffeeSound()));
+    FUZZ_CHECK(sameText(saved.weeklySound(), loaded.weeklySound()));
+    FUZZ_CHECK(sameText(saved.annualSound(), loaded.annualSound()));
+    FUZZ_CHECK(sameText(saved.characterName(), loaded.characterName()));
+    FUZZ_CHECK(sameRows(saved.TC1(), loaded.TC1(), { &CoffeeEntry::on, &CoffeeEntry::time }));
+    FUZZ_CHECK(sameRows(saved.TC2(), loaded.TC2(),
+                        { &WeeklyEntry::on, &WeeklyEntry::time, &WeeklyEntry::message, &WeeklyEntry::day }));
+    FUZZ_CHECK(sameRows(saved.TC3(), loaded.TC3(),
+                        { &AnnualEntry::on, &AnnualEntry::date, &AnnualEntry::time, &AnnualEntry::message }));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const ScratchFile scratch(QStringLiteral("TAVISUP.INI"));
+    scratch.fill(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+    const SettingsFile file(scratch.path());
+
+    ServiceSettings first(programDirectory);
+    first.loadServiceSettings(file);
+    first.saveServiceSettings(file);
+    ServiceSettings second(programDirectory);
+    second.loadServiceSettings(file);
+    checkSame(first, second);
+    return 0;
+}

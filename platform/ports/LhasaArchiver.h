@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Archiver.h"
+
+// The archiver over liblhasa. It understands the extract command "x archive destination" (the two paths may hold
+// spaces: the archive is the first part of the line that names an existing file). Every entry gets its output
+// path from its stored name read as CP932 bytes; an entry whose name is absolute or climbs out with ".." is
+// skipped, as are stored symbolic links, so nothing is written outside the destination.
+class LhasaArchiver final : public Archiver {
+public:
+    ArchiverResult lha(const QString &commandLine) override;
+    int getRunning() override { return 0; }
+    int getBackGroundMode() override { return m_backgroundMode; }
+    void setBackGroundMode(int mode) override { m_backgroundMode = mode; }
+    int getCursorMode() override { return m_cursorMode; }
+    void setCursorMode(int mode) override { m_cursorMode = mode; }
+    int getCursorInterval() override { return m_cursorInterval; }
+    void setCursorInterval(int milliseconds) override { m_cursorInterval = milliseconds; }
+
+private:
+    int m_backgroundMode = 0;
+    int m_cursorMode = 0;
+    int m_cursorInterval = 0;
+};

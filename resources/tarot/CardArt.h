@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+
+// The tarot pictures, drawn for this program: the 22 faces, the back and the floor of the table, in true colour.
+namespace CardArt {
+
+QImage face(int card);
+QImage back();
+QImage table();
+
+// The low-colour set: the same pictures on a fixed 256-colour palette, as an 8-bit display would show them.
+QImage toLowColours(const QImage &image, bool dither);
+
+} // namespace CardArt

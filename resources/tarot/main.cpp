@@ -1,0 +1,49 @@
+#include "CardArt.h"
+
+#include "tarot/CardPictures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTransform>
+
+#include <cstdio>
+
+// Draws the tarot pictures of both colour sets into the program directory given as the only argument.
+int main(int argc, char **argv)
+{
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() != 2) {
+        std::fprintf(stderr, "usage: tavisu_cardart PROGRAM_DIRECTORY\n");
+        return 2;
+    }
+    const QDir directory(arguments.at(1));
+    if (!directory.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "tavisu_cardart: cannot create %s\n", qPrintable(directory.path()));
+        return 1;
+    }
+
+    bool written = true;
+    const auto save = [&](const QImage &trueColour, ColourSet set, const QString &name, bool dither) {
+        const QImage image = set == ColourSet::High ? trueColour : CardArt::toLowColours(trueColour, dither);
+        const QString path = directory.filePath(name);
+        if (!image.save(path, "BMP")) {
+            std::fprintf(stderr, "tavisu_cardart: cannot write %s\n", qPrintable(path));
+            written = false;
+        }
+    };
+    const QImage back = CardArt::back();
+    const QImage table = CardArt::table();
+    for (const ColourSet set : { ColourSet::Low, ColourSet::High }) {
+        save(back, set, cardBackFile(set), false);
+        save(table, set, tableFile(set), true);
+        for (int card = 1; card <= tarotCardCount; ++card) {
+            const QImage upright = CardArt::face(card);
+            save(upright, set, cardFaceFile(set, card, Orientation::Upright), false);
+            // A reversed card is the same face turned round.
+            save(upright.transformed(QTransform().rotate(180)), set, cardFaceFile(set, card, Orientation::Reversed),
+                 false);
+        }
+    }
+    return written ? 0 : 1;
+}

@@ -1,0 +1,286 @@
+#include "NoteDeskFixture.h"
+
+#include "notes/NoteEditor.h"
+#include "notes/PictureButton.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+class NoteEditorTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<NoteDeskFixture> f;
+
+    NoteEditor &editor() { return f->desk->editor(); }
+
+    void openNotes(std::initializer_list<int> numbers)
+    {
+        for (int slot : numbers)
+            f->prepareSlot(slot, "text of note " + QByteArray::number(slot));
+        f->desk->openStartupNotes();
+        for (int slot : numbers)
+            f->note(slot)->bellTimer().stop();
+    }
+    void doubleClick(int slot) { QTest::mouseDClick(f->note(slot)->textLabel(), Qt::LeftButton); }
+    bool activate(QWidget *window)
+    {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    }
+    void typeNewText(const QString &text)
+    {
+        // Key clicks carry Latin-1 only; other text arrives as an input method would commit it.
+        editor().textBox()->selectAll();
+        if (text.toLatin1() == text.toUtf8())
+            QTest::keyClicks(editor().textBox(), text);
+        else
+            editor().textBox()->insertPlainText(text);
+    }
+
+private slots:
+    void init() { f = std::make_unique<NoteDeskFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void doubleClickFillsTheEditor_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("bellValue");
+        QTest::addColumn<QString>("fileValue");
+        QTest::newRow("nothing set") << "X" << "" << "未設定" << "未設定";
+        QTest::newRow("bell and file") << "2030/01/01 10:00" << "/home/u/My Music/ALARM.WAV" << "2030/01/01 10:00"
+                                       << "ALARM.WAV";
+        QTest::newRow("a Windows path") << "X" << "C:\\WAV\\BELL.WAV" << "未設定" << "BELL.WAV";
+        QTest::newRow("a drive without a folder") << "X" << "A:MEMO.TXT" << "未設定" << "MEMO.TXT";
+    }
+    void doubleClickFillsTheEditor()
+    {
+        QFETCH(QString, time);
+        QFETCH(QString, file);
+        QFETCH(QString, bellValue);
+        QFETCH(QString, fileValue);
+        f->setKey(u"MOVEFORM_3"_qs, u"TIME_1"_qs, time);
+        f->setKey(u"MOVEFORM_3"_qs, u"FILE_1"_qs, file);
+        openNotes({ 3 });
+        doubleClick(3);
+        QVERIFY(editor().isVisible());
+        QCOMPARE(editor().objectName(), u"MOVE_EDIT");
+        QCOMPARE(editor().windowTitle(), u"付箋 Text EDIT");
+        QCOMPARE(editor().bellLabel()->text(), bellValue);
+        QCOMPARE(editor().fileLabel()->text(), fileValue);
+        QCOMPARE(editor().textBox()->toPlainText(), u"text of note 3");
+        QCOMPARE(editor().textBox()->font().pointSizeF(), 12.0);
+        QCOMPARE(editor().updateButton()->text(), u"更新");
+        QCOMPARE(editor().cancelButton()->text(), u"ｷｬﾝｾﾙ");
+        QStringList captions;
+        for (QLabel *label : editor().findChildren<QLabel *>())
+            captions << label->text();
+        QVERIFY(captions.contains(u"ﾀｲﾏｰ 設定値") && captions.contains(u"選択 ﾌｧｲﾙ"));
+        QCOMPARE(f->handOver.editedNoteNumber, 3);
+    }
+
+    void updateHandsTheTextBackToItsOwnNoteOnly()
+    {
+        openNotes({ 1, 2 });
+        doubleClick(1);
+        typeNewText(u"新しい\nテキスト"_qs);
+        // A note opened meanwhile clears the shared note number; the editor still answers for its own note.
+        f->prepareSlot(5, "five");
+        f->desk->openStartupNotes();
+        QCOMPARE(f->handOver.editedNoteNumber, 0);
+        QTest::mouseClick(editor().updateButton(), Qt::LeftButton);
+
+        QVERIFY(!editor().isVisible());
+        QCOMPARE(f->textBytes(1), QByteArray("\x90\x56\x82\xB5\x82\xA2\r\n\x83\x65\x83\x4C\x83\x58\x83\x67"));
+        QCOMPARE(f->textBytes(2), QByteArray("text of note 2"));
+        QVERIFY(activate(f->note(2)));
+        QVERIFY(activate(f->note(5)));
+        QCOMPARE(f->note(2)->text(), u"text of note 2");
+        QCOMPARE(f->note(5)->text(), u"five");
+        QVERIFY(activate(f->note(1)));
+        QCOMPARE(f->note(1)->text(), u"新しい\nテキスト");
+        QCOMPARE(f->note(1)->textLabel()->text(), u"新しい\nテキスト");
+        QCOMPARE(f->note(1)->width(), f->note(1)->textLabel()->width() + 18);
+        const QRect placed(editor().pos() * 15, editor().size() * 15);
+        QCOMPARE(f->key(u"Sample_FormPos1"_qs, u"EDIT_W"_qs), QString::number(placed.width()));
+        QCOMPARE(f->key(u"Sample_FormPos1"_qs, u"EDIT_H"_qs), QString::number(placed.height()));
+        QCOMPARE(f->key(u"Sample_FormPos1"_qs, u"EDIT_T"_qs), QString::number(placed.top()));
+        QCOMPARE(f->key(u"Sample_FormPos1"_qs, u"EDIT_L"_qs), QString::number(placed.left()));
+    }
+
+    void emptyTextIsRefused()
+    {
+        openNotes({ 1 });
+        doubleClick(1);
+        editor().textBox()->clear();
+        QTest::mouseClick(editor().updateButton(), Qt::LeftButton);
+        QCOMPARE(f->messageTexts(), QStringList { u"文章がありません。"_qs });
+        QCOMPARE(f->t.fakes.dialogs->messageBoxes().at(0).style, unsigned(MessageBoxStyle::Ok));
+        QVERIFY(editor().isVisible());
+        QCOMPARE(f->textBytes(1), QByteArray("text of note 1"));
+    }
+
+    void closingAnyOtherWayChangesNothing_data()
+    {
+        QTest::addColumn<bool>("cancelButton");
+        QTest::newRow("ｷｬﾝｾﾙ") << true;
+        QTest::newRow("close box") << false;
+    }
+    void closingAnyOtherWayChangesNothing()
+    {
+        QFETCH(bool, cancelButton);
+        openNotes({ 1 });
+        doubleClick(1);
+        typeNewText(u"discarded"_qs);
+        if (cancelButton)
+            QTest::mouseClick(editor().cancelButton(), Qt::LeftButton);
+        else
+            editor().close();
+        QVERIFY(!editor().isVisible());
+        QCOMPARE(f->handOver.editedText, QString());
+        QVERIFY(activate(f->note(1)));
+        QCOMPARE(f->note(1)->text(), u"text of note 1");
+        QCOMPARE(f->textBytes(1), QByteArray("text of note 1"));
+        QCOMPARE(f->key(u"Sample_FormPos1"_qs, u"EDIT_W"_qs), u"<missing>");
+    }
+
+    void openingForAnotherNoteClosesTheFirstUnsaved()
+    {
+        openNotes({ 1, 2 });
+        doubleClick(1);
+        typeNewText(u"never saved"_qs);
+        doubleClick(2);
+        QVERIFY(editor().isOpenFor(2));
+        QCOMPARE(editor().textBox()->toPlainText(), u"text of note 2");
+        QCOMPARE(f->textBytes(1), QByteArray("text of note 1"));
+        QVERIFY(activate(f->note(1)));
+        QCOMPARE(f->note(1)->text(), u"text of note 1");
+    }
+
+    void placementIsPerSlotAndMinimisedIsNotSaved()
+    {
+        f->setKey(u"Sample_FormPos2"_qs, u"EDIT_W"_qs, u"4500"_qs);
+        f->setKey(u"Sample_FormPos2"_qs, u"EDIT_H"_qs, u"2400"_qs);
+        f->setKey(u"Sample_FormPos2"_qs, u"EDIT_T"_qs, u"1500"_qs);
+        f->setKey(u"Sample_FormPos2"_qs, u"EDIT_L"_qs, u"750"_qs);
+        openNotes({ 1, 2 });
+        doubleClick(2);
+        QCOMPARE(editor().size(), QSize(300, 160));
+        QCOMPARE(editor().pos(), QPoint(50, 100));
+        QCOMPARE(editor().textBox()->geometry(),
+                 QRect(0, NoteEditor::toolBarHeight, 300, 160 - NoteEditor::toolBarHeight));
+        editor().resize(400, 250);
+        QCOMPARE(editor().textBox()->geometry(),
+                 QRect(0, NoteEditor::toolBarHeight, 400, 250 - NoteEditor::toolBarHeight));
+
+        editor().showMinimized();
+        QTest::mouseClick(editor().updateButton(), Qt::LeftButton);
+        QCOMPARE(f->key(u"Sample_FormPos2"_qs, u"EDIT_W"_qs), u"4500");
+        QCOMPARE(f->key(u"Sample_FormPos2"_qs, u"EDIT_L"_qs), u"750");
+
+        doubleClick(1);
+        QCOMPARE(editor().size(), QSize(430, 200));
+    }
+
+    void toolButtonsUseTheClipboard()
+    {
+        openNotes({ 1 });
+        doubleClick(1);
+        QPlainTextEdit *box = editor().textBox();
+        FakeClipboard &clipboard = *f->t.fakes.clipboard;
+        box->setPlainText(u"one\ntwo\nthree"_qs);
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(2);
+        cursor.setPosition(6, QTextCursor::KeepAnchor);
+        box->setTextCursor(cursor);
+
+        QTest::mouseClick(editor().toolButton(EditorTool::Copy), Qt::LeftButton);
+        QCOMPARE(clipboard.text(), u"e\ntw");
+        QTest::mouseClick(editor().toolButton(EditorTool::Cut), Qt::LeftButton);
+        QCOMPARE(box->toPlainText(), u"ono\nthree");
+        clipboard.setText(u"[pasted]"_qs);
+        QTest::mouseClick(editor().toolButton(EditorTool::Paste), Qt::LeftButton);
+        QCOMPARE(box->toPlainText(), u"on[pasted]o\nthree");
+        QTest::mouseClick(editor().toolButton(EditorTool::CopyAll), Qt::LeftButton);
+        QCOMPARE(clipboard.text(), u"on[pasted]o\nthree");
+        box->clear();
+        QTest::mouseClick(editor().toolButton(EditorTool::CopyAll), Qt::LeftButton);
+        QCOMPARE(clipboard.text(), u"on[pasted]o\nthree");
+
+        QTest::mousePress(editor().toolButton(EditorTool::Paste), Qt::LeftButton);
+        QVERIFY(editor().toolButton(EditorTool::Paste)->bordered());
+        QTest::mouseRelease(editor().toolButton(EditorTool::Paste), Qt::LeftButton);
+        QVERIFY(!editor().toolButton(EditorTool::Paste)->bordered());
+    }
+
+    void deletionHandsTheTextBack()
+    {
+        f->setKey(u"MOVEFORM_2"_qs, u"PSTX_1"_qs, u"3"_qs);
+        f->setKey(u"MOVEFORM_2"_qs, u"PSTX_2"_qs, u"7"_qs);
+        f->setKey(u"MOVEFORM_2"_qs, u"PSTX_3"_qs, u"5"_qs);
+        f->setKey(u"MOVEFORM_2"_qs, u"TIME_1"_qs, u"2030/01/01 10:00"_qs);
+        f->setKey(u"Sample_FormPos2"_qs, u"EDIT_W"_qs, u"9999"_qs);
+        openNotes({ 1, 2 });
+        doubleClick(1);
+        QPointer<NoteWindow> note = f->note(2);
+
+        f->t.fakes.dialogs->answerNextMessageBox(DialogResult::Cancel);
+        QTest::mousePress(note->textLabel(), Qt::RightButton);
+        QVERIFY(note->isVisible());
+        QVERIFY(f->handOver.inUse(2));
+
+        f->t.fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
+        QTest::mousePress(note->textLabel(), Qt::RightButton);
+        const MessageBoxCall &question = f->t.fakes.dialogs->messageBoxes().back();
+        QCOMPARE(question.text, u"消去しても良いですか？");
+        QCOMPARE(question.title, u"確認しまーす。");
+        QCOMPARE(question.style, unsigned(MessageBoxStyle::OkCancel | MessageBoxStyle::IconQuestion));
+        QCOMPARE(f->t.fakes.dialogs->messageBoxes().size(), size_t(2));
+
+        QVERIFY(!f->handOver.windowOpen(2));
+        QTRY_VERIFY(!note);
+        QVERIFY(f->mainWindow.isVisible());
+        QCOMPARE(f->handOver.composerText, u"text of note 2");
+        QCOMPARE(f->handOver.composerLook, (NoteLook { u"3"_qs, u"7"_qs, u"5"_qs }));
+        QVERIFY(!f->handOver.inUse(2));
+        QCOMPARE(f->key(u"FORMS1"_qs, u"FOX_2"_qs), u"0");
+        QCOMPARE(f->key(u"MOVEFORM_2"_qs, u"TIME_1"_qs), u"X");
+        QCOMPARE(f->key(u"MOVEFORM_2"_qs, u"PASS"_qs), QString());
+        QCOMPARE(f->key(u"Sample_FormPos2"_qs, u"EDIT_W"_qs), u"6450");
+        QCOMPARE(f->key(u"Sample_FormPos2"_qs, u"EDIT_L"_qs), QString::number((1280 * 15 - 6450) / 2));
+        QCOMPARE(f->textBytes(2), QByteArray("text of note 2"));
+        // The editor of another note keeps its work.
+        QVERIFY(editor().isOpenFor(1));
+        QVERIFY(f->note(1)->isVisible());
+    }
+
+    void deletingTheEditedNoteClosesTheEditor()
+    {
+        openNotes({ 1 });
+        doubleClick(1);
+        f->t.fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
+        QTest::mousePress(f->note(1)->textLabel(), Qt::RightButton);
+        QVERIFY(!editor().isVisible());
+    }
+
+    void closeAllSavesEveryNoteAndDropsTheEditor()
+    {
+        openNotes({ 1, 4 });
+        doubleClick(4);
+        typeNewText(u"unsaved"_qs);
+        f->note(4)->move(30, 45);
+        f->desk->closeAll();
+        QVERIFY(!editor().isVisible());
+        QVERIFY(!f->handOver.windowOpen(1) && !f->handOver.windowOpen(4));
+        QCOMPARE(f->key(u"Sample_FormPos4"_qs, u"FormLeft"_qs), u"450");
+        QCOMPARE(f->key(u"Sample_FormPos4"_qs, u"FormTop"_qs), u"675");
+        QCOMPARE(f->key(u"FORMS1"_qs, u"FOX_4"_qs), u"1");
+        QCOMPARE(f->textBytes(4), QByteArray("text of note 4"));
+    }
+};
+
+QTEST_MAIN(NoteEditorTest)
+#include "NoteEditorTest.moc"
