@@ -160,7 +160,7 @@ void MainWindow::start()
     greet();
     m_hooks.openNotes();
     m_context.animation.startIdle();
-    m_hooks.startResourceTimer();
+    m_hooks.startTimers();
     m_hooks.showTodayNoticeAtStart();
 }
 

@@ -16,7 +16,7 @@ public:
     virtual void prepareArchiver() { }
     virtual void setResourceWarningLevel(int percent) { Q_UNUSED(percent) }
     virtual void openNotes() { } // the composer is initialised and the notes of the last run reopen
-    virtual void startResourceTimer() { }
+    virtual void startTimers() { } // the time services, the resource check and the other timers of the panels
     virtual void showTodayNoticeAtStart() { }
 
     // Exit sequence and close-all.

@@ -12,6 +12,7 @@
 #include <memory>
 
 class MainWindow;
+class TimeServices;
 
 // The whole program: the shared records, the main window and every subsystem, wired together.
 // The executable makes it with the real platform; tests make it with fakes.
@@ -25,6 +26,16 @@ public:
     // Start-up from loading the settings on; the single-instance check comes before.
     void start();
 
+    TimeServices &timeServices() { return *m_timeServices; }
+
+    // The main window's hooks, answered by the subsystems.
+    void loadState() override;
+    void clearAlarm() override;
+    void startTimers() override;
+    void saveState() override;
+    void closeOtherWindows() override;
+    void showServiceSettingsDialog() override;
+
 private:
     SettingsFile m_settings;
     ServiceSettings m_service;
@@ -34,4 +45,6 @@ private:
     CharacterAnimation m_animation;
     AppContext m_context;
     std::unique_ptr<MainWindow> m_mainWindow;
+    // The subsystems go before the main window they live in.
+    std::unique_ptr<TimeServices> m_timeServices;
 };

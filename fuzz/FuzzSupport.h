@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Cp932.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -7,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 // A broken promise is a crash the fuzzer records with the input that caused it.
 #define FUZZ_CHECK(condition)                                                                                          \
@@ -38,3 +41,22 @@ private:
     QTemporaryDir m_directory;
     QString m_path;
 };
+
+// The writer stores line breaks in a value as spaces, so that it cannot add lines to the file.
+inline QString withLineBreaksAsSpaces(QString text)
+{
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+// Whether a text written to a settings file came back as the writer promises: line breaks as spaces, and in a
+// file that is CP932 again the characters Windows folds in their Windows form.
+inline bool readsBackAs(const QString &read, const QString &written)
+{
+    const QString expected = withLineBreaksAsSpaces(written);
+    if (read == expected)
+        return true;
+    const std::optional<QByteArray> cp932 = Cp932::encode(expected);
+    return cp932 && read == Cp932::decode(*cp932);
+}

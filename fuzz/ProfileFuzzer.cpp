@@ -3,7 +3,6 @@
 // written, and the probe key, when it is another key, must read as it did before the write.
 #include "FuzzSupport.h"
 #include "platform/profile/Profile.h"
-#include "platform/text/Cp932.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,19 +22,6 @@ bool isStorableName(const QString &name, NameKind kind)
     if (kind == NameKind::Section)
         return !name.contains(u']');
     return !name.isEmpty() && !name.contains(u'=') && !name.startsWith(u';') && !name.startsWith(u'[');
-}
-
-// What the writer documents it changes: line breaks become spaces, and a file that ends up in CP932 holds the
-// characters Windows folds in their Windows form.
-bool readsBackAs(const QString &read, const QString &written)
-{
-    QString expected = written;
-    expected.replace(u'\r', u' ');
-    expected.replace(u'\n', u' ');
-    if (read == expected)
-        return true;
-    const std::optional<QByteArray> cp932 = Cp932::encode(expected);
-    return cp932 && read == Cp932::decode(*cp932);
 }
 
 bool sameName(const QString &a, const QString &b)

@@ -3,25 +3,22 @@
 #include "FuzzSupport.h"
 #include "app/ServiceSettings.h"
 #include "app/SettingsFile.h"
-#include "platform/text/Cp932.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <optional>
 
 namespace {
 
 const QString programDirectory = QStringLiteral("/opt/tavisu/");
 
-// Equal, or equal once the characters Windows folds are in their Windows form (the file went back to CP932).
+// A text saved and loaded again reads back as the writer promises. A byte the reader could not decode counts one
+// byte of a key's capacity in a CP932 file and two once the file is UTF-8, so such a text may come back shorter.
 bool sameText(const QString &saved, const QString &loaded)
 {
-    if (saved == loaded)
-        return true;
-    const std::optional<QByteArray> cp932 = Cp932::encode(saved);
-    return cp932 && Cp932::decode(*cp932) == loaded;
+    return readsBackAs(loaded, saved) || (saved.contains(QChar::ReplacementCharacter)
+                                          && withLineBreaksAsSpaces(saved).startsWith(loaded));
 }
 
 template<typename Entry, size_t Rows>

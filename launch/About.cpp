@@ -3,6 +3,8 @@
 #include "Launch.h"
 #include "Texts.h"
 
+#include <iterator>
+
 namespace {
 
 enum AboutItem : UINT { OkButton = IDOK, Picture = 100, Title = 1000, Notice = 1001, Credits = 1002, Product = 1003,

@@ -36,9 +36,11 @@ std::optional<Launch> launchFor(const QString &attachedFile, const QString &prog
     if (endsWith(attachedFile, u"exe"))
         return Launch { LaunchKind::Program, quoted(attachedFile) };
     if (endsWith(attachedFile, u"txt"))
-        return Launch { LaunchKind::Text, quoted(windowsDirectory + QStringLiteral("/NOTEPAD.EXE")) + u' ' + quoted(attachedFile) };
+        return Launch { LaunchKind::Text,
+                        quoted(windowsDirectory + QStringLiteral("/NOTEPAD.EXE")) + u' ' + quoted(attachedFile) };
     if (endsWith(attachedFile, u"jpg") || endsWith(attachedFile, u"bmp"))
-        return Launch { LaunchKind::Picture, quoted(programDirectory + QStringLiteral("GV.EXE")) + u' ' + quoted(attachedFile) };
+        return Launch { LaunchKind::Picture,
+                        quoted(programDirectory + QStringLiteral("GV.EXE")) + u' ' + quoted(attachedFile) };
     return std::nullopt;
 }
 

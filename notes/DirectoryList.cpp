@@ -19,9 +19,8 @@ QString childPath(const QString &directory, const QString &name)
 DirectoryList::DirectoryList(QWidget *parent)
     : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        setPath(m_root, item->data(Qt::UserRole).toString());
-    });
+    connect(this, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { setPath(m_root, item->data(Qt::UserRole).toString()); });
 }
 
 void DirectoryList::setPath(const QString &root, const QString &path)

@@ -24,8 +24,8 @@ QStringList mountPoints()
     return points;
 }
 
-// A forms window's outer size holds its frame: a border on each side and the caption.
-constexpr int frameWidth = 4;
+// The outer size holds a single-line border on each side and the caption.
+constexpr int frameWidth = 1;
 constexpr int captionHeight = 20;
 
 } // namespace
@@ -116,7 +116,8 @@ void FileChooser::refilter()
 {
     m_filesDirectory = m_directories->path();
     m_files->clear();
-    m_files->addItems(FileChooserModel::filesIn(m_filesDirectory, FileChooserModel::patternsOf(m_patterns->currentText())));
+    m_files->addItems(
+        FileChooserModel::filesIn(m_filesDirectory, FileChooserModel::patternsOf(m_patterns->currentText())));
 }
 
 void FileChooser::driveChosen(int index)
@@ -141,7 +142,7 @@ void FileChooser::reject()
 
 void FileChooser::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
         m_name->clear();
         refilter();
     }

@@ -28,8 +28,8 @@ QStringList driveRoots(const QStringList &mountPoints, const QString &home)
     QStringList roots { QStringLiteral("/") };
     QStringList removable;
     for (const QString &mountPoint : mountPoints) {
-        const bool removableArea = liesIn(mountPoint, QStringLiteral("/media")) || liesIn(mountPoint, QStringLiteral("/mnt"))
-            || liesIn(mountPoint, QStringLiteral("/run/media"));
+        const bool removableArea = liesIn(mountPoint, QStringLiteral("/media"))
+            || liesIn(mountPoint, QStringLiteral("/mnt")) || liesIn(mountPoint, QStringLiteral("/run/media"));
         if (removableArea && !removable.contains(mountPoint))
             removable << mountPoint;
     }

@@ -10,8 +10,9 @@ struct SizeRow {
 };
 
 // In the order the composer's size button steps through them.
-constexpr std::array<SizeRow, 5> sizeCycle { { { u'1', 12 }, { u'5', 13.5 }, { u'4', 15 }, { u'3', 16.5 },
-    { u'2', 8.25 } } };
+constexpr std::array<SizeRow, 5> sizeCycle {
+    { { u'1', 12 }, { u'5', 13.5 }, { u'4', 15 }, { u'3', 16.5 }, { u'2', 8.25 } }
+};
 
 struct ColourRow {
     char16_t code;
@@ -19,11 +20,15 @@ struct ColourRow {
 };
 
 // In the order the composer's colour buttons step through them.
-constexpr std::array<ColourRow, 7> colourCycle { { { u'1', 0x000000 }, { u'7', 0xFF0000 }, { u'6', 0x00FF00 },
-    { u'5', 0xFFFF00 }, { u'4', 0x0000FF }, { u'3', 0x00FFFF }, { u'2', 0xFFFFFF } } };
+constexpr std::array<ColourRow, 7> colourCycle { { { u'1', 0x000000 },
+                                                   { u'7', 0xFF0000 },
+                                                   { u'6', 0x00FF00 },
+                                                   { u'5', 0xFFFF00 },
+                                                   { u'4', 0x0000FF },
+                                                   { u'3', 0x00FFFF },
+                                                   { u'2', 0xFFFFFF } } };
 
-template<typename Rows>
-std::optional<size_t> rowOf(const Rows &rows, QStringView code)
+template<typename Rows> std::optional<size_t> rowOf(const Rows &rows, QStringView code)
 {
     if (code.isEmpty())
         return std::nullopt;
@@ -34,8 +39,7 @@ std::optional<size_t> rowOf(const Rows &rows, QStringView code)
     return std::nullopt;
 }
 
-template<typename Rows>
-QString nextCode(const Rows &rows, QStringView code)
+template<typename Rows> QString nextCode(const Rows &rows, QStringView code)
 {
     const std::optional<size_t> row = rowOf(rows, code);
     if (!row)

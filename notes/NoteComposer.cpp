@@ -13,21 +13,15 @@
 #include "platform/ports/Platform.h"
 #include "resources/notes/NotePictureNames.h"
 
-#include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
 
 constexpr const NotePictureNames::Picture *buttonPictures[] = {
-    &NotePictureNames::composerDate,
-    &NotePictureNames::composerSize,
-    &NotePictureNames::composerColour,
-    &NotePictureNames::composerBackground,
-    &NotePictureNames::composerCopy,
-    &NotePictureNames::composerPaste,
-    &NotePictureNames::composerCut,
-    &NotePictureNames::composerCutAll,
+    &NotePictureNames::composerDate,       &NotePictureNames::composerSize,   &NotePictureNames::composerColour,
+    &NotePictureNames::composerBackground, &NotePictureNames::composerCopy,   &NotePictureNames::composerPaste,
+    &NotePictureNames::composerCut,        &NotePictureNames::composerCutAll,
 };
 
 constexpr QRect textBoxPlace { 6, 12, 318, 88 };
@@ -55,7 +49,6 @@ NoteComposer::NoteComposer(AppContext &context, NoteHandOver &handOver, NoteDesk
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("txtEdit"));
     m_text->setGeometry(textBoxPlace);
-    m_text->installEventFilter(this);
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] { m_handOver.composerText = m_text->toPlainText(); });
 
     m_file = new QPushButton(NoteTexts::choose.toString(), this);
@@ -82,9 +75,8 @@ void NoteComposer::buildButtons()
         m_buttons.at(i) = button;
     }
     Clipboard &clipboard = *m_context.platform.clipboard;
-    const auto on = [this](ComposerButton which, auto action) {
-        connect(button(which), &PictureButton::clicked, this, action);
-    };
+    const auto on
+        = [this](ComposerButton which, auto action) { connect(button(which), &PictureButton::clicked, this, action); };
     on(ComposerButton::Date, [this] { insertStamp(); });
     on(ComposerButton::Size, [this] { nextSize(); });
     on(ComposerButton::TextColour, [this] { nextTextColour(); });
@@ -155,15 +147,10 @@ void NoteComposer::chooseFile()
     delete m_chooser.data();
     m_file->setText(m_attachedFile.right(3));
     m_text->setFocus();
+    textBoxFocused();
 }
 
-bool NoteComposer::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_text && event->type() == QEvent::FocusIn)
-        textBoxFocused();
-    return QFrame::eventFilter(watched, event);
-}
-
+// What the text box does as it takes the focus back from the chooser.
 void NoteComposer::textBoxFocused()
 {
     if (m_attachedFile.isEmpty())

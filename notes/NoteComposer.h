@@ -43,9 +43,6 @@ public:
     PictureButton *button(ComposerButton which) const { return m_buttons.at(static_cast<size_t>(which)); }
     const QString &attachedFile() const { return m_attachedFile; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildButtons();
     void showLook(const NoteLook &look);

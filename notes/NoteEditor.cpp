@@ -88,10 +88,10 @@ void NoteEditor::buildToolBar()
     connect(toolButton(EditorTool::CopyAll), &PictureButton::clicked, this,
             [this, &clipboard] { TextBoxClipboard::copyAll(*m_text, clipboard); });
 
-    toolBarLabel(NoteTexts::bellCaption.toString(), { 112, 2, 64, 15 }, m_toolBar);
-    m_bellValue = toolBarLabel(NoteTexts::notSet.toString(), { 176, 2, 132, 15 }, m_toolBar);
-    toolBarLabel(NoteTexts::fileCaption.toString(), { 112, 17, 64, 15 }, m_toolBar);
-    m_fileValue = toolBarLabel(NoteTexts::notSet.toString(), { 176, 17, 132, 15 }, m_toolBar);
+    toolBarLabel(NoteTexts::bellCaption.toString(), { 110, 2, 78, 15 }, m_toolBar);
+    m_bellValue = toolBarLabel(NoteTexts::notSet.toString(), { 192, 2, 116, 15 }, m_toolBar);
+    toolBarLabel(NoteTexts::fileCaption.toString(), { 110, 17, 78, 15 }, m_toolBar);
+    m_fileValue = toolBarLabel(NoteTexts::notSet.toString(), { 192, 17, 116, 15 }, m_toolBar);
 
     m_update = new QPushButton(NoteTexts::update.toString(), m_toolBar);
     m_update->setObjectName(QStringLiteral("Command2"));

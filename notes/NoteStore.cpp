@@ -56,8 +56,7 @@ QString withCentury(const QString &bellTime)
 
 QRect centredEditor(QSize size, QSize screen)
 {
-    return { (screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2, size.width(),
-             size.height() };
+    return { (screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2, size.width(), size.height() };
 }
 
 } // namespace
@@ -70,7 +69,8 @@ NoteStore::NoteStore(const SettingsFile &settings, QString programDirectory)
 
 QString NoteStore::textFilePath(int slot) const
 {
-    return findFileIgnoringCase(m_programDirectory + QStringLiteral("PST") + QString::number(slot) + QStringLiteral(".INI"));
+    return findFileIgnoringCase(m_programDirectory + QStringLiteral("PST") + QString::number(slot)
+                                + QStringLiteral(".INI"));
 }
 
 NoteSlot NoteStore::readSlot(int slot, QSize screenTwips) const

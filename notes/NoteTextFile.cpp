@@ -24,8 +24,7 @@ QByteArray encode(const QString &text)
 
 QString decode(QByteArrayView bytes)
 {
-    QString text = bytes.startsWith(utf8Bom) ? QString::fromUtf8(bytes.sliced(utf8Bom.size()))
-                                             : Cp932::decode(bytes);
+    QString text = bytes.startsWith(utf8Bom) ? QString::fromUtf8(bytes.sliced(utf8Bom.size())) : Cp932::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }

@@ -60,8 +60,7 @@ QSize screenTwips(const AppContext &context)
 
 } // namespace
 
-NoteWindow::NoteWindow(AppContext &context, NoteHandOver &handOver, NoteEditor &editor, QWidget &mainWindow,
-                       int slot)
+NoteWindow::NoteWindow(AppContext &context, NoteHandOver &handOver, NoteEditor &editor, QWidget &mainWindow, int slot)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     , m_context(context)
     , m_handOver(handOver)
@@ -173,8 +172,9 @@ void NoteWindow::sizeBellFolded()
 
 void NoteWindow::setTab(Tab tab)
 {
-    static constexpr const NotePictureNames::Picture *pictures[] = { &NotePictureNames::plainTab,
-        &NotePictureNames::bellTab, &NotePictureNames::ringingTabA, &NotePictureNames::ringingTabB };
+    static constexpr const NotePictureNames::Picture *pictures[]
+        = { &NotePictureNames::plainTab, &NotePictureNames::bellTab, &NotePictureNames::ringingTabA,
+            &NotePictureNames::ringingTabB };
     m_tab = tab;
     m_tabButton->setPicture(QPixmap(m_context.programDirectory + pictures[static_cast<int>(tab)]->name()));
 }

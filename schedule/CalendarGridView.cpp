@@ -91,20 +91,21 @@ void CalendarGridView::paintCell(QPainter &painter, int cell) const
     if (!day)
         return;
 
+    // The mark fills the cell behind the number, so even a small cell shows its symbol and colour.
+    const DayMark mark = m_marks.mark(*day);
+    if (mark.shown) {
+        QFont markFont = this->font();
+        markFont.setPixelSize(rect.height());
+        painter.setFont(markFont);
+        painter.setPen(mark.colour);
+        painter.drawText(rect, Qt::AlignCenter, mark.symbol);
+    }
+
     QFont font = this->font();
     font.setBold(m_daysWithText.test(*day));
     painter.setFont(font);
     painter.setPen(columnColour(cell % CalendarMonth::columns));
     painter.drawText(rect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_month.caption(cell));
-
-    const DayMark mark = m_marks.mark(*day);
-    if (mark.shown) {
-        QFont markFont = this->font();
-        markFont.setPixelSize(cellSize.height() / 2);
-        painter.setFont(markFont);
-        painter.setPen(mark.colour);
-        painter.drawText(rect.adjusted(0, 1, -1, 0), Qt::AlignRight | Qt::AlignTop, mark.symbol);
-    }
 }
 
 void CalendarGridView::mousePressEvent(QMouseEvent *event)

@@ -18,6 +18,24 @@ QString dayFileName(int year, int month, int day)
         .arg(day, 2, 10, QLatin1Char('0'));
 }
 
+// Digits have no case, so a day file copied from Windows differs at most in the case of "DAY": trying those
+// eight spellings is much cheaper than listing a folder of thousands of days for every day without a text.
+QString findDayFile(const QString &directory, const QString &name)
+{
+    const QString upper = directory + u'/' + name;
+    const qsizetype extension = upper.size() - 3;
+    for (int lowered = 0; lowered < 8; ++lowered) {
+        QString candidate = upper;
+        for (int letter = 0; letter < 3; ++letter) {
+            if (lowered & (1 << letter))
+                candidate[extension + letter] = candidate[extension + letter].toLower();
+        }
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return upper;
+}
+
 } // namespace
 
 DayStore::DayStore(QString programDirectory)
@@ -32,7 +50,7 @@ QString DayStore::dayDirectory() const
 
 QString DayStore::dayPath(int year, int month, int day) const
 {
-    return findFileIgnoringCase(dayDirectory() + u'/' + dayFileName(year, month, day));
+    return findDayFile(dayDirectory(), dayFileName(year, month, day));
 }
 
 DayText DayStore::loadDay(int year, int month, int day) const
@@ -78,20 +96,16 @@ bool DayStore::hasText(int year, int month, int day) const
 std::bitset<32> DayStore::daysWithText(int year, int month) const
 {
     std::bitset<32> days;
-    const QString pattern = dayFileName(year, month, 1).replace(6, 2, QStringLiteral("??"));
-    const QFileInfoList files = QDir(dayDirectory(), pattern, QDir::NoSort, QDir::Files).entryInfoList();
-    for (const QFileInfo &file : files) {
-        bool isNumber = false;
-        const int day = file.fileName().mid(6, 2).toInt(&isNumber);
-        if (isNumber && day >= 1 && day <= 31 && file.size() > 0)
-            days.set(day);
+    const QString directory = dayDirectory();
+    for (int day = 1; day <= 31; ++day) {
+        const QFileInfo file(findDayFile(directory, dayFileName(year, month, day)));
+        days.set(day, file.isFile() && file.size() > 0);
     }
     return days;
 }
 
 void DayStore::purgeYearsBefore(int limitYear, const std::function<void(int)> &progress) const
 {
-    // One listing of the folder, looked up without regard to case, instead of a search for every date.
     QHash<QString, QFileInfo> files;
     const QString directory = dayDirectory();
     for (const QFileInfo &file : QDir(directory).entryInfoList(QDir::Files))

@@ -14,8 +14,8 @@ PaletteButton::PaletteButton(const QString &symbol, const QColor &colour, QWidge
     : QToolButton(parent)
 {
     setText(symbol);
-    setStyleSheet(QStringLiteral("QToolButton { color: %1; background: transparent; border: 1px solid transparent; }"
-                                 "QToolButton:checked { border: 1px solid black; }")
+    setStyleSheet(QStringLiteral("QToolButton { color: %1; background: white; border: 2px solid white; }"
+                                 "QToolButton:checked { border: 2px solid black; }")
                       .arg(colour.name()));
 }
 

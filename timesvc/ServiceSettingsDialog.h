@@ -28,6 +28,8 @@ public:
 
     // Modeless; showing does not reload the settings.
     void showServiceSettingsDialog();
+    // Shows the settings record as it is now (after it was loaded at start-up).
+    void fill();
     // The dialog's OK and Cancel.
     void accept();
     void cancel();
@@ -51,7 +53,6 @@ private:
     void buildFlags();
     void buildSounds();
     void flagClicked(ServiceFlag flag, bool on);
-    void fill();
     // Closing, with OK or Cancel: the settings are read again from the file.
     void reload();
 

@@ -36,6 +36,7 @@ void TimeServices::loadState()
 {
     m_notices.loadMuteFlags();
     m_clock.loadClockMode();
+    m_dialog->fill();
 }
 
 void TimeServices::saveState() const

@@ -27,7 +27,8 @@ public:
     TimeServices(AppContext &context, QWidget &mainWindow);
     ~TimeServices() override;
 
-    // Start-up: the notice mute flags (TMER_POS) and the clock mode (TME_TIME).
+    // Start-up, after the service settings were loaded: the notice mute flags (TMER_POS), the clock mode
+    // (TME_TIME), and the settings dialog filled from the record.
     void loadState();
     // Exit sequence: writes the same keys.
     void saveState() const;

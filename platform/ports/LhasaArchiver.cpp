@@ -185,7 +185,7 @@ mode_t currentUmask()
 // whole, so a damaged entry never replaces a good file. Returns 0 or the errno.
 int extractFile(LHAReader *reader, const LHAFileHeader &header, const QString &target)
 {
-    QByteArray temporary = QFile::encodeName(QFileInfo(target).path() + u"/.tavisu-lzh-XXXXXX");
+    QByteArray temporary = QFile::encodeName(QFileInfo(target).path() + QStringLiteral("/.tavisu-lzh-XXXXXX"));
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0)
         return errno;
@@ -218,8 +218,10 @@ ArchiverResult LhasaArchiver::lha(const QString &commandLine)
         result.error = EINVAL;
         return result;
     }
-    const QString destination = QDir::cleanPath(
+    QString destination = QDir::cleanPath(
         parsed.destination.isEmpty() ? QFileInfo(parsed.archive).absolutePath() : parsed.destination);
+    if (destination == u"/")
+        destination.clear();
     QByteArray archivePath = QFile::encodeName(parsed.archive);
     errno = 0;
     LHAInputStream *stream = lha_input_stream_from(archivePath.data());
@@ -227,8 +229,8 @@ ArchiverResult LhasaArchiver::lha(const QString &commandLine)
         result.error = errno ? errno : ENOENT;
         return result;
     }
-    result.error = makeFolders(destination.startsWith(u'/') ? QString() : QStringLiteral("."),
-                               destination.split(u'/', Qt::SkipEmptyParts));
+    const bool absolute = destination.isEmpty() || destination.startsWith(u'/');
+    result.error = makeFolders(absolute ? QString() : QStringLiteral("."), destination.split(u'/', Qt::SkipEmptyParts));
     if (result.error) {
         lha_input_stream_free(stream);
         return result;

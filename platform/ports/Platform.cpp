@@ -1,11 +1,14 @@
 #include "Platform.h"
 
+#include "CddaPlayer.h"
 #include "DesktopClipboard.h"
 #include "DetachedShell.h"
+#include "LhasaArchiver.h"
 #include "LocalClock.h"
 #include "LogindSession.h"
 #include "MersenneRandom.h"
 #include "ProcSystemProbe.h"
+#include "SdlPcmOutput.h"
 #include "SdlSoundOut.h"
 #include "WindowsStyleDialogs.h"
 
@@ -20,5 +23,8 @@ Platform Platform::real()
     platform.session = std::make_unique<LogindSession>();
     platform.probe = std::make_unique<ProcSystemProbe>();
     platform.clipboard = std::make_unique<DesktopClipboard>();
+    platform.archiver = std::make_unique<LhasaArchiver>();
+    // A drive or a CUE/BIN image can be named for the CD panel; otherwise the system's default drive plays.
+    platform.cd = std::make_unique<CddaPlayer>(qEnvironmentVariable("TAVISU_CD_DEVICE"), std::make_unique<SdlPcmOutput>());
     return platform;
 }

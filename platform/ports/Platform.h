@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Archiver.h"
+#include "CdAudio.h"
 #include "Clipboard.h"
 #include "Clock.h"
 #include "Dialogs.h"
@@ -22,6 +24,8 @@ struct Platform {
     std::unique_ptr<Session> session;
     std::unique_ptr<SystemProbe> probe;
     std::unique_ptr<Clipboard> clipboard;
+    std::unique_ptr<Archiver> archiver;
+    std::unique_ptr<CdAudio> cd;
 
     // The real adapters.
     static Platform real();

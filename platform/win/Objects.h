@@ -86,6 +86,7 @@ struct WindowObject final : Object {
     UINT classStyle = 0;
     HBRUSH classBackground = 0;
     WNDPROC proc = nullptr;
+    LONG_PTR userData = 0;
     HINSTANCE instance = 0;
     DWORD style = 0;
     UINT id = 0;
@@ -171,6 +172,8 @@ RECT winRect(const QRect &rect);
 // The widget side: creates the Qt widget of a window made by CreateWindow.
 QWidget *createWindowWidget(HWND hwnd, QWidget *qtParent, Qt::WindowFlags flags);
 void repaintWidget(WindowObject &window);
+// Gives the window a client surface that fits its widget, keeping what fits of the old picture.
+void fitSurface(WindowObject &window);
 
 // The predefined classes "button" and "static" and the dialog class.
 void registerPredefinedClasses();

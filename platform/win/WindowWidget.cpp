@@ -81,6 +81,12 @@ protected:
         painter.drawImage(border, border, object->surface);
     }
 
+    void resizeEvent(QResizeEvent *) override
+    {
+        if (WindowObject *object = windowObject(m_hwnd))
+            fitSurface(*object);
+    }
+
     void mousePressEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton) {

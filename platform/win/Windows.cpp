@@ -67,7 +67,7 @@ QPoint parentClientOrigin(HWND parent)
     return owner ? QPoint(owner->border(), owner->border()) : QPoint();
 }
 
-// Places the widget and gives the window a client surface of the new size.
+// Places the widget; its client surface follows the new size.
 void placeWindow(WindowObject &object, const QRect &outer)
 {
     QWidget *widget = object.widget;
@@ -77,15 +77,7 @@ void placeWindow(WindowObject &object, const QRect &outer)
         widget->setGeometry(outer.translated(parentClientOrigin(object.parent)));
     else
         widget->setGeometry(outer);
-    const QSize client = outer.size().shrunkBy(QMargins(object.border(), object.border(), object.border(), object.border()))
-                             .expandedTo(QSize(0, 0));
-    if (client == object.surface.size())
-        return;
-    QImage surface(client, QImage::Format_RGB32);
-    surface.fill(QApplication::palette().window().color());
-    object.surface = surface;
-    object.updateRegion = QRegion(object.clientRect());
-    object.eraseNeeded = true;
+    fitSurface(object);
 }
 
 void disposeTimer(std::unique_ptr<QTimer> timer)
@@ -96,6 +88,21 @@ void disposeTimer(std::unique_ptr<QTimer> timer)
 }
 
 } // namespace
+
+void fitSurface(WindowObject &object)
+{
+    if (!object.widget || object.foreign)
+        return;
+    const int border = object.border();
+    const QSize client = object.widget->size().shrunkBy(QMargins(border, border, border, border)).expandedTo(QSize(0, 0));
+    if (client == object.surface.size())
+        return;
+    QImage surface(client, QImage::Format_RGB32);
+    surface.fill(QApplication::palette().window().color());
+    object.surface = surface;
+    object.updateRegion = QRegion(object.clientRect());
+    object.eraseNeeded = true;
+}
 
 void repaintWidget(WindowObject &object)
 {
@@ -269,18 +276,28 @@ LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPA
 LONG_PTR GetWindowLong(HWND hwnd, int index)
 {
     const WindowObject *object = windowObject(hwnd);
-    if (!object || index != GWL_WNDPROC)
+    if (!object)
         return 0;
-    return reinterpret_cast<LONG_PTR>(object->proc);
+    switch (index) {
+    case GWL_WNDPROC:
+        return reinterpret_cast<LONG_PTR>(object->proc);
+    case GWL_USERDATA:
+        return object->userData;
+    default:
+        return 0;
+    }
 }
 
 LONG_PTR SetWindowLong(HWND hwnd, int index, LONG_PTR value)
 {
     WindowObject *object = windowObject(hwnd);
-    if (!object || index != GWL_WNDPROC)
+    if (!object)
         return 0;
-    const LONG_PTR previous = reinterpret_cast<LONG_PTR>(object->proc);
-    object->proc = reinterpret_cast<WNDPROC>(value);
+    const LONG_PTR previous = GetWindowLong(hwnd, index);
+    if (index == GWL_WNDPROC)
+        object->proc = reinterpret_cast<WNDPROC>(value);
+    else if (index == GWL_USERDATA)
+        object->userData = value;
     return previous;
 }
 

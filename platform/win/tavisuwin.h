@@ -229,6 +229,7 @@ typedef struct tagCREATESTRUCT {
 } CREATESTRUCT;
 
 #define GWL_WNDPROC (-4)
+#define GWL_USERDATA (-21)
 #define GWW_ID (-12)
 
 #define SW_HIDE 0

@@ -9,9 +9,9 @@
 namespace {
 
 // The classic 16-colour display palette.
-const QList<QRgb> palette16 { 0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080,
-                              0xFFC0C0C0, 0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF,
-                              0xFF00FFFF, 0xFFFFFFFF };
+const QList<QRgb> palette16 { 0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080,
+                              0xFF008080, 0xFFC0C0C0, 0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
+                              0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF };
 
 const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);

@@ -1,5 +1,5 @@
-#include "notes/DirectoryList.h"
 #include "notes/FileChooser.h"
+#include "notes/DirectoryList.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -69,8 +69,8 @@ private:
 private slots:
     void init()
     {
-        for (const char16_t *name : { u"HAIT.WAV", u"bell.wav", u"memo.txt", u"tool.EXE", u"a.jpg", u"b.BMP",
-                                      u"readme", u"sub/inner.wav", u".hidden.wav" })
+        for (const char16_t *name : { u"HAIT.WAV", u"bell.wav", u"memo.txt", u"tool.EXE", u"a.jpg", u"b.BMP", u"readme",
+                                      u"sub/inner.wav", u".hidden.wav" })
             touch(QString::fromUtf16(name));
     }
     void cleanup()
@@ -102,16 +102,16 @@ private slots:
             QWidget *widget;
             QRect geometry;
         } places[] = {
-            { chooser.driveList(), { 8, 8, 137, 26 } },     { chooser.directoryList(), { 8, 40, 137, 102 } },
-            { chooser.patternBox(), { 8, 160, 137, 26 } },  { chooser.nameBox(), { 160, 8, 137, 27 } },
-            { chooser.fileList(), { 160, 40, 137, 146 } },  { chooser.okButton(), { 304, 112, 65, 33 } },
+            { chooser.driveList(), { 8, 8, 137, 26 } },       { chooser.directoryList(), { 8, 40, 137, 102 } },
+            { chooser.patternBox(), { 8, 160, 137, 26 } },    { chooser.nameBox(), { 160, 8, 137, 27 } },
+            { chooser.fileList(), { 160, 40, 137, 146 } },    { chooser.okButton(), { 304, 112, 65, 33 } },
             { chooser.cancelButton(), { 304, 152, 65, 33 } },
         };
         for (const auto &place : places)
             QCOMPARE(place.widget->geometry(), place.geometry);
 
-        const QList<QWidget *> order { chooser.patternBox(), chooser.driveList(), chooser.directoryList(),
-                                       chooser.nameBox(), chooser.fileList(), chooser.okButton(),
+        const QList<QWidget *> order { chooser.patternBox(),  chooser.driveList(), chooser.directoryList(),
+                                       chooser.nameBox(),     chooser.fileList(),  chooser.okButton(),
                                        chooser.cancelButton() };
         for (qsizetype i = 0; i + 1 < order.size(); ++i) {
             QWidget *next = order[i]->nextInFocusChain();
@@ -134,11 +134,21 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("relativeResult");
-        QTest::newRow("click, then OK") << "click" << "HAIT.WAV" << "/HAIT.WAV";
-        QTest::newRow("double click") << "double" << "bell.wav" << "/bell.wav";
-        QTest::newRow("typed, then Enter") << "enter" << "missing.wav" << "/missing.wav";
-        QTest::newRow("typed with a folder of its own") << "enter" << "/etc/passwd" << "//etc/passwd";
-        QTest::newRow("typed with blanks") << "ok" << "a b.txt" << "/a b.txt";
+        QTest::newRow("click, then OK") << "click"
+                                        << "HAIT.WAV"
+                                        << "/HAIT.WAV";
+        QTest::newRow("double click") << "double"
+                                      << "bell.wav"
+                                      << "/bell.wav";
+        QTest::newRow("typed, then Enter") << "enter"
+                                           << "missing.wav"
+                                           << "/missing.wav";
+        QTest::newRow("typed with a folder of its own") << "enter"
+                                                        << "/etc/passwd"
+                                                        << "//etc/passwd";
+        QTest::newRow("typed with blanks") << "ok"
+                                           << "a b.txt"
+                                           << "/a b.txt";
     }
     void pickedOrTypedNamesJoinTheListedFolder()
     {

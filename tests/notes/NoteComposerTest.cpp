@@ -157,7 +157,7 @@ private slots:
     void redOnYellowMakesARedOnYellowNote()
     {
         click(ComposerButton::TextColour); // red
-        click(ComposerButton::Background, 3); // red, green, yellow
+        click(ComposerButton::Background, 4); // from white: black, red, green, yellow
         QCOMPARE(box()->palette().color(QPalette::Text), QColor(255, 0, 0));
         QCOMPARE(box()->palette().color(QPalette::Base), QColor(255, 255, 0));
         QCOMPARE(f->handOver.composerLook, (NoteLook { u"1"_qs, u"7"_qs, u"5"_qs }));
@@ -253,8 +253,6 @@ private slots:
         QTest::mouseClick(composer->fileButton(), Qt::LeftButton);
         QCOMPARE(composer->attachedFile(), QString());
         QCOMPARE(box()->toPlainText(), u"keep me");
-        box()->clearFocus();
-        box()->setFocus();
         QCOMPARE(composer->fileButton()->text(), u"選択");
     }
 

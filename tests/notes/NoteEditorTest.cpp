@@ -50,11 +50,22 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("bellValue");
         QTest::addColumn<QString>("fileValue");
-        QTest::newRow("nothing set") << "X" << "" << "未設定" << "未設定";
-        QTest::newRow("bell and file") << "2030/01/01 10:00" << "/home/u/My Music/ALARM.WAV" << "2030/01/01 10:00"
+        QTest::newRow("nothing set") << "X"
+                                     << ""
+                                     << "未設定"
+                                     << "未設定";
+        QTest::newRow("bell and file") << "2030/01/01 10:00"
+                                       << "/home/u/My Music/ALARM.WAV"
+                                       << "2030/01/01 10:00"
                                        << "ALARM.WAV";
-        QTest::newRow("a Windows path") << "X" << "C:\\WAV\\BELL.WAV" << "未設定" << "BELL.WAV";
-        QTest::newRow("a drive without a folder") << "X" << "A:MEMO.TXT" << "未設定" << "MEMO.TXT";
+        QTest::newRow("a Windows path") << "X"
+                                        << "C:\\WAV\\BELL.WAV"
+                                        << "未設定"
+                                        << "BELL.WAV";
+        QTest::newRow("a drive without a folder") << "X"
+                                                  << "A:MEMO.TXT"
+                                                  << "未設定"
+                                                  << "MEMO.TXT";
     }
     void doubleClickFillsTheEditor()
     {

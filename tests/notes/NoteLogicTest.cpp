@@ -90,11 +90,7 @@ TEST(NoteHandOver, FirstFreeSlotInSlotOrder)
         std::vector<int> used;
         std::optional<int> free;
     } cases[] = {
-        { {}, 1 },
-        { { 1, 3 }, 2 },
-        { { 1, 2, 3 }, 4 },
-        { { 2, 3, 4, 5 }, 1 },
-        { { 1, 2, 3, 4, 5 }, std::nullopt },
+        { {}, 1 }, { { 1, 3 }, 2 }, { { 1, 2, 3 }, 4 }, { { 2, 3, 4, 5 }, 1 }, { { 1, 2, 3, 4, 5 }, std::nullopt },
     };
     for (const auto &c : cases) {
         NoteHandOver handOver;
@@ -223,15 +219,16 @@ TEST(BellActions, SoundAndLaunchFollowTheLastThreeCharacters)
         EXPECT_EQ(launch->kind, *c.kind);
         const CommandLine command = splitCommandLine(launch->commandLine);
         EXPECT_EQ(command.program, QString::fromUtf16(c.program));
-        const QStringList arguments = launch->kind == BellActions::LaunchKind::Program ? QStringList() : QStringList { file };
+        const QStringList arguments
+            = launch->kind == BellActions::LaunchKind::Program ? QStringList() : QStringList { file };
         EXPECT_EQ(command.arguments, arguments);
     }
 }
 
 TEST(BellActions, NamesWithBlanksAndQuotesStayOneArgument)
 {
-    for (const QString &file : { u"/home/u/My Pictures/a b.jpg"_qs, u"/tmp/say \"hi\".txt"_qs,
-                                 u"/tmp/x.txt --help.txt"_qs }) {
+    for (const QString &file :
+         { u"/home/u/My Pictures/a b.jpg"_qs, u"/tmp/say \"hi\".txt"_qs, u"/tmp/x.txt --help.txt"_qs }) {
         SCOPED_TRACE(file.toStdString());
         const std::optional<BellActions::Launch> launch = BellActions::launchFor(file, u"/p/"_qs, u"/w"_qs);
         ASSERT_TRUE(launch);
@@ -309,11 +306,13 @@ TEST(FileChooserModel, PatternsMatchWithoutRegardToCase)
 
 TEST(FileChooserModel, DrivesAreTheRootRemovableMountsAndHome)
 {
-    const QStringList mounts { u"/"_qs, u"/proc"_qs, u"/run/media/u/STICK"_qs, u"/mnt/backup"_qs, u"/media/cdrom"_qs,
-                               u"/mnt"_qs, u"/boot/efi"_qs, u"/mediaX"_qs, u"/media/cdrom"_qs };
+    const QStringList mounts { u"/"_qs,           u"/proc"_qs,        u"/run/media/u/STICK"_qs,
+                               u"/mnt/backup"_qs, u"/media/cdrom"_qs, u"/mnt"_qs,
+                               u"/boot/efi"_qs,   u"/mediaX"_qs,      u"/media/cdrom"_qs };
     const QStringList roots = FileChooserModel::driveRoots(mounts, u"/home/u"_qs);
-    EXPECT_EQ(roots, (QStringList { u"/"_qs, u"/media/cdrom"_qs, u"/mnt"_qs, u"/mnt/backup"_qs,
-                                    u"/run/media/u/STICK"_qs, u"/home/u"_qs }));
+    EXPECT_EQ(roots,
+              (QStringList { u"/"_qs, u"/media/cdrom"_qs, u"/mnt"_qs, u"/mnt/backup"_qs, u"/run/media/u/STICK"_qs,
+                             u"/home/u"_qs }));
 
     EXPECT_EQ(FileChooserModel::driveOf(u"/home/u/music"_qs, roots), u"/home/u");
     EXPECT_EQ(FileChooserModel::driveOf(u"/mnt/backup/2024"_qs, roots), u"/mnt/backup");

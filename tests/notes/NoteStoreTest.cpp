@@ -1,6 +1,6 @@
+#include "notes/NoteStore.h"
 #include "app/SettingsFile.h"
 #include "notes/NotePassword.h"
-#include "notes/NoteStore.h"
 #include "notes/NoteTextFile.h"
 #include "platform/profile/Profile.h"
 #include "tests/platform/QtPrinters.h"
@@ -112,13 +112,8 @@ TEST_F(NoteStoreTest, FlagsCodesAndFoldCountByTheirFirstCharacter)
         bool inUse;
         const char16_t *code;
     } cases[] = {
-        { u"1", true, u"1" },
-        { u"10", true, u"1" },
-        { u"1abc", true, u"1" },
-        { u"0", false, u"0" },
-        { u"01", false, u"0" },
-        { u"", false, u"" },
-        { u" 1", false, u" " },
+        { u"1", true, u"1" },   { u"10", true, u"1" }, { u"1abc", true, u"1" }, { u"0", false, u"0" },
+        { u"01", false, u"0" }, { u"", false, u"" },   { u" 1", false, u" " },
     };
     for (const auto &c : cases) {
         const QString stored = QString::fromUtf16(c.stored);
@@ -180,7 +175,8 @@ TEST_F(NoteStoreTest, WindowStateRoundTrip)
         NoteWindowState state;
         const char16_t *storedTime;
     } cases[] = {
-        { "open with a bell", { QPoint(2400, 3300), true, u"2024/04/01 10:30"_qs, u"0"_qs, u"$argon2id$x"_qs },
+        { "open with a bell",
+          { QPoint(2400, 3300), true, u"2024/04/01 10:30"_qs, u"0"_qs, u"$argon2id$x"_qs },
           u"2024/04/01 10:30" },
         { "no bell is saved as X", { QPoint(15, 30), true, QString(), u"1"_qs, QString() }, u"X" },
         { "deleted", { QPoint(0, 0), false, QString(), u"0"_qs, QString() }, u"X" },
@@ -231,7 +227,8 @@ TEST_F(NoteStoreTest, TextFilesKeepWhatWasTyped)
         { "half-width kana", u"ｷｬﾝｾﾙ"_qs, "\xB7\xAC\xDD\xBE\xD9" },
         { "empty", QString(), QByteArray() },
         { "beyond CP932: UTF-8 with a byte-order mark", u"café 😀\n한국"_qs,
-          "\xEF\xBB\xBF" "caf\xC3\xA9 \xF0\x9F\x98\x80\r\n\xED\x95\x9C\xEA\xB5\xAD" },
+          "\xEF\xBB\xBF"
+          "caf\xC3\xA9 \xF0\x9F\x98\x80\r\n\xED\x95\x9C\xEA\xB5\xAD" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,14 +300,10 @@ TEST(NotePassword, DigestsAreSaltedAndOneWay)
         const char16_t *candidate;
         bool matches;
     } cases[] = {
-        { *first, u"パスワード", true },
-        { *first, u"パスワー", false },
-        { *first, u"", false },
-        { *first, u"$argon2id$", false },
-        { u"plain"_qs, u"plain", true },
-        { u"plain"_qs, u"Plain", false },
-        { u"plain"_qs, u"", false },
-        { u"$argon2id$broken"_qs, u"$argon2id$broken", false },
+        { *first, u"パスワード", true }, { *first, u"パスワー", false },
+        { *first, u"", false },          { *first, u"$argon2id$", false },
+        { u"plain"_qs, u"plain", true }, { u"plain"_qs, u"Plain", false },
+        { u"plain"_qs, u"", false },     { u"$argon2id$broken"_qs, u"$argon2id$broken", false },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.candidate).toStdString());

@@ -95,17 +95,21 @@ private slots:
         QTest::addColumn<NoteWindow::Tab>("tab");
         QTest::addColumn<Size>("size");
         QTest::addColumn<QString>("bellTime");
-        QTest::newRow("plain") << "X" << "0" << NoteWindow::Tab::Plain << Size::Open << "";
-        QTest::newRow("plain, folded") << "X" << "1" << NoteWindow::Tab::Plain << Size::Folded << "";
-        QTest::newRow("bell") << "2030/01/01 10:00" << "" << NoteWindow::Tab::Bell << Size::BellFolded
-                              << "2030/01/01 10:00";
-        QTest::newRow("bell, folded: the fold wins") << "2030/01/01 10:00" << "1" << NoteWindow::Tab::Bell
-                                                     << Size::Folded << "2030/01/01 10:00";
-        QTest::newRow("two-digit year") << "96/01/02 08:30" << "0" << NoteWindow::Tab::Bell << Size::BellFolded
-                                        << "1996/01/02 08:30";
-        QTest::newRow("no bell key") << "<none>" << "" << NoteWindow::Tab::Bell << Size::BellFolded << "";
-        QTest::newRow("fold judged by its first character") << "X" << "12" << NoteWindow::Tab::Plain
-                                                           << Size::Folded << "";
+        QTest::newRow("plain") << "X"
+                               << "0" << NoteWindow::Tab::Plain << Size::Open << "";
+        QTest::newRow("plain, folded") << "X"
+                                       << "1" << NoteWindow::Tab::Plain << Size::Folded << "";
+        QTest::newRow("bell") << "2030/01/01 10:00"
+                              << "" << NoteWindow::Tab::Bell << Size::BellFolded << "2030/01/01 10:00";
+        QTest::newRow("bell, folded: the fold wins")
+            << "2030/01/01 10:00"
+            << "1" << NoteWindow::Tab::Bell << Size::Folded << "2030/01/01 10:00";
+        QTest::newRow("two-digit year") << "96/01/02 08:30"
+                                        << "0" << NoteWindow::Tab::Bell << Size::BellFolded << "1996/01/02 08:30";
+        QTest::newRow("no bell key") << "<none>"
+                                     << "" << NoteWindow::Tab::Bell << Size::BellFolded << "";
+        QTest::newRow("fold judged by its first character") << "X"
+                                                            << "12" << NoteWindow::Tab::Plain << Size::Folded << "";
     }
     void opensTheStartupNotesAsTheyWereLeft()
     {
@@ -156,10 +160,15 @@ private slots:
         QTest::addColumn<double>("points");
         QTest::addColumn<QColor>("text");
         QTest::addColumn<QColor>("back");
-        QTest::newRow("red on yellow, 16.5") << "3" << "7" << "5" << 16.5 << QColor(255, 0, 0) << QColor(255, 255, 0);
-        QTest::newRow("white on blue, 8.25") << "2" << "2" << "4" << 8.25 << QColor(Qt::white) << QColor(0, 0, 255);
-        QTest::newRow("unknown codes keep the design look") << "7" << "0" << "" << 13.5 << QColor(Qt::black)
-                                                           << QColor(Qt::white);
+        QTest::newRow("red on yellow, 16.5") << "3"
+                                             << "7"
+                                             << "5" << 16.5 << QColor(255, 0, 0) << QColor(255, 255, 0);
+        QTest::newRow("white on blue, 8.25") << "2"
+                                             << "2"
+                                             << "4" << 8.25 << QColor(Qt::white) << QColor(0, 0, 255);
+        QTest::newRow("unknown codes keep the design look") << "7"
+                                                            << "0"
+                                                            << "" << 13.5 << QColor(Qt::black) << QColor(Qt::white);
     }
     void looksFollowTheCodes()
     {
@@ -227,13 +236,15 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("fixed layout") << "2030/01/02 03:04" << NoteWindow::Tab::Bell << "2030/01/02 03:04"
                                       << "2030/01/02 03:04" << QStringList();
-        QTest::newRow("no leading zeros: stored fixed") << "2030/1/2 3:04" << NoteWindow::Tab::Bell
-                                                         << "2030/01/02 03:04" << "2030/01/02 03:04" << QStringList();
-        QTest::newRow("empty: no bell") << "" << NoteWindow::Tab::Plain << "" << "X" << QStringList();
+        QTest::newRow("no leading zeros: stored fixed")
+            << "2030/1/2 3:04" << NoteWindow::Tab::Bell << "2030/01/02 03:04"
+            << "2030/01/02 03:04" << QStringList();
+        QTest::newRow("empty: no bell") << "" << NoteWindow::Tab::Plain << ""
+                                        << "X" << QStringList();
         QTest::newRow("a date without a time: memory only") << "2030/01/02" << NoteWindow::Tab::Plain << "2030/01/02"
-                                                             << "1999/09/09 09:09" << QStringList();
-        QTest::newRow("not a date") << "2030/13/45 10:00" << NoteWindow::Tab::Plain << "" << "X"
-                                    << QStringList { u"時間の指定方法が正しくありません。"_qs };
+                                                            << "1999/09/09 09:09" << QStringList();
+        QTest::newRow("not a date") << "2030/13/45 10:00" << NoteWindow::Tab::Plain << ""
+                                    << "X" << QStringList { u"時間の指定方法が正しくありません。"_qs };
     }
     void bellDialog()
     {
@@ -250,8 +261,9 @@ private slots:
         const std::vector<InputBoxCall> &boxes = f->t.fakes.dialogs->inputBoxes();
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes[0].title, u"アラーム 時計");
-        QCOMPARE(boxes[0].prompt, u"アラーム時間入力\r\n\r\n\r\nベルが鳴ります、呼び出しの時間を設定して下さい。"
-                                  "\r\n\r\n\r\n\r\n\r\n年月日時間設定\r\nYYYY/MM/NN hh:mm "_qs);
+        QCOMPARE(boxes[0].prompt,
+                 u"アラーム時間入力\r\n\r\n\r\nベルが鳴ります、呼び出しの時間を設定して下さい。"
+                 "\r\n\r\n\r\n\r\n\r\n年月日時間設定\r\nYYYY/MM/NN hh:mm "_qs);
         QCOMPARE(boxes[0].defaultText, u"1999/09/09 09:09");
         QCOMPARE(boxes[0].masking, InputMasking::Plain);
         QCOMPARE(f->messageTexts().mid(1), messages);
@@ -324,8 +336,8 @@ private slots:
         const QString fileMissing = u"指定したファイルがありません。"_qs;
         const QString viewerMissing = u"MS-Windows対応画像ﾋﾞｭﾜｰ GV.EXEが必要です"_qs;
         QTest::newRow("nothing attached") << "" << true << bell3 << QStringList() << QStringList();
-        QTest::newRow("a sound plays once, nothing starts") << "ALARM.WAV" << true << QStringList { u"ALARM.WAV"_qs }
-                                                             << QStringList() << QStringList();
+        QTest::newRow("a sound plays once, nothing starts")
+            << "ALARM.WAV" << true << QStringList { u"ALARM.WAV"_qs } << QStringList() << QStringList();
         QTest::newRow("program") << "tool.exe" << true << bell3 << QStringList { u"\"<dir>tool.exe\""_qs }
                                  << QStringList();
         QTest::newRow("text") << "memo.txt" << true << bell3
@@ -337,9 +349,8 @@ private slots:
                                          << QStringList { fileMissing };
         QTest::newRow("missing text") << "/nowhere/memo.txt" << true << bell3 << QStringList()
                                       << QStringList { fileMissing };
-        QTest::newRow("program that cannot start") << "tool.exe" << false << bell3
-                                                   << QStringList { u"\"<dir>tool.exe\""_qs }
-                                                   << QStringList { fileMissing };
+        QTest::newRow("program that cannot start")
+            << "tool.exe" << false << bell3 << QStringList { u"\"<dir>tool.exe\""_qs } << QStringList { fileMissing };
         QTest::newRow("missing picture") << "/nowhere/a.bmp" << true << bell3 << QStringList()
                                          << QStringList { viewerMissing };
         QTest::newRow("no viewer") << "photo.JPG" << false << bell3
@@ -382,7 +393,8 @@ private slots:
             QCOMPARE(played, sounds);
             QStringList expectedCommands;
             for (QString command : commands)
-                expectedCommands << command.replace(u"<dir>"_qs, dir).replace(u"<windows>"_qs, BellActions::windowsDirectory());
+                expectedCommands
+                    << command.replace(u"<dir>"_qs, dir).replace(u"<windows>"_qs, BellActions::windowsDirectory());
             QCOMPARE(f->t.fakes.shell->commandLines().mid(commandsBefore), expectedCommands);
             QStringList shown;
             for (size_t i = boxesBefore; i < f->t.fakes.dialogs->messageBoxes().size(); ++i) {
@@ -433,8 +445,8 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("mismatch") << QStringList { u"abc"_qs, u"abd"_qs }
                                   << QStringList { u"パスワードが合いません、解除します。"_qs };
-        QTest::newRow("second cancelled") << QStringList { u"abc"_qs, QString() }
-                                          << QStringList { u"パスワードが合いません、解除します。"_qs };
+        QTest::newRow("second cancelled")
+            << QStringList { u"abc"_qs, QString() } << QStringList { u"パスワードが合いません、解除します。"_qs };
         QTest::newRow("first cancelled") << QStringList { QString() } << QStringList();
     }
     void passwordMismatchOrEmptySetsNothing()

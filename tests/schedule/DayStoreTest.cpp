@@ -68,10 +68,13 @@ TEST_F(DayStoreTest, HeaderOnlyFileIsATextWithItsCodes)
 
 TEST_F(DayStoreTest, FilesCopiedFromWindowsInLowerCaseAreFound)
 {
+    EXPECT_FALSE(store.hasText(2024, 4, 5));
     writeFile(QStringLiteral("day/20240405.day"), " 0 0 0copied");
+    writeFile(QStringLiteral("day/20240407.Day"), " 0 0 0mixed");
     EXPECT_TRUE(store.hasText(2024, 4, 5));
     EXPECT_EQ(store.loadDay(2024, 4, 5).text, QStringLiteral("copied"));
-    EXPECT_TRUE(store.daysWithText(2024, 4).test(5));
+    EXPECT_EQ(store.loadDay(2024, 4, 7).text, QStringLiteral("mixed"));
+    EXPECT_EQ(store.daysWithText(2024, 4), std::bitset<32>().set(5).set(7));
 
     store.saveDay(2024, 4, 6, { {}, QStringLiteral("new") });
     EXPECT_TRUE(exists(QStringLiteral("day/20240406.DAY")));

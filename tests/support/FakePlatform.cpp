@@ -23,5 +23,7 @@ FakePlatform makeFakePlatform()
     fakes.session = install<FakeSession>(fakes.platform.session);
     fakes.probe = install<FakeSystemProbe>(fakes.platform.probe);
     fakes.clipboard = install<FakeClipboard>(fakes.platform.clipboard);
+    fakes.archiver = install<FakeArchiver>(fakes.platform.archiver);
+    fakes.cd = install<FakeCdAudio>(fakes.platform.cd);
     return fakes;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FakeArchiver.h"
+#include "FakeCdAudio.h"
 #include "FakeClipboard.h"
 #include "FakeClock.h"
 #include "FakeDialogs.h"
@@ -23,6 +25,8 @@ struct FakePlatform {
     FakeSession *session;
     FakeSystemProbe *probe;
     FakeClipboard *clipboard;
+    FakeArchiver *archiver;
+    FakeCdAudio *cd;
 };
 
 FakePlatform makeFakePlatform();

@@ -5,6 +5,10 @@
 #include "timesvc/NoticeWindow.h"
 #include "timesvc/ServiceSettingsDialog.h"
 #include "timesvc/TimeServices.h"
+#include "timesvc/TimedEntryGroup.h"
+
+#include <QCheckBox>
+#include <QListWidget>
 
 #include <QTest>
 
@@ -208,6 +212,15 @@ private slots:
         start();
         t->animation.idleTick();
         QCOMPARE(label()->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    }
+
+    void loadingFillsTheDialogFromTheLoadedSettings()
+    {
+        t->service.setFlag(ServiceFlag::HourlyChime, false);
+        t->service.TC1()[0].on = QStringLiteral("1");
+        start();
+        QVERIFY(!services->dialog().flagBox(ServiceFlag::HourlyChime)->isChecked());
+        QCOMPARE(services->dialog().group(TimedTable::Coffee)->list()->item(0)->text(), QStringLiteral("  ●  00:00"));
     }
 
     void startRunsTheTicksAndExitClosesTheWindows()

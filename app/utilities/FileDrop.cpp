@@ -1,0 +1,275 @@
+#include "FileDrop.h"
+
+#include "FileErrors.h"
+#include "FileList.h"
+#include "FileOperations.h"
+#include "FirstLine.h"
+#include "IdlePause.h"
+#include "OverwritePrompt.h"
+#include "StorageFolder.h"
+#include "app/AppContext.h"
+#include "app/Character.h"
+#include "app/Voice.h"
+#include "app/Waiter.h"
+#include "platform/forms/Twips.h"
+#include "platform/ports/Platform.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <cerrno>
+
+namespace {
+
+constexpr int actionRowTop = 96;
+constexpr int hiddenTopTwips = 2000;
+constexpr int archiverCursorInterval = 80;
+
+const QString crlf = QStringLiteral("\r\n");
+
+QString extractPrompt(const QString &fileName)
+{
+    return QStringLiteral("解凍先ﾃﾞｨﾚｸﾄﾘｰの確認") + crlf + QStringLiteral("変更をしない場合はそのまま　ＯＫ　してね") + crlf
+        + crlf + QStringLiteral("--------------------") + crlf + QStringLiteral("ﾌｧｲﾙ = ") + fileName + crlf
+        + QStringLiteral("--------------------") + crlf + crlf + crlf + crlf + QStringLiteral("圧縮ﾌｧｲﾙの解凍先");
+}
+
+QString readOnlyMessage(const QString &path)
+{
+    return QStringLiteral("読み出し専用ファイルです。") + u'\n' + path;
+}
+
+} // namespace
+
+FileDrop::FileDrop(AppContext &context, UtilityHost &host, FileList &list)
+    : m_context(context)
+    , m_host(host)
+    , m_list(list)
+{
+}
+
+QPoint FileDrop::iconPlace(ActionIcon icon)
+{
+    return { 32 * static_cast<int>(icon), actionRowTop };
+}
+
+bool FileDrop::dropWelcome()
+{
+    if (!narrow() || m_host.anyPanelShowing())
+        return false;
+    for (ActionIcon icon : { ActionIcon::Burn, ActionIcon::Keep, ActionIcon::Peek, ActionIcon::Extract }) {
+        if (iconShown(icon))
+            return false;
+    }
+    return true;
+}
+
+void FileDrop::filesDropped(const QStringList &paths)
+{
+    if (paths.isEmpty() || !dropWelcome())
+        return;
+    IdlePause pause(m_context.animation);
+    m_host.setPanelIndex(panelIndexDropPending);
+    m_files.clear();
+    for (const QString &path : paths)
+        m_files.push_back(droppedFile(path));
+    m_lastName = splitName(m_files.back().fileName);
+
+    Character &character = m_context.character;
+    character.showCell(5);
+    m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
+    m_context.waiter.waitSeconds(0.5);
+    character.showCell(6);
+    m_context.voice.playVoice(QStringLiteral("DOKONI.WAV"));
+    m_context.waiter.waitSeconds(0.5);
+    character.showCell(16);
+
+    showIcon(ActionIcon::Burn);
+    showIcon(ActionIcon::Keep);
+    showIcon(ActionIcon::Peek);
+    if (m_lastName.extension.compare(u"LZH", Qt::CaseInsensitive) == 0)
+        showIcon(ActionIcon::Extract);
+}
+
+bool FileDrop::confirm(const QString &question)
+{
+    m_context.voice.playVoice(QStringLiteral("OK!.WAV"));
+    const DialogResult answer = m_context.platform.dialogs->messageBox(&m_host.window(), question,
+                                                                       MessageBoxStyle::OkCancel,
+                                                                       QStringLiteral("確認しまーす。"));
+    if (answer != DialogResult::Ok) {
+        m_context.voice.playVoice(QStringLiteral("UFUT.WAV"));
+        return false;
+    }
+    m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
+    m_context.voice.playVoice(QStringLiteral("WAKARI.WAV"));
+    return true;
+}
+
+void FileDrop::burn()
+{
+    if (!narrow())
+        return;
+    IdlePause pause(m_context.animation);
+    if (!confirm(QStringLiteral("すべて燃やしてもいいですか？")))
+        return;
+    Dialogs &dialogs = *m_context.platform.dialogs;
+    for (const DroppedFile &file : m_files) {
+        m_host.setBurnPicture(BurnPicture::Burning);
+        m_context.waiter.waitSeconds(1);
+        m_host.setBurnPicture(BurnPicture::Burn);
+        if (FileOperations::examine(file.fullPath).readOnly) {
+            FileErrors::showText(dialogs, &m_host.window(), readOnlyMessage(file.fullPath));
+            continue;
+        }
+        if (const int error = FileOperations::remove(file.fullPath)) {
+            FileErrors::show(dialogs, &m_host.window(), FileErrors::errorNumberOf(error));
+            break;
+        }
+    }
+    closeActionRow();
+}
+
+void FileDrop::keep()
+{
+    if (!narrow())
+        return;
+    IdlePause pause(m_context.animation);
+    if (!confirm(QStringLiteral("預かってもいいですか？")))
+        return;
+    moveIntoStorage();
+    closeActionRow();
+}
+
+void FileDrop::moveIntoStorage()
+{
+    Dialogs &dialogs = *m_context.platform.dialogs;
+    QWidget *parent = &m_host.window();
+    const QString folder = StorageFolder::path(m_context.programDirectory);
+    if (const int error = FileOperations::makeFolder(folder)) {
+        FileErrors::show(dialogs, parent, FileErrors::errorNumberOf(error));
+        return;
+    }
+    for (const DroppedFile &file : m_files) {
+        const FileOperations::Facts source = FileOperations::examine(file.fullPath);
+        if (source.readOnly) {
+            FileErrors::showText(dialogs, parent, readOnlyMessage(file.fullPath));
+            continue;
+        }
+        const QString target = folder + u'/' + file.fileName;
+        const FileOperations::Facts existing = FileOperations::examine(target);
+        if (existing.error) {
+            FileErrors::show(dialogs, parent, FileErrors::errorNumberOf(existing.error));
+            return;
+        }
+        if (existing.exists) {
+            const QString text = overwritePromptText(file.fullPath, source, target, existing,
+                                                     QStringLiteral(" 　上書き　　 パスする　　 すべての転送中止"));
+            const unsigned style
+                = MessageBoxStyle::YesNoCancel | MessageBoxStyle::IconExclamation | MessageBoxStyle::DefButton2;
+            const DialogResult answer = dialogs.messageBox(parent, text, style, QStringLiteral("ファイル移動操作"));
+            if (answer == DialogResult::No)
+                continue;
+            if (answer != DialogResult::Yes)
+                return;
+        }
+        if (const int error = FileOperations::move(file.fullPath, target)) {
+            FileErrors::show(dialogs, parent, FileErrors::errorNumberOf(error));
+            return;
+        }
+    }
+}
+
+void FileDrop::peek()
+{
+    IdlePause pause(m_context.animation);
+    m_host.applyComposerShift();
+    m_list.clear();
+    if (!narrow()) {
+        m_context.voice.playVoice(QStringLiteral("OK!.WAV"));
+        closeActionRow();
+        return;
+    }
+    hideIcon(ActionIcon::Burn);
+    hideIcon(ActionIcon::Keep);
+    hideIcon(ActionIcon::Extract);
+    m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
+    m_context.voice.playVoice(QStringLiteral("WAKARI.WAV"));
+    m_list.setHeader(QStringLiteral(" File_Name ﾌｧｨﾙ一行内容．．．．"));
+    m_host.setWidthTwips(peekWidth);
+    for (const DroppedFile &file : m_files)
+        m_list.addLine(file.fileName + u' ' + firstTextLine(file.fullPath));
+}
+
+void FileDrop::extract()
+{
+    if (m_files.empty())
+        return;
+    Voice &voice = m_context.voice;
+    voice.playVoice(QStringLiteral("HAIT.WAV"));
+    voice.playVoice(QStringLiteral("WAKARI.WAV"));
+    const DroppedFile &archive = m_files.front();
+    const QString destination = m_context.platform.dialogs->inputBox(
+        &m_host.window(), extractPrompt(archive.fileName), QStringLiteral("解凍先ﾃﾞｨﾚｸﾄﾘｰ"), archive.directory);
+    if (destination.isEmpty()) {
+        voice.playVoice(QStringLiteral("OK!.WAV"));
+        return;
+    }
+    voice.playVoice(QStringLiteral("WAKARI.WAV"));
+    hideIcon(ActionIcon::Burn);
+    hideIcon(ActionIcon::Keep);
+    hideIcon(ActionIcon::Peek);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ArchiverResult result = m_context.platform.archiver->lha(QStringLiteral("x ") + archive.fullPath + u' ' + destination);
+    QApplication::restoreOverrideCursor();
+    // An archive that could not be read or written out is reported, not acknowledged as done.
+    if (result.error)
+        FileErrors::show(*m_context.platform.dialogs, &m_host.window(), FileErrors::errorNumberOf(result.error));
+    else
+        voice.playVoice(QStringLiteral("OK!.WAV"));
+    hideIcon(ActionIcon::Extract);
+}
+
+void FileDrop::closeActionRow()
+{
+    m_list.clear();
+    m_host.restoreNarrowWidth();
+    m_host.restoreComposerShift();
+    for (ActionIcon icon : { ActionIcon::Burn, ActionIcon::Keep, ActionIcon::Peek, ActionIcon::Extract })
+        hideIcon(icon);
+}
+
+void FileDrop::prepareArchiver()
+{
+    Archiver &archiver = *m_context.platform.archiver;
+    while (archiver.getRunning() != 0) {
+    }
+    if (archiver.getBackGroundMode() != 0)
+        archiver.setBackGroundMode(0);
+    if (archiver.getCursorMode() == 0)
+        archiver.setCursorMode(1);
+    if (archiver.getCursorInterval() != archiverCursorInterval)
+        archiver.setCursorInterval(archiverCursorInterval);
+}
+
+void FileDrop::showIcon(ActionIcon icon)
+{
+    QWidget &widget = m_host.actionIcon(icon);
+    widget.move(iconPlace(icon));
+    widget.raise();
+}
+
+void FileDrop::hideIcon(ActionIcon icon)
+{
+    m_host.actionIcon(icon).move(iconPlace(icon).x(), Twips::toPixels(hiddenTopTwips));
+}
+
+bool FileDrop::iconShown(ActionIcon icon)
+{
+    return m_host.actionIcon(icon).pos() == iconPlace(icon);
+}
+
+bool FileDrop::narrow() const
+{
+    return m_host.widthTwips() <= plainWidth;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+struct AppContext;
+class GuidePanel;
+class ManualWindow;
+class QLabel;
+class QPushButton;
+
+// The main-screen guide: a labelled picture of the main window in its current mode, and the way to the manual.
+class GuideWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit GuideWindow(AppContext &context);
+    ~GuideWindow() override;
+
+    // Shows the panel of the main window's mode (its panel index: 0 … 5, or 10 while a file drop waits), centred
+    // on the screen.
+    void showFor(int mainWindowMode);
+
+    const GuidePanel *shownPanel() const;
+    QLabel *title() const { return m_title; }
+    QPushButton *cancelButton() const { return m_cancel; }
+    QPushButton *explainButton() const { return m_explain; }
+    ManualWindow *manual() const { return m_manual.get(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void openManual();
+
+    AppContext &m_context;
+    QLabel *m_title;
+    QPushButton *m_explain;
+    QPushButton *m_cancel;
+    std::array<GuidePanel *, 7> m_panels {};
+    std::unique_ptr<ManualWindow> m_manual;
+};
