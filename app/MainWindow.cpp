@@ -393,7 +393,7 @@ void MainWindow::tarotClicked()
 
 void MainWindow::composerClicked()
 {
-    if (widthTwips() < composerWidth) {
+    if (width() < Twips::toPixels(composerWidth)) {
         applyComposerShift();
         setWidthTwips(composerWidth);
         m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));

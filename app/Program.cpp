@@ -3,6 +3,9 @@
 #include "MainWindow.h"
 #include "ProgramDirectory.h"
 #include "platform/ports/Platform.h"
+#include "notes/NoteComposer.h"
+#include "notes/NoteDesk.h"
+#include "schedule/ScheduleCalendar.h"
 #include "timesvc/TimeServices.h"
 
 Program::Program(Platform &platform, const QString &programDirectory)
@@ -14,7 +17,13 @@ Program::Program(Platform &platform, const QString &programDirectory)
     , m_context { platform, programDirectory, m_settings, m_service, m_voice, m_waiter, m_character, m_animation }
     , m_mainWindow(std::make_unique<MainWindow>(m_context, *this))
     , m_timeServices(std::make_unique<TimeServices>(m_context, *m_mainWindow))
+    , m_noteDesk(std::make_unique<NoteDesk>(m_context, m_noteHandOver, *m_mainWindow))
+    , m_composer(new NoteComposer(m_context, m_noteHandOver, *m_noteDesk, m_mainWindow.get()))
+    , m_schedule(std::make_unique<ScheduleCalendar>(m_context))
 {
+    m_mainWindow->addPanelElement(Panel::Accessories, m_composer, NoteComposer::placeInMainWindow);
+    QObject::connect(m_timeServices.get(), &TimeServices::notesOnTopChanged, m_noteDesk.get(),
+                     [this] { m_noteDesk->applyNotesOnTop(); });
 }
 
 Program::~Program() = default;
@@ -47,6 +56,41 @@ void Program::saveState()
 void Program::closeOtherWindows()
 {
     m_timeServices->closeWindows();
+    m_composer->closeFileChooser();
+    m_noteDesk->closeAll();
+    m_schedule->closeWindows();
+}
+
+void Program::closeForSessionEnd()
+{
+    m_noteDesk->closeAll();
+    m_schedule->closeWindows();
+}
+
+void Program::openNotes()
+{
+    m_composer->initialise();
+    m_noteDesk->openStartupNotes();
+}
+
+void Program::activated()
+{
+    m_composer->restoreFromHandOver();
+}
+
+void Program::openCalendar()
+{
+    m_schedule->openCalendar();
+}
+
+void Program::openTodayNotice()
+{
+    m_schedule->openTodayNotice();
+}
+
+void Program::showTodayNoticeAtStart()
+{
+    m_schedule->showTodayNotice();
 }
 
 void Program::showServiceSettingsDialog()

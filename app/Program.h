@@ -4,6 +4,7 @@
 #include "Character.h"
 #include "CharacterAnimation.h"
 #include "MainWindowHooks.h"
+#include "notes/NoteHandOver.h"
 #include "ServiceSettings.h"
 #include "SettingsFile.h"
 #include "Voice.h"
@@ -12,6 +13,9 @@
 #include <memory>
 
 class MainWindow;
+class NoteComposer;
+class NoteDesk;
+class ScheduleCalendar;
 class TimeServices;
 
 // The whole program: the shared records, the main window and every subsystem, wired together.
@@ -35,6 +39,12 @@ public:
     void saveState() override;
     void closeOtherWindows() override;
     void showServiceSettingsDialog() override;
+    void openNotes() override;
+    void activated() override;
+    void closeForSessionEnd() override;
+    void openCalendar() override;
+    void openTodayNotice() override;
+    void showTodayNoticeAtStart() override;
 
 private:
     SettingsFile m_settings;
@@ -47,4 +57,8 @@ private:
     std::unique_ptr<MainWindow> m_mainWindow;
     // The subsystems go before the main window they live in.
     std::unique_ptr<TimeServices> m_timeServices;
+    NoteHandOver m_noteHandOver;
+    std::unique_ptr<NoteDesk> m_noteDesk;
+    NoteComposer *m_composer = nullptr;
+    std::unique_ptr<ScheduleCalendar> m_schedule;
 };

@@ -1,8 +1,8 @@
+#include "platform/profile/Profile.h"
 #include "schedule/CalendarMonth.h"
 #include "schedule/CalendarWindow.h"
 #include "schedule/DayStore.h"
 #include "schedule/MonthMarks.h"
-#include "platform/profile/Profile.h"
 #include "tests/support/TestContext.h"
 
 #include <QApplication>

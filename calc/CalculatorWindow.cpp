@@ -53,7 +53,8 @@ void setBackground(QLabel *label, const QColor &colour)
 } // namespace
 
 CalculatorWindow::CalculatorWindow(AppContext &context)
-    : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    : QWidget(nullptr,
+              Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowCloseButtonHint)
     , m_context(context)
     , m_calculator(*this)
@@ -115,6 +116,9 @@ CalculatorWindow::CalculatorWindow(AppContext &context)
     m_cancelEntry = addKey(QStringLiteral("CE"), 4, 1);
     m_percent = addKey(QStringLiteral("%"), 4, 2);
     m_offButton = addKey(QStringLiteral("OFF"), 4, 3);
+    QFont narrowKey = m_offButton->font();
+    narrowKey.setPixelSize(8);
+    m_offButton->setFont(narrowKey);
 
     for (int d = 0; d < 10; ++d)
         connect(m_numbers[d], &QPushButton::clicked, this, [this, d] { pressKey(CalculatorKey::digitKey(d)); });
@@ -124,7 +128,9 @@ CalculatorWindow::CalculatorWindow(AppContext &context)
     }
     using Kind = CalculatorKey::Kind;
     const std::array<std::pair<QPushButton *, Kind>, 4> others { { { m_cancel, Kind::Clear },
-        { m_cancelEntry, Kind::ClearEntry }, { m_decimal, Kind::Decimal }, { m_percent, Kind::Percent } } };
+                                                                   { m_cancelEntry, Kind::ClearEntry },
+                                                                   { m_decimal, Kind::Decimal },
+                                                                   { m_percent, Kind::Percent } } };
     for (const auto &[button, kind] : others)
         connect(button, &QPushButton::clicked, this, [this, kind] { pressKey(CalculatorKey::of(kind)); });
     connect(m_offButton, &QPushButton::clicked, this, &CalculatorWindow::switchOff);

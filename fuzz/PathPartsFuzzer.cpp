@@ -18,7 +18,8 @@ QList<QByteArrayView> characters(QByteArrayView bytes)
 {
     QList<QByteArrayView> result;
     for (qsizetype i = 0; i < bytes.size();) {
-        const qsizetype length = Cp932::isLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size() ? 2 : 1;
+        const qsizetype length
+            = Cp932::isLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size() ? 2 : 1;
         result.append(bytes.sliced(i, length));
         i += length;
     }

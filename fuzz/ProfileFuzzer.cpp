@@ -4,6 +4,8 @@
 #include "FuzzSupport.h"
 #include "platform/profile/Profile.h"
 
+#include <QStringDecoder>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -37,6 +39,14 @@ struct Header {
     QString value; // the rest of the line, "|" included
 };
 
+// UTF-8 text, a byte-order mark at its start included.
+QString text(QByteArrayView utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    return decoder(utf8);
+}
+
 std::optional<Header> parseHeader(QByteArrayView line)
 {
     QString names[4];
@@ -45,10 +55,10 @@ std::optional<Header> parseHeader(QByteArrayView line)
         const qsizetype bar = line.indexOf('|', start);
         if (bar < 0)
             return std::nullopt;
-        name = QString::fromUtf8(line.sliced(start, bar - start));
+        name = text(line.sliced(start, bar - start));
         start = bar + 1;
     }
-    return Header { names[0], names[1], names[2], names[3], QString::fromUtf8(line.sliced(start)) };
+    return Header { names[0], names[1], names[2], names[3], text(line.sliced(start)) };
 }
 
 constexpr int wholeValue = 1 << 20;

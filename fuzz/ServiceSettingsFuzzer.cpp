@@ -17,8 +17,8 @@ const QString programDirectory = QStringLiteral("/opt/tavisu/");
 // byte of a key's capacity in a CP932 file and two once the file is UTF-8, so such a text may come back shorter.
 bool sameText(const QString &saved, const QString &loaded)
 {
-    return readsBackAs(loaded, saved) || (saved.contains(QChar::ReplacementCharacter)
-                                          && withLineBreaksAsSpaces(saved).startsWith(loaded));
+    return readsBackAs(loaded, saved)
+        || (saved.contains(QChar::ReplacementCharacter) && withLineBreaksAsSpaces(saved).startsWith(loaded));
 }
 
 template<typename Entry, size_t Rows>

@@ -17,9 +17,9 @@
 namespace {
 
 constexpr int columnWidth = 124;
-constexpr QRect frameRect { columnWidth + 8, 6, 440, 372 };
+constexpr QRect frameRect { columnWidth + 8, 6, 500, 372 };
 constexpr int buttonHeight = 30;
-constexpr int featureColumns = 5;
+constexpr int featureColumns = 4;
 
 QPlainTextEdit *readOnlyText(QWidget *parent)
 {
@@ -28,7 +28,7 @@ QPlainTextEdit *readOnlyText(QWidget *parent)
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text->setFocusPolicy(Qt::ClickFocus);
     QFont font = text->font();
-    font.setPixelSize(13);
+    font.setPixelSize(12);
     text->setFont(font);
     return text;
 }
@@ -83,6 +83,9 @@ ManualWindow::ManualWindow(AppContext &context)
     const int featureWidth = (frameRect.width() - 16) / featureColumns;
     for (size_t i = 0; i < features.size(); ++i) {
         auto *button = new QPushButton(m_featureFrame);
+        QFont small = button->font();
+        small.setPixelSize(11);
+        button->setFont(small);
         button->setGeometry(8 + int(i % featureColumns) * featureWidth, 20 + int(i / featureColumns) * 28,
                             featureWidth - 2, 26);
         const QString textName = features[i].textName;

@@ -188,7 +188,7 @@ bool isStandardItem(WPARAM request, const MODEL &model)
     const unsigned index = (request >> 8) & 0xFF;
     const uintptr_t entry = kind == CC_HELP_EVENT ? reinterpret_cast<uintptr_t>(model.events[index])
                                                   : reinterpret_cast<uintptr_t>(model.properties[index]);
-    return entry >= STANDARD_ENTRY_MIN;
+    return entry >= STANDARD_ENTRY_MIN && entry <= STANDARD_ENTRY_MAX;
 }
 
 void onHelp(HWND hwnd, WPARAM request)

@@ -14,7 +14,7 @@ QStringList driveRoots(const QStringList &mountPoints, const QString &home);
 // The drive a directory lies on: the longest root it lies in.
 QString driveOf(const QString &directory, const QStringList &roots);
 
-// "*.JPG;*.BMP" and the like, matched without regard to case.
+// "*.JPG;*.BMP" and the like, matched without regard to case; "*.*" takes every file, as on Windows.
 QStringList patternsOf(const QString &patternText);
 bool matches(const QString &fileName, const QStringList &patterns);
 

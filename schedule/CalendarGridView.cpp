@@ -95,7 +95,7 @@ void CalendarGridView::paintCell(QPainter &painter, int cell) const
     const DayMark mark = m_marks.mark(*day);
     if (mark.shown) {
         QFont markFont = this->font();
-        markFont.setPixelSize(rect.height());
+        markFont.setPixelSize(rect.width());
         painter.setFont(markFont);
         painter.setPen(mark.colour);
         painter.drawText(rect, Qt::AlignCenter, mark.symbol);

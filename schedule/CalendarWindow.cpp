@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTextCursor>
 
 #include <functional>
@@ -144,8 +143,8 @@ void CalendarWindow::buildUpperPart()
             &QPushButton::clicked, this, navigate(previousMonth));
     connect(button(QStringLiteral("nextMonthButton"), ScheduleTexts::nextMonth, { 236, 30, 38, 24 }),
             &QPushButton::clicked, this, navigate(nextMonth));
-    connect(button(QStringLiteral("backButton"), ScheduleTexts::back, { 196, 60, 78, 26 }),
-            &QPushButton::clicked, this, &CalendarWindow::backClicked);
+    connect(button(QStringLiteral("backButton"), ScheduleTexts::back, { 196, 60, 78, 26 }), &QPushButton::clicked, this,
+            &CalendarWindow::backClicked);
 
     m_lockField = new LockWordField(ScheduleTexts::lockField, this);
     m_lockField->setObjectName(QStringLiteral("lockField"));
@@ -211,12 +210,12 @@ void CalendarWindow::buildLowerPart()
     connect(m_modeButton, &QPushButton::clicked, this, &CalendarWindow::modeClicked);
     m_tidyButton = button(QStringLiteral("tidyButton"), ScheduleTexts::tidy, { 88, bottom, 44, 26 });
     connect(m_tidyButton, &QPushButton::clicked, this, &CalendarWindow::tidyClicked);
-    connect(button(QStringLiteral("saveButton"), ScheduleTexts::save, { 134, bottom, 44, 26 }),
-            &QPushButton::clicked, this, &CalendarWindow::saveClicked);
+    connect(button(QStringLiteral("saveButton"), ScheduleTexts::save, { 134, bottom, 44, 26 }), &QPushButton::clicked,
+            this, &CalendarWindow::saveClicked);
     connect(button(QStringLiteral("cancelButton"), ScheduleTexts::cancel, { 180, bottom, 46, 26 }),
             &QPushButton::clicked, this, &CalendarWindow::cancelClicked);
-    connect(button(QStringLiteral("closeButton"), ScheduleTexts::close, { 228, bottom, 46, 26 }),
-            &QPushButton::clicked, this, &CalendarWindow::closeClicked);
+    connect(button(QStringLiteral("closeButton"), ScheduleTexts::close, { 228, bottom, 46, 26 }), &QPushButton::clicked,
+            this, &CalendarWindow::closeClicked);
 }
 
 void CalendarWindow::buildPalette(int top)
@@ -414,12 +413,10 @@ void CalendarWindow::lockClicked()
     switch (m_lock.press(m_lockField->text())) {
     case LockOutcome::Refused:
         m_lockField->setText(ScheduleTexts::lockField);
-        dialogs.messageBox(this, ScheduleTexts::lockRefused, Ok | IconExclamation,
-                           ScheduleTexts::lockTitle);
+        dialogs.messageBox(this, ScheduleTexts::lockRefused, Ok | IconExclamation, ScheduleTexts::lockTitle);
         break;
     case LockOutcome::Wrong:
-        dialogs.messageBox(this, ScheduleTexts::lockWrong, Ok | IconExclamation,
-                           ScheduleTexts::lockTitle);
+        dialogs.messageBox(this, ScheduleTexts::lockWrong, Ok | IconExclamation, ScheduleTexts::lockTitle);
         break;
     case LockOutcome::Opened:
         say(ScheduleTexts::okVoice);
@@ -429,8 +426,8 @@ void CalendarWindow::lockClicked()
         say(ScheduleTexts::wakariVoice);
         break;
     case LockOutcome::EraseAsked:
-        if (dialogs.messageBox(this, ScheduleTexts::lockEraseQuestion,
-                               YesNo | IconExclamation | DefButton2, ScheduleTexts::lockEraseTitle)
+        if (dialogs.messageBox(this, ScheduleTexts::lockEraseQuestion, YesNo | IconExclamation | DefButton2,
+                               ScheduleTexts::lockEraseTitle)
             == DialogResult::Yes) {
             say(ScheduleTexts::haitVoice);
             say(ScheduleTexts::wakariVoice);
@@ -459,8 +456,7 @@ void CalendarWindow::tidyClicked()
     using namespace MessageBoxStyle;
     const int year = today().year();
     if (m_context.platform.dialogs->messageBox(this, QString::number(year - 1) + ScheduleTexts::tidyQuestion,
-                                               YesNo | IconExclamation | DefButton2,
-                                               ScheduleTexts::tidyTitle)
+                                               YesNo | IconExclamation | DefButton2, ScheduleTexts::tidyTitle)
         != DialogResult::Yes)
         return;
     {

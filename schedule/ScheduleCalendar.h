@@ -1,11 +1,11 @@
 #pragma once
 
+#include "CalendarWindow.h"
 #include "DayStore.h"
+#include "TodayNotice.h"
 
 #include <QPointer>
 
-class CalendarWindow;
-class TodayNotice;
 struct AppContext;
 
 // The schedule calendar as the main window sees it: the calendar window and today's notice, one of each at a

@@ -87,7 +87,11 @@ QColor backgroundColour(int backCode)
 int nextFontCode(int fontCode)
 {
     static const std::array<std::pair<double, int>, 5> cycle { {
-        { 8.25, 2 }, { 12, 3 }, { 13.5, 4 }, { 18, 5 }, { 24, 1 },
+        { 8.25, 2 },
+        { 12, 3 },
+        { 13.5, 4 },
+        { 18, 5 },
+        { 24, 1 },
     } };
     return nextCode(cycle, fontPointSize(fontCode), fontCode);
 }
@@ -95,7 +99,13 @@ int nextFontCode(int fontCode)
 int nextForeCode(int foreCode)
 {
     static const std::array<std::pair<QColor, int>, 7> cycle { {
-        { black, 7 }, { red, 6 }, { green, 5 }, { yellow, 4 }, { blue, 3 }, { cyan, 2 }, { white, 1 },
+        { black, 7 },
+        { red, 6 },
+        { green, 5 },
+        { yellow, 4 },
+        { blue, 3 },
+        { cyan, 2 },
+        { white, 1 },
     } };
     return nextCode(cycle, textColour(foreCode), foreCode);
 }
@@ -103,7 +113,13 @@ int nextForeCode(int foreCode)
 int nextBackCode(int backCode)
 {
     static const std::array<std::pair<QColor, int>, 7> cycle { {
-        { white, 1 }, { black, 7 }, { red, 6 }, { green, 5 }, { yellow, 4 }, { blue, 3 }, { cyan, 2 },
+        { white, 1 },
+        { black, 7 },
+        { red, 6 },
+        { green, 5 },
+        { yellow, 4 },
+        { blue, 3 },
+        { cyan, 2 },
     } };
     return nextCode(cycle, backgroundColour(backCode), backCode);
 }

@@ -47,7 +47,8 @@ void HexagramView::paintEvent(QPaintEvent *)
     const QPointF centre = centreOf(19);
     double outer = 0;
     for (const SpreadPlace &place : spreadPlaces())
-        outer = std::max(outer, std::hypot(centreOf(place.deckPosition).x() - centre.x(),
-                                           centreOf(place.deckPosition).y() - centre.y()));
+        outer = std::max(
+            outer,
+            std::hypot(centreOf(place.deckPosition).x() - centre.x(), centreOf(place.deckPosition).y() - centre.y()));
     painter.drawEllipse(centre, outer, outer);
 }

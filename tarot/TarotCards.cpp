@@ -13,28 +13,17 @@ struct CardNames {
 
 // The two name lines of each card, spaces and letters as they are shown.
 constexpr std::array<CardNames, tarotCardCount> cardNames { {
-        { u"Ⅰ 魔　術　師 [創造]", u"　   THE MAGECIAN   " },
-        { u"Ⅱ 女  皇  帝 [知恵]", u" THE HIGH PRIESTESS " },
-        { u"Ⅲ 　女  帝   [豊穣]", u"　  THE EMPRESS 　  " },
-        { u"Ⅳ　皇   帝   [支配]", u"　  THE EMPEROR 　  " },
-        { u"Ⅴ　法    皇  [援助]", u"　 THE HIEROPHANT   " },
-        { u"Ⅵ　恋   人   [結合]", u"　  THE LOVERS      " },
-        { u"Ⅶ 　戦   車  [勝利]", u"　  THE CHARIOT     " },
-        { u"Ⅷ　　 力     [意志]", u"　   STRENGTH   　  " },
-        { u"Ⅸ　 隠   者  [探求]", u"　  THE HERMIT　    " },
-        { u"Ⅹ 運 命 の 輪[輪廻]", u"  WHEEL OF FORTUNE  " },
-        { u"ⅩⅠ  正   義 [均衡]", u"　    JUSTICE　     " },
-        { u"ⅩⅡ吊された男[犠牲]", u"　 THE HANGED MAN　 " },
-        { u"ⅩⅢ　死   神 [終末]", u"　     DEATH     　 " },
-        { u"ⅩⅣ　節   制 [浄化]", u"　 THE TEMPERANCE　 " },
-        { u"ⅩⅤ　悪   魔 [呪縛]", u"　   THE DEVIL　    " },
-        { u"ⅩⅥ   　塔   [崩壊]", u"　    THE TOWER  　 " },
-        { u"ⅩⅦ　  星  　[希望]", u"　   THE STAR　     " },
-        { u"ⅩⅧ    月    [不安]", u"　   THE MOON　     " },
-        { u"ⅩⅨ　太   陽 [生命]", u"　    THE SUN   　  " },
-        { u"ⅩⅩ　審   判 [復活]", u"　   JUDGEMENT   　 " },
-        { u"XXⅠ　世   界 [達成]", u"　   THE WORLD　    " },
-        { u"０ 　愚    者 [流浪]", u"　   THE FOOL    　 " },
+    { u"Ⅰ 魔　術　師 [創造]", u"　   THE MAGECIAN   " }, { u"Ⅱ 女  皇  帝 [知恵]", u" THE HIGH PRIESTESS " },
+    { u"Ⅲ 　女  帝   [豊穣]", u"　  THE EMPRESS 　  " }, { u"Ⅳ　皇   帝   [支配]", u"　  THE EMPEROR 　  " },
+    { u"Ⅴ　法    皇  [援助]", u"　 THE HIEROPHANT   " }, { u"Ⅵ　恋   人   [結合]", u"　  THE LOVERS      " },
+    { u"Ⅶ 　戦   車  [勝利]", u"　  THE CHARIOT     " }, { u"Ⅷ　　 力     [意志]", u"　   STRENGTH   　  " },
+    { u"Ⅸ　 隠   者  [探求]", u"　  THE HERMIT　    " }, { u"Ⅹ 運 命 の 輪[輪廻]", u"  WHEEL OF FORTUNE  " },
+    { u"ⅩⅠ  正   義 [均衡]", u"　    JUSTICE　     " },  { u"ⅩⅡ吊された男[犠牲]", u"　 THE HANGED MAN　 " },
+    { u"ⅩⅢ　死   神 [終末]", u"　     DEATH     　 " },  { u"ⅩⅣ　節   制 [浄化]", u"　 THE TEMPERANCE　 " },
+    { u"ⅩⅤ　悪   魔 [呪縛]", u"　   THE DEVIL　    " },  { u"ⅩⅥ   　塔   [崩壊]", u"　    THE TOWER  　 " },
+    { u"ⅩⅦ　  星  　[希望]", u"　   THE STAR　     " },  { u"ⅩⅧ    月    [不安]", u"　   THE MOON　     " },
+    { u"ⅩⅨ　太   陽 [生命]", u"　    THE SUN   　  " },  { u"ⅩⅩ　審   判 [復活]", u"　   JUDGEMENT   　 " },
+    { u"XXⅠ　世   界 [達成]", u"　   THE WORLD　    " }, { u"０ 　愚    者 [流浪]", u"　   THE FOOL    　 " },
 } };
 
 // The meanings live in a text file of the program's resources: "[n]" starts card n, then one phrase a line,
@@ -80,7 +69,8 @@ QString cardNameText(int number)
 
 QString orientationText(Orientation orientation)
 {
-    return orientation == Orientation::Upright ? QStringLiteral("　  ☆　正位置　☆") : QStringLiteral("　  ★　逆位置　★");
+    return orientation == Orientation::Upright ? QStringLiteral("　  ☆　正位置　☆")
+                                               : QStringLiteral("　  ★　逆位置　★");
 }
 
 QString meaningText(int number, Orientation orientation)

@@ -39,10 +39,17 @@ const QColor magenta(0xFF, 0x00, 0xFF);
 
 QString introductionText()
 {
-    return QStringList { QStringLiteral("六芒星スプレッド"), {}, {}, QStringLiteral("２２枚のカードを利用いたします。"),
-                         {}, QStringLiteral("ユダヤ教　カバラのシンボル六芒星の形"), {},
-                         QStringLiteral("に由来して　質問、疑問、問題、時間に"), {},
-                         QStringLiteral("よる状況を占なってさしあげます。"), {},
+    return QStringList { QStringLiteral("六芒星スプレッド"),
+                         {},
+                         {},
+                         QStringLiteral("２２枚のカードを利用いたします。"),
+                         {},
+                         QStringLiteral("ユダヤ教　カバラのシンボル六芒星の形"),
+                         {},
+                         QStringLiteral("に由来して　質問、疑問、問題、時間に"),
+                         {},
+                         QStringLiteral("よる状況を占なってさしあげます。"),
+                         {},
                          QStringLiteral("心を集中して祈って下さいね。") }
         .join(u'\n');
 }
@@ -69,7 +76,7 @@ QLabel *tableLabel(QWidget *table, const QString &text, const QRect &place, cons
 
 // Where each place's caption stands beside its card, in the order of the spread table.
 constexpr std::array<QRect, spreadSize> captionPlaces { {
-    { 4, 62, 120, 30 }, // top
+    { 180, 64, 104, 30 }, // top
     { 186, 300, 96, 16 }, // lower right
     { 4, 298, 120, 16 }, // lower left
     { 180, 108, 100, 16 }, // upper right
@@ -149,7 +156,7 @@ void TarotWindow::buildLabels()
                                            "同じ質問はしないで下さい、それだけ真剣に念じながら占う姿勢でタロット占い"
                                            "を始めて下さい。"),
                             { 20, 150, 440, 80 }, white, 12);
-    m_hint = tableLabel(m_table, {}, { 290, 44, 184, 18 }, green, 12);
+    m_hint = tableLabel(m_table, {}, { 266, 44, 208, 18 }, green, 12);
     m_note = tableLabel(m_table,
                         QStringLiteral("貴方の質問、疑問、問題、時間の占いの意味です、問題と当てはめて考えてね。"),
                         { 4, 318, 122, 50 }, paleYellow, 10);
@@ -158,7 +165,6 @@ void TarotWindow::buildLabels()
         m_placeCaptions[i]->setMouseTracking(true);
         m_placeCaptions[i]->installEventFilter(this);
     }
-    m_placeCaptions[0]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_placeCaptions[3]->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     m_meaningName = tableLabel(m_table, {}, QRect(Twips::toPixels(QPoint(4320, 1530)), QSize(180, 36)), white, 12);
@@ -289,8 +295,8 @@ void TarotWindow::start()
 bool TarotWindow::prepareTable(int reading)
 {
     const QString card01 = QStringLiteral("CARD01.WAV");
-    m_back = loadPicture(cardBackFile(m_colours.set()));
-    if (m_back.isNull()) {
+    const QPixmap back = loadPicture(cardBackFile(m_colours.set()));
+    if (back.isNull()) {
         warnMissing(cardBackName());
         return false;
     }
@@ -305,7 +311,7 @@ bool TarotWindow::prepareTable(int reading)
             card->setMouseTracking(true);
             card->installEventFilter(this);
         }
-        card->setPixmap(m_back);
+        card->setPixmap(back);
         card->raise();
         if (!moveCard(reading, i, fanned(i), card01, Sound::DoesNotWait))
             return false;
@@ -486,9 +492,9 @@ QPixmap TarotWindow::loadPicture(const QString &fileName) const
 
 void TarotWindow::warnMissing(const QString &fileName)
 {
-    m_context.platform.dialogs->messageBox(this, QStringLiteral("カードファィル ") + fileName + QStringLiteral(" がありません。"),
-                                           MessageBoxStyle::Ok | MessageBoxStyle::IconExclamation,
-                                           QStringLiteral("注意"));
+    m_context.platform.dialogs->messageBox(
+        this, QStringLiteral("カードファィル ") + fileName + QStringLiteral(" がありません。"),
+        MessageBoxStyle::Ok | MessageBoxStyle::IconExclamation, QStringLiteral("注意"));
 }
 
 void TarotWindow::chooseColour(CardColours::Mark mark)

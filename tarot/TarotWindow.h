@@ -116,7 +116,6 @@ private:
     QLabel *m_meaningText = nullptr;
     std::array<QLabel *, tarotCardCount> m_cards {};
     std::array<bool, tarotCardCount> m_clickable {};
-    QPixmap m_back;
     QTimer m_hexagramTimer;
     QTimer m_hintTimer;
 

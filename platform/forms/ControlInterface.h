@@ -34,10 +34,12 @@ typedef struct tagPROPINFO {
     BYTE enumMax;
 } PROPINFO;
 
-/* Entries of the property and event lists are records, or a standard one of the host entered as 0xFFFF − n. */
+/* Entries of the property and event lists are records, or a standard one of the host entered as 0xFFFF − n:
+ * an entry from STANDARD_ENTRY_MIN to 0xFFFF is a standard one. */
 typedef const PROPINFO *PPROPINFO;
 typedef const void *PEVENTINFO;
 #define STANDARD_ENTRY_MIN 0xF000u
+#define STANDARD_ENTRY_MAX 0xFFFFu
 
 #define MODEL_FOCUS 0x00000002u /* the control can take the input focus */
 

@@ -51,7 +51,7 @@ constexpr StandardName standardEvents[] = { { 0, u"Click" }, { 1, u"DblClick" },
 int standardEntry(const void *entry)
 {
     const auto value = reinterpret_cast<uintptr_t>(entry);
-    return value >= STANDARD_ENTRY_MIN ? static_cast<int>(0xFFFF - value) : -1;
+    return value >= STANDARD_ENTRY_MIN && value <= STANDARD_ENTRY_MAX ? static_cast<int>(0xFFFF - value) : -1;
 }
 
 template<size_t Size> QString nameOf(const StandardName (&names)[Size], int number)

@@ -2,6 +2,8 @@
 
 #include "platform/text/Cp932.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 namespace {
@@ -22,6 +24,14 @@ QByteArrayView trimmed(QByteArrayView bytes)
     while (!bytes.isEmpty() && isBlank(bytes.back()))
         bytes.chop(1);
     return bytes;
+}
+
+// QString::fromUtf8 drops a byte-order mark at the start; one at the start of a line or a value is text here.
+QString fromUtf8KeepingBom(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    return decoder(bytes);
 }
 
 char asciiLower(char byte)
@@ -180,7 +190,7 @@ std::optional<QString> ProfileDocument::value(const QString &section, const QStr
     if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"')
         raw = raw.sliced(1, raw.size() - 2);
     if (m_encoding == Encoding::Utf8)
-        return Cp932::prefixWithin(QString::fromUtf8(raw), maxBytes).toString();
+        return Cp932::prefixWithin(fromUtf8KeepingBom(raw), maxBytes).toString();
     return Cp932::decode(raw.first(Cp932::safePrefixLength(raw, maxBytes)));
 }
 
@@ -232,7 +242,7 @@ QByteArray ProfileDocument::toBytes() const
         // Windows' own readers can read it.
         bool fits = true;
         for (const Line &line : m_lines) {
-            const std::optional<QByteArray> cp932 = Cp932::encode(QString::fromUtf8(line.text));
+            const std::optional<QByteArray> cp932 = Cp932::encode(fromUtf8KeepingBom(line.text));
             if (!cp932) {
                 fits = false;
                 break;

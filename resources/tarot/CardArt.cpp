@@ -21,28 +21,17 @@ struct CardDesign {
 
 // Numeral, short name and the two colours of the sky behind each card's symbol.
 constexpr std::array<CardDesign, tarotCardCount> designs { {
-    { u"I", u"魔術師", 0xFFE8B04A, 0xFF8A3A18 },
-    { u"II", u"女皇帝", 0xFF3C4F9A, 0xFF141A40 },
-    { u"III", u"女帝", 0xFF8CCB6A, 0xFF2E6A2A },
-    { u"IV", u"皇帝", 0xFFD8583A, 0xFF6A1A10 },
-    { u"V", u"法皇", 0xFFB8A8D8, 0xFF4A3A78 },
-    { u"VI", u"恋人", 0xFFF4A6B8, 0xFFB04468 },
-    { u"VII", u"戦車", 0xFF7AB8E8, 0xFF244C84 },
-    { u"VIII", u"力", 0xFFF0C860, 0xFFA86A14 },
-    { u"IX", u"隠者", 0xFF5A5A78, 0xFF14141E },
-    { u"X", u"運命の輪", 0xFF6AC8C8, 0xFF1E6470 },
-    { u"XI", u"正義", 0xFFD0D0D8, 0xFF60607A },
-    { u"XII", u"吊された男", 0xFF88B8A0, 0xFF2A5444 },
-    { u"XIII", u"死神", 0xFF6A6A6A, 0xFF101010 },
-    { u"XIV", u"節制", 0xFF9AD8F0, 0xFF3A7AA8 },
-    { u"XV", u"悪魔", 0xFF8A2A2A, 0xFF200808 },
-    { u"XVI", u"塔", 0xFF6A5A8A, 0xFF181028 },
-    { u"XVII", u"星", 0xFF2A3A8A, 0xFF080C30 },
-    { u"XVIII", u"月", 0xFF3A4A6A, 0xFF0C1020 },
-    { u"XIX", u"太陽", 0xFFFFE070, 0xFFF08A20 },
-    { u"XX", u"審判", 0xFF9AB0E0, 0xFF4A5AA0 },
-    { u"XXI", u"世界", 0xFF4AA8E0, 0xFF1A3A88 },
-    { u"0", u"愚者", 0xFFB8E0F8, 0xFF5A98C8 },
+    { u"I", u"魔術師", 0xFFE8B04A, 0xFF8A3A18 },  { u"II", u"女皇帝", 0xFF3C4F9A, 0xFF141A40 },
+    { u"III", u"女帝", 0xFF8CCB6A, 0xFF2E6A2A },  { u"IV", u"皇帝", 0xFFD8583A, 0xFF6A1A10 },
+    { u"V", u"法皇", 0xFFB8A8D8, 0xFF4A3A78 },    { u"VI", u"恋人", 0xFFF4A6B8, 0xFFB04468 },
+    { u"VII", u"戦車", 0xFF7AB8E8, 0xFF244C84 },  { u"VIII", u"力", 0xFFF0C860, 0xFFA86A14 },
+    { u"IX", u"隠者", 0xFF5A5A78, 0xFF14141E },   { u"X", u"運命の輪", 0xFF6AC8C8, 0xFF1E6470 },
+    { u"XI", u"正義", 0xFFD0D0D8, 0xFF60607A },   { u"XII", u"吊された男", 0xFF88B8A0, 0xFF2A5444 },
+    { u"XIII", u"死神", 0xFF6A6A6A, 0xFF101010 }, { u"XIV", u"節制", 0xFF9AD8F0, 0xFF3A7AA8 },
+    { u"XV", u"悪魔", 0xFF8A2A2A, 0xFF200808 },   { u"XVI", u"塔", 0xFF6A5A8A, 0xFF181028 },
+    { u"XVII", u"星", 0xFF2A3A8A, 0xFF080C30 },   { u"XVIII", u"月", 0xFF3A4A6A, 0xFF0C1020 },
+    { u"XIX", u"太陽", 0xFFFFE070, 0xFFF08A20 },  { u"XX", u"審判", 0xFF9AB0E0, 0xFF4A5AA0 },
+    { u"XXI", u"世界", 0xFF4AA8E0, 0xFF1A3A88 },  { u"0", u"愚者", 0xFFB8E0F8, 0xFF5A98C8 },
 } };
 
 const QColor gold(0xF2, 0xC8, 0x4A);
@@ -527,8 +516,8 @@ QImage back()
     }
     p.setPen(Qt::NoPen);
     p.setBrush(paleGold);
-    for (const QPointF &at : { QPointF(10, 10), QPointF(width - 10, 10), QPointF(10, height - 10),
-                               QPointF(width - 10, height - 10) })
+    for (const QPointF &at :
+         { QPointF(10, 10), QPointF(width - 10, 10), QPointF(10, height - 10), QPointF(width - 10, height - 10) })
         p.drawPath(star(at, 3, 1.2, 4));
     return image;
 }

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QTransform>
 
 #include <cstdio>
 
@@ -24,10 +23,10 @@ int main(int argc, char **argv)
     }
 
     bool written = true;
-    const auto save = [&](const QImage &trueColour, ColourSet set, const QString &name, bool dither) {
+    const auto save = [&](const QImage &trueColour, ColourSet set, const QString &name, QSize size, bool dither) {
         const QImage image = set == ColourSet::High ? trueColour : CardArt::toLowColours(trueColour, dither);
         const QString path = directory.filePath(name);
-        if (!image.save(path, "BMP")) {
+        if (image.size() != size || !image.save(path, "BMP")) {
             std::fprintf(stderr, "tavisu_cardart: cannot write %s\n", qPrintable(path));
             written = false;
         }
@@ -35,13 +34,13 @@ int main(int argc, char **argv)
     const QImage back = CardArt::back();
     const QImage table = CardArt::table();
     for (const ColourSet set : { ColourSet::Low, ColourSet::High }) {
-        save(back, set, cardBackFile(set), false);
-        save(table, set, tableFile(set), true);
+        save(back, set, cardBackFile(set), cardPictureSize, false);
+        save(table, set, tableFile(set), tablePictureSize, true);
         for (int card = 1; card <= tarotCardCount; ++card) {
             const QImage upright = CardArt::face(card);
-            save(upright, set, cardFaceFile(set, card, Orientation::Upright), false);
+            save(upright, set, cardFaceFile(set, card, Orientation::Upright), cardPictureSize, false);
             // A reversed card is the same face turned round.
-            save(upright.transformed(QTransform().rotate(180)), set, cardFaceFile(set, card, Orientation::Reversed),
+            save(upright.mirrored(true, true), set, cardFaceFile(set, card, Orientation::Reversed), cardPictureSize,
                  false);
         }
     }

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowHooks.h"
 #include "app/PullDownMenu.h"
+#include "platform/forms/Twips.h"
 #include "tests/support/TestContext.h"
 
 #include <QApplication>
@@ -263,6 +264,19 @@ private slots:
         QVERIFY(!calculator->pressed());
         QCOMPARE(t->playedVoices().mid(1), (QStringList { QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV") }));
         QCOMPARE(hooks->calls.last(), QStringLiteral("openCalculator"));
+    }
+
+    void composerIconWidensAndNarrows()
+    {
+        startWindow();
+        clickPanelButton();
+        t->fakes.sound->clear();
+        QTest::mouseClick(window->icon(MainIcon::Composer), Qt::LeftButton);
+        QCOMPARE(window->width(), Twips::toPixels(MainWindow::composerWidth));
+        QCOMPARE(t->playedVoices(), (QStringList { QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV") }));
+        QTest::mouseClick(window->icon(MainIcon::Composer), Qt::LeftButton);
+        QCOMPARE(window->size(), MainWindow::clientSize);
+        QCOMPARE(t->playedVoices().last(), QStringLiteral("OK!.WAV"));
     }
 
     void exitSequenceSavesThePlaceAndClosesTheRest()

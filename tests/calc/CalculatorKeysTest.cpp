@@ -38,7 +38,8 @@ TEST(CalculatorKeys, KeyboardMap)
         { Qt::Key_Backspace, u"\b", std::nullopt },
     };
     for (const KeyCase &c : cases)
-        EXPECT_EQ(calculatorKeyFor(c.key, QString::fromUtf16(c.text)), c.expected) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(calculatorKeyFor(c.key, QString::fromUtf16(c.text)), c.expected)
+            << QString::fromUtf16(c.text).toStdString();
 }
 
 } // namespace

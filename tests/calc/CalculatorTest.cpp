@@ -81,7 +81,8 @@ TEST_P(CalculatorDisplay, ShowsEachStep)
     EXPECT_EQ(typeKeys(QString::fromUtf16(c.keys)).displays, c.displays);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, CalculatorDisplay,
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CalculatorDisplay,
     testing::Values(
         DisplayCase { "AddTwoNumbers", u"12+3=", { u"1."_qs, u"12."_qs, u"12"_qs, u"3."_qs, u"15"_qs } },
         DisplayCase { "LeadingZeroStays", u"05", { u"0."_qs, u"05."_qs } },
@@ -90,26 +91,33 @@ INSTANTIATE_TEST_SUITE_P(Keys, CalculatorDisplay,
         DisplayCase { "NegativePointEntry", u"-.5=", { u""_qs, u"-0."_qs, u"-0.5"_qs, u"-0.5"_qs } },
         DisplayCase { "MinusAfterOperatorNegatesEntry", u"5+-3=", { u"5."_qs, u"5"_qs, u"5"_qs, u"-3."_qs, u"2"_qs } },
         DisplayCase { "MinusAfterEqualsSubtracts", u"5=-2=", { u"5."_qs, u"5"_qs, u"5"_qs, u"2."_qs, u"3"_qs } },
-        DisplayCase { "PercentOfProduct", u"50X10%=", { u"5."_qs, u"50."_qs, u"50"_qs, u"1."_qs, u"10."_qs, u"0.1"_qs,
-                                                          u"5"_qs } },
-        DisplayCase { "PercentReplacesAddition", u"200+10%=", { u"2."_qs, u"20."_qs, u"200."_qs, u"200"_qs, u"1."_qs,
-                                                                  u"10."_qs, u"0.1"_qs, u"20"_qs } },
+        DisplayCase { "PercentOfProduct",
+                      u"50X10%=",
+                      { u"5."_qs, u"50."_qs, u"50"_qs, u"1."_qs, u"10."_qs, u"0.1"_qs, u"5"_qs } },
+        DisplayCase { "PercentReplacesAddition",
+                      u"200+10%=",
+                      { u"2."_qs, u"20."_qs, u"200."_qs, u"200"_qs, u"1."_qs, u"10."_qs, u"0.1"_qs, u"20"_qs } },
         DisplayCase { "ThreeDecimalsCut", u"2/3=", { u"2."_qs, u"2"_qs, u"3."_qs, u"0.666"_qs } },
-        DisplayCase { "ChainAfterEqualsUsesShownResult", u"1/3=X3=", { u"1."_qs, u"1"_qs, u"3."_qs, u"0.333"_qs,
-                                                                         u"0.333"_qs, u"3."_qs, u"0.999"_qs } },
-        DisplayCase { "ChainWithoutEqualsKeepsPrecision", u"1/3X3=", { u"1."_qs, u"1"_qs, u"3."_qs, u"0.333"_qs,
-                                                                         u"3."_qs, u"1"_qs } },
-        DisplayCase { "ChainedOperatorsCalculateAsTheyGo", u"2X3+4=", { u"2."_qs, u"2"_qs, u"3."_qs, u"6"_qs,
-                                                                          u"4."_qs, u"10"_qs } },
-        DisplayCase { "ClearEntryKeepsOperation", u"12+5E3=", { u"1."_qs, u"12."_qs, u"12"_qs, u"5."_qs, u"0."_qs,
-                                                                  u"3."_qs, u"15"_qs } },
-        DisplayCase { "ClearAllStartsAgain", u"12+C3=", { u"1."_qs, u"12."_qs, u"12"_qs, u"0."_qs, u"3."_qs,
-                                                            u"3"_qs } },
+        DisplayCase { "ChainAfterEqualsUsesShownResult",
+                      u"1/3=X3=",
+                      { u"1."_qs, u"1"_qs, u"3."_qs, u"0.333"_qs, u"0.333"_qs, u"3."_qs, u"0.999"_qs } },
+        DisplayCase { "ChainWithoutEqualsKeepsPrecision",
+                      u"1/3X3=",
+                      { u"1."_qs, u"1"_qs, u"3."_qs, u"0.333"_qs, u"3."_qs, u"1"_qs } },
+        DisplayCase { "ChainedOperatorsCalculateAsTheyGo",
+                      u"2X3+4=",
+                      { u"2."_qs, u"2"_qs, u"3."_qs, u"6"_qs, u"4."_qs, u"10"_qs } },
+        DisplayCase { "ClearEntryKeepsOperation",
+                      u"12+5E3=",
+                      { u"1."_qs, u"12."_qs, u"12"_qs, u"5."_qs, u"0."_qs, u"3."_qs, u"15"_qs } },
+        DisplayCase {
+            "ClearAllStartsAgain", u"12+C3=", { u"1."_qs, u"12."_qs, u"12"_qs, u"0."_qs, u"3."_qs, u"3"_qs } },
         DisplayCase { "OperatorFirstShowsEmptyResult", u"+", { u""_qs } },
-        DisplayCase { "TwelvePlacesFit", u"123456X1000000=", { u"1."_qs, u"12."_qs, u"123."_qs, u"1234."_qs,
-                                                                 u"12345."_qs, u"123456."_qs, u"123456"_qs, u"1."_qs,
-                                                                 u"10."_qs, u"100."_qs, u"1000."_qs, u"10000."_qs,
-                                                                 u"100000."_qs, u"1000000."_qs, u"123456000000"_qs } }),
+        DisplayCase { "TwelvePlacesFit",
+                      u"123456X1000000=",
+                      { u"1."_qs, u"12."_qs, u"123."_qs, u"1234."_qs, u"12345."_qs, u"123456."_qs, u"123456"_qs,
+                        u"1."_qs, u"10."_qs, u"100."_qs, u"1000."_qs, u"10000."_qs, u"100000."_qs, u"1000000."_qs,
+                        u"123456000000"_qs } }),
     [](const testing::TestParamInfo<DisplayCase> &info) { return info.param.name; });
 
 TEST(Calculator, TooLongResultKeepsItsMagnitude)
@@ -163,8 +171,9 @@ TEST(Calculator, ResetForgetsEverything)
 
 TEST(Calculator, NumbersFromDisplayTexts)
 {
-    const std::pair<const char16_t *, double> cases[] = { { u"12.", 12 }, { u"-5.", -5 }, { u"05.", 5 },
-        { u"0.333", 0.333 }, { u"-0.", 0 }, { u"-", 0 }, { u"", 0 }, { u"1.5e+20", 1.5e20 }, { u"9.999e+", 9.999 } };
+    const std::pair<const char16_t *, double> cases[]
+        = { { u"12.", 12 }, { u"-5.", -5 }, { u"05.", 5 },          { u"0.333", 0.333 },  { u"-0.", 0 },
+            { u"-", 0 },    { u"", 0 },     { u"1.5e+20", 1.5e20 }, { u"9.999e+", 9.999 } };
     for (const auto &[text, number] : cases)
         EXPECT_DOUBLE_EQ(Calculator::numberFromText(QString::fromUtf16(text)), number)
             << QString::fromUtf16(text).toStdString();

@@ -71,10 +71,7 @@ private:
             QTest::mouseClick(window->button(keyOf(c)), Qt::LeftButton);
     }
     void release(QLabel *label) { QTest::mouseClick(label, Qt::LeftButton); }
-    QString setting(const QString &key) const
-    {
-        return t->settings.readSettingString(u"CALC", key, u"missing"_qs);
-    }
+    QString setting(const QString &key) const { return t->settings.readSettingString(u"CALC", key, u"missing"_qs); }
 
 private slots:
     void init() { t = std::make_unique<TestContext>(); }
@@ -95,8 +92,7 @@ private slots:
         QTest::newRow("- 5 =") << u"-5="_qs << u"-5"_qs << u"WAV103 WAV05 WAV106 WAV109 WAV05"_qs;
         QTest::newRow("1234 =") << u"1234="_qs << u"1234"_qs
                                 << u"WAV01 WAV02 WAV03 WAV04 WAV106 WAV203 WAV02 WAV202 WAV03 WAV201 WAV04"_qs;
-        QTest::newRow("0.05 =") << u".05="_qs << u"0.05"_qs
-                                << u"WAV107 WAV00 WAV05 WAV106 WAV00 WAV107 WAV00 WAV05"_qs;
+        QTest::newRow("0.05 =") << u".05="_qs << u"0.05"_qs << u"WAV107 WAV00 WAV05 WAV106 WAV00 WAV107 WAV00 WAV05"_qs;
         QTest::newRow("clear keys") << u"9EC"_qs << u"0."_qs << u"WAV09 WAV101 WAV100"_qs;
         QTest::newRow("percent") << u"50X10%="_qs << u"5"_qs
                                  << u"WAV05 WAV00 WAV104 WAV01 WAV00 WAV108 WAV106 WAV05"_qs;

@@ -134,9 +134,10 @@ private slots:
         QStringList captions;
         for (const QPushButton *button : manual->featureButtons())
             captions << button->text();
-        QCOMPARE(captions, (QStringList { u"ファイル関係"_qs, u"クリップボード機能"_qs, u"５連ランチャー機能"_qs,
-                                          u"サービス設定機能"_qs, u"ハートモード切替"_qs, u"☆ポコ♪_タグ 機能"_qs,
-                                          u"ｶﾚﾝﾀﾞｰｽｹｼﾞｭｰﾗｰ"_qs, u"電卓機能"_qs, u"タロット占い"_qs, u"その他"_qs }));
+        QCOMPARE(captions,
+                 (QStringList { u"ファイル関係"_qs, u"クリップボード機能"_qs, u"５連ランチャー機能"_qs,
+                                u"サービス設定機能"_qs, u"ハートモード切替"_qs, u"☆ポコ♪_タグ 機能"_qs,
+                                u"ｶﾚﾝﾀﾞｰｽｹｼﾞｭｰﾗｰ"_qs, u"電卓機能"_qs, u"タロット占い"_qs, u"その他"_qs }));
         QStringList texts;
         for (QPushButton *button : manual->featureButtons()) {
             QTest::mouseClick(button, Qt::LeftButton);

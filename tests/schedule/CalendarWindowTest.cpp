@@ -1,5 +1,5 @@
-#include "schedule/CalendarGridView.h"
 #include "schedule/CalendarWindow.h"
+#include "schedule/CalendarGridView.h"
 #include "tests/support/TestContext.h"
 
 #include <QAbstractButton>
@@ -29,8 +29,7 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         t->fakes.sound->clear();
     }
-    template<typename Widget = QAbstractButton>
-    Widget *child(const char *name)
+    template<typename Widget = QAbstractButton> Widget *child(const char *name)
     {
         auto *widget = window->findChild<Widget *>(QString::fromLatin1(name));
         if (!widget)
@@ -175,16 +174,16 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("month");
-        QTest::newRow("next month after December 2030") << QDate(2030, 12, 5) << u"nextMonthButton"_qs << u"2030年"_qs
-                                                        << u"1月"_qs;
-        QTest::newRow("next month after December") << QDate(2024, 12, 5) << u"nextMonthButton"_qs << u"2025年"_qs
-                                                   << u"1月"_qs;
+        QTest::newRow("next month after December 2030")
+            << QDate(2030, 12, 5) << u"nextMonthButton"_qs << u"2030年"_qs << u"1月"_qs;
+        QTest::newRow("next month after December")
+            << QDate(2024, 12, 5) << u"nextMonthButton"_qs << u"2025年"_qs << u"1月"_qs;
         QTest::newRow("previous month before January 1990")
             << QDate(1990, 1, 5) << u"previousMonthButton"_qs << u"1990年"_qs << u"12月"_qs;
         QTest::newRow("next year at 2030") << QDate(2030, 6, 5) << u"nextYearButton"_qs << u"2030年"_qs << u"6月"_qs;
         QTest::newRow("previous year") << QDate(2000, 2, 5) << u"previousYearButton"_qs << u"1999年"_qs << u"2月"_qs;
-        QTest::newRow("previous year at 1990") << QDate(1990, 6, 5) << u"previousYearButton"_qs << u"1990年"_qs
-                                               << u"6月"_qs;
+        QTest::newRow("previous year at 1990")
+            << QDate(1990, 6, 5) << u"previousYearButton"_qs << u"1990年"_qs << u"6月"_qs;
     }
     void navigation()
     {
@@ -203,6 +202,8 @@ private slots:
     void backReturnsToToday()
     {
         writeDay(QStringLiteral("20240420.DAY"), " 0 0 0today");
+        // The calendar speaks even with the voice switch off.
+        t->service.setFlag(ServiceFlag::VoiceOn, false);
         open();
         click("previousYearButton");
         click("backButton");
@@ -246,6 +247,18 @@ private slots:
 
         click("eraseMarkButton");
         QCOMPARE(MarkStore(t->directory.path()).loadMarks(2024, 4).value(), QString(62, u'0'));
+    }
+
+    void paletteButtonsSinkWhilePressed()
+    {
+        open();
+        QAbstractButton *star = child("symbolButton2");
+        const QPoint place = star->pos();
+        QTest::mousePress(star, Qt::LeftButton);
+        QCOMPARE(star->pos(), place + QPoint(1, 1));
+        QTest::mouseRelease(star, Qt::LeftButton);
+        QCOMPARE(star->pos(), place);
+        QVERIFY(star->isChecked());
     }
 
     void clipboardButtons()

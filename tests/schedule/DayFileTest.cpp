@@ -22,20 +22,20 @@ TEST_P(DayFileBytes, WritesAndReadsBackTheSameBytes)
 
 const QString longText = QString(300, u'予') + QStringLiteral("end");
 
-INSTANTIATE_TEST_SUITE_P(Days, DayFileBytes,
-                         testing::Values(
-                             StoredDay { "SingleSpace", { { 0, 0, 0 }, QStringLiteral(" ") }, " 0 0 0 " },
-                             StoredDay { "LinesEndInCrLf",
-                                         { { 4, 4, 5 }, QStringLiteral("会議\n10時") },
-                                         QByteArray(" 4 4 5\x89\xef\x8b\x63\r\n10\x8e\x9e") },
-                             StoredDay { "WindowsTilde", { { 1, 7, 2 }, QStringLiteral("～") }, " 1 7 2\x81\x60" },
-                             StoredDay { "NotInCp932IsUtf8WithBom",
-                                         { { 3, 6, 1 }, QStringLiteral("한글") },
-                                         QByteArray(" 3 6 1\xEF\xBB\xBF\xED\x95\x9C\xEA\xB8\x80") },
-                             StoredDay { "LongTextKeptWhole",
-                                         { { 5, 2, 3 }, longText },
-                                         " 5 2 3" + QByteArray(300, '\0').replace('\0', "\x97\x5c") + "end" }),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Days, DayFileBytes,
+    testing::Values(StoredDay { "SingleSpace", { { 0, 0, 0 }, QStringLiteral(" ") }, " 0 0 0 " },
+                    StoredDay { "LinesEndInCrLf",
+                                { { 4, 4, 5 }, QStringLiteral("会議\n10時") },
+                                QByteArray(" 4 4 5\x89\xef\x8b\x63\r\n10\x8e\x9e") },
+                    StoredDay { "WindowsTilde", { { 1, 7, 2 }, QStringLiteral("～") }, " 1 7 2\x81\x60" },
+                    StoredDay { "NotInCp932IsUtf8WithBom",
+                                { { 3, 6, 1 }, QStringLiteral("한글") },
+                                QByteArray(" 3 6 1\xEF\xBB\xBF\xED\x95\x9C\xEA\xB8\x80") },
+                    StoredDay { "LongTextKeptWhole",
+                                { { 5, 2, 3 }, longText },
+                                " 5 2 3" + QByteArray(300, '\0').replace('\0', "\x97\x5c") + "end" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct ReadOnly {
     const char *name;

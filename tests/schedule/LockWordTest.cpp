@@ -1,5 +1,5 @@
-#include "app/SettingsFile.h"
 #include "schedule/LockWord.h"
+#include "app/SettingsFile.h"
 #include "tests/platform/QtPrinters.h"
 #include "tests/support/TempProgramDir.h"
 

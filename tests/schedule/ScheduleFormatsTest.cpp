@@ -10,12 +10,9 @@ namespace {
 TEST(ScheduleFormats, EraDate)
 {
     const std::vector<std::pair<QDate, QString>> table {
-        { QDate(2024, 4, 1), u"令和6年4月1日(月曜日)"_qs },
-        { QDate(2019, 5, 1), u"令和元年5月1日(水曜日)"_qs },
-        { QDate(2020, 1, 1), u"令和2年1月1日(水曜日)"_qs },
-        { QDate(2019, 4, 30), u"平成31年4月30日(火曜日)"_qs },
-        { QDate(1990, 1, 7), u"平成2年1月7日(日曜日)"_qs },
-        { QDate(2030, 12, 31), u"令和12年12月31日(火曜日)"_qs },
+        { QDate(2024, 4, 1), u"令和6年4月1日(月曜日)"_qs }, { QDate(2019, 5, 1), u"令和元年5月1日(水曜日)"_qs },
+        { QDate(2020, 1, 1), u"令和2年1月1日(水曜日)"_qs }, { QDate(2019, 4, 30), u"平成31年4月30日(火曜日)"_qs },
+        { QDate(1990, 1, 7), u"平成2年1月7日(日曜日)"_qs }, { QDate(2030, 12, 31), u"令和12年12月31日(火曜日)"_qs },
     };
     for (const auto &[date, text] : table)
         EXPECT_EQ(ScheduleFormats::eraDate(date), text) << qPrintable(date.toString(Qt::ISODate));
@@ -24,7 +21,7 @@ TEST(ScheduleFormats, EraDate)
 TEST(ScheduleFormats, ClockLabel)
 {
     const std::vector<std::pair<QTime, QString>> table {
-        { QTime(0, 5), u"AM12:05"_qs }, { QTime(9, 30), u"AM09:30"_qs }, { QTime(11, 59, 59), u"AM11:59"_qs },
+        { QTime(0, 5), u"AM12:05"_qs },  { QTime(9, 30), u"AM09:30"_qs }, { QTime(11, 59, 59), u"AM11:59"_qs },
         { QTime(12, 0), u"PM12:00"_qs }, { QTime(15, 7), u"PM03:07"_qs }, { QTime(23, 59), u"PM11:59"_qs },
     };
     for (const auto &[time, text] : table)

@@ -1,6 +1,6 @@
+#include "schedule/TodayNotice.h"
 #include "schedule/CalendarWindow.h"
 #include "schedule/ScheduleCalendar.h"
-#include "schedule/TodayNotice.h"
 #include "tests/support/TestContext.h"
 
 #include <QAbstractButton>
@@ -27,8 +27,7 @@ private:
         file.write(bytes);
     }
     bool dayExists(const QString &name) { return QFile::exists(t->directory.filePath(QStringLiteral("DAY/") + name)); }
-    template<typename Widget = QAbstractButton>
-    Widget *child(const char *name)
+    template<typename Widget = QAbstractButton> Widget *child(const char *name)
     {
         auto *widget = schedule->notice()->findChild<Widget *>(QString::fromLatin1(name));
         if (!widget)

@@ -1,5 +1,5 @@
-#include "app/SettingsFile.h"
 #include "tarot/CardColours.h"
+#include "app/SettingsFile.h"
 #include "tests/platform/QtPrinters.h"
 #include "tests/support/TempProgramDir.h"
 
@@ -37,12 +37,9 @@ TEST_F(CardColoursTest, StoredMarks)
         ColourSet set;
     };
     const Case cases[] = {
-        { u"-1", u"0", u"0", Mark::Auto, ColourSet::High },
-        { u"0", u"-1", u"0", Mark::Low, ColourSet::Low },
-        { u"0", u"0", u"-1", Mark::High, ColourSet::High },
-        { u"1", u"-1", u"-1", Mark::Auto, ColourSet::High },
-        { u"0", u"0", u"0", Mark::Low, ColourSet::Low },
-        { u"0", u"-1", u"-1", Mark::High, ColourSet::High },
+        { u"-1", u"0", u"0", Mark::Auto, ColourSet::High }, { u"0", u"-1", u"0", Mark::Low, ColourSet::Low },
+        { u"0", u"0", u"-1", Mark::High, ColourSet::High }, { u"1", u"-1", u"-1", Mark::Auto, ColourSet::High },
+        { u"0", u"0", u"0", Mark::Low, ColourSet::Low },    { u"0", u"-1", u"-1", Mark::High, ColourSet::High },
     };
     for (const Case &c : cases) {
         settings.writeSetting(u"TAROT_DATA", u"COLOR_OUT", QString::fromUtf16(c.out));
@@ -69,10 +66,8 @@ TEST_F(CardColoursTest, MenuChoicesAreExclusive)
         { Mark::Auto, Mark::Low, ColourSet::Low }, // checked: passes to low colours
         { Mark::Low, Mark::High, ColourSet::High }, // checked: passes to high colours
         { Mark::High, Mark::Low, ColourSet::Low }, // checked: passes to low colours
-        { Mark::High, Mark::High, ColourSet::High },
-        { Mark::Auto, Mark::Auto, ColourSet::High },
-        { Mark::Low, Mark::Low, ColourSet::Low },
-        { Mark::Auto, Mark::Auto, ColourSet::High },
+        { Mark::High, Mark::High, ColourSet::High }, { Mark::Auto, Mark::Auto, ColourSet::High },
+        { Mark::Low, Mark::Low, ColourSet::Low },    { Mark::Auto, Mark::Auto, ColourSet::High },
     };
     CardColours colours;
     colours.load(settings, trueColour);

@@ -1,6 +1,6 @@
+#include "tarot/TarotDeck.h"
 #include "platform/ports/MersenneRandom.h"
 #include "tarot/CardPictures.h"
-#include "tarot/TarotDeck.h"
 #include "tarot/TarotSpread.h"
 #include "tests/platform/QtPrinters.h"
 #include "tests/support/FakeClock.h"
@@ -132,8 +132,9 @@ TEST(CardPictures, FileNames)
 
 TEST(CardPictures, ColourSetFromTheDisplay)
 {
-    const std::pair<int, ColourSet> cases[] = { { 1, ColourSet::Low }, { 4, ColourSet::Low }, { 8, ColourSet::Low },
-        { 15, ColourSet::High }, { 16, ColourSet::High }, { 24, ColourSet::High }, { 32, ColourSet::High } };
+    const std::pair<int, ColourSet> cases[]
+        = { { 1, ColourSet::Low },   { 4, ColourSet::Low },   { 8, ColourSet::Low },  { 15, ColourSet::High },
+            { 16, ColourSet::High }, { 24, ColourSet::High }, { 32, ColourSet::High } };
     for (const auto &[bits, set] : cases)
         EXPECT_EQ(detectColourSet(bits), set) << bits;
     EXPECT_EQ(displayColourCount(8), 256);

@@ -1,7 +1,7 @@
+#include "tarot/TarotWindow.h"
 #include "platform/forms/Twips.h"
 #include "tarot/CardPictures.h"
 #include "tarot/TarotSpread.h"
-#include "tarot/TarotWindow.h"
 #include "tests/support/TestContext.h"
 
 #include <QAction>
@@ -82,8 +82,8 @@ private:
     }
     void hover(QWidget *widget, QPoint at = { 5, 5 })
     {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(widget, &move);
     }
     QPoint pixelsOf(QPoint twips) const { return Twips::toPixels(twips); }
@@ -108,7 +108,8 @@ private slots:
         openWindow();
         QCOMPARE(window->table()->size(), QSize(476, 370));
         QVERIFY(window->introduction()->isVisible());
-        QVERIFY(window->introduction()->text().startsWith(u"六芒星スプレッド\n\n\n２２枚のカードを利用いたします。\n\n"));
+        QVERIFY(
+            window->introduction()->text().startsWith(u"六芒星スプレッド\n\n\n２２枚のカードを利用いたします。\n\n"));
         QVERIFY(window->introduction()->text().endsWith(u"\n\n心を集中して祈って下さいね。"));
         QVERIFY(window->startButton()->isEnabled());
         QVERIFY(!window->cutInstruction()->isVisible());
@@ -128,8 +129,9 @@ private slots:
         QCOMPARE(t->playedVoices(), expected);
         // Only the first fan-out goes on without waiting for its sound.
         const std::vector<SoundPlay> &plays = t->fakes.sound->plays();
-        QCOMPARE(std::count_if(plays.begin(), plays.end(), [](const SoundPlay &p) { return p.mode == Playback::Async; }),
-                 tarotCardCount);
+        QCOMPARE(
+            std::count_if(plays.begin(), plays.end(), [](const SoundPlay &p) { return p.mode == Playback::Async; }),
+            tarotCardCount);
         QCOMPARE(plays[1].mode, Playback::Async);
         QCOMPARE(plays[tarotCardCount + 1].mode, Playback::Sync);
 
@@ -138,6 +140,10 @@ private slots:
         QCOMPARE(shownColour(window->card(1)), pictureColour(ColourSet::High, 0, std::nullopt));
         QVERIFY(window->cutInstruction()->isVisible());
         QVERIFY(window->howToAsk()->isVisible());
+        QCOMPARE(window->cutInstruction()->text(), u"好きな場所で　マウスクリック　してカットして下さい。"_qs);
+        QCOMPARE(
+            window->howToAsk()->text(),
+            u"質問のテーマ、聞きたい事柄を瞑想しながらカードをカットして下さい｡    同じ質問はしないで下さい、それだけ真剣に念じながら占う姿勢でタロット占いを始めて下さい。"_qs);
         QVERIFY(!window->introduction()->isVisible());
         QVERIFY(!window->startButton()->isEnabled());
         QVERIFY(!window->startAction()->isEnabled());
@@ -207,6 +213,9 @@ private slots:
         for (int i = 0; i < 7; ++i)
             QVERIFY(window->placeCaption(i)->isVisible());
         QVERIFY(window->note()->isVisible());
+        QCOMPARE(window->note()->text(),
+                 u"貴方の質問、疑問、問題、時間の占いの意味です、問題と当てはめて考えてね。"_qs);
+        QCOMPARE(window->placeCaption(6)->text(), u"問題の最終予想"_qs);
     }
 
     void hintBlinks()
@@ -396,8 +405,9 @@ private slots:
         window->colourAction(CardColours::Mark::High)->trigger();
         QCOMPARE(checks(), u"--x"_qs);
         QCOMPARE(window->colours().set(), ColourSet::High);
-        QCOMPARE(lastBox().text, u"貴方のパソコンの設定色が256色以下です\nＨＩモード色で使用しますと画面色が\n"
-                                 "くるくる変化して見にくくなります。\n出来るだけLOW/HI自動モードを使ってね。"_qs);
+        QCOMPARE(lastBox().text,
+                 u"貴方のパソコンの設定色が256色以下です\nＨＩモード色で使用しますと画面色が\n"
+                 "くるくる変化して見にくくなります。\n出来るだけLOW/HI自動モードを使ってね。"_qs);
         QCOMPARE(lastBox().title, u"確認"_qs);
         QCOMPARE(lastBox().style, unsigned(MessageBoxStyle::Ok | MessageBoxStyle::IconQuestion));
 
@@ -408,9 +418,8 @@ private slots:
         QCOMPARE(t->fakes.dialogs->messageBoxes().size(), size_t(1));
 
         window->close();
-        const auto stored = [this](const QString &key) {
-            return t->settings.readSettingString(u"TAROT_DATA", key, u"missing"_qs);
-        };
+        const auto stored
+            = [this](const QString &key) { return t->settings.readSettingString(u"TAROT_DATA", key, u"missing"_qs); };
         QCOMPARE(stored(u"COLOR_OUT"_qs), u"0"_qs);
         QCOMPARE(stored(u"COLOR_LOW"_qs), u"0"_qs);
         QCOMPARE(stored(u"COLOR_HI"_qs), u"-1"_qs);

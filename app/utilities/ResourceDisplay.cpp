@@ -1,0 +1,85 @@
+#include "ResourceDisplay.h"
+
+#include "ReleaseLabel.h"
+#include "UtilityHost.h"
+#include "app/AppContext.h"
+#include "app/CharacterAnimation.h"
+#include "app/Voice.h"
+#include "platform/forms/Twips.h"
+#include "platform/ports/Platform.h"
+
+namespace {
+
+constexpr int hiddenTopTwips = 2000;
+constexpr QSize labelSize { 40, 16 };
+constexpr std::array<Resource, 3> kinds { Resource::System, Resource::Gdi, Resource::User };
+constexpr std::array<char16_t, 3> letters { u'S', u'G', u'U' };
+
+} // namespace
+
+ResourceDisplay::ResourceDisplay(AppContext &context, UtilityHost &host)
+    : m_context(context)
+    , m_host(host)
+{
+    for (int i = 0; i < 3; ++i) {
+        auto *label = new ReleaseLabel(&host.window());
+        label->resize(labelSize);
+        label->move(labelLeft, Twips::toPixels(hiddenTopTwips));
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        connect(label, &ReleaseLabel::released, this, [this, i] { speak(i); });
+        m_labels[static_cast<size_t>(i)] = label;
+    }
+    paintBlue();
+    connect(&context.animation, &CharacterAnimation::labelsToBlue, this, &ResourceDisplay::paintBlue);
+}
+
+void ResourceDisplay::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    connect(&m_context.animation, &CharacterAnimation::idleTicked, this, &ResourceDisplay::tick);
+}
+
+void ResourceDisplay::tick()
+{
+    SystemProbe &probe = *m_context.platform.probe;
+    std::array<int, 3> free {};
+    for (size_t i = 0; i < kinds.size(); ++i)
+        free[i] = probe.freeResources(kinds[i]);
+    if (m_watch.update(free[0]) == ResourceWatch::Warning::Give) {
+        m_context.voice.playVoice(QStringLiteral("AH.WAV"));
+        m_context.voice.playVoice(QStringLiteral("TAIHEN.WAV"));
+    }
+    m_context.animation.setLowResources(m_watch.low());
+    // The captions are kept current even while hidden, so the management panel shows them the moment it opens.
+    for (size_t i = 0; i < kinds.size(); ++i)
+        m_labels[i]->setText(QChar(letters[i]) + QString::number(free[i]) + u'%');
+    showLabels(m_watch.low() || m_host.resourceDisplayOn());
+}
+
+void ResourceDisplay::showLabels(bool shown)
+{
+    for (int i = 0; i < 3; ++i) {
+        const QPoint place = labelPlace(i);
+        label(i)->move(place.x(), shown ? place.y() : Twips::toPixels(hiddenTopTwips));
+        if (shown)
+            label(i)->raise();
+    }
+}
+
+void ResourceDisplay::paintBlue()
+{
+    const QString blue = QStringLiteral("color: blue; background: transparent;");
+    for (ReleaseLabel *label : m_labels) {
+        if (label->styleSheet() != blue)
+            label->setStyleSheet(blue);
+    }
+}
+
+void ResourceDisplay::speak(int index)
+{
+    const int value = m_context.platform.probe->freeResources(kinds[static_cast<size_t>(index)]);
+    m_context.voice.sayNumber(value);
+    m_context.voice.playVoice(QStringLiteral("TWAV_X.WAV"));
+}

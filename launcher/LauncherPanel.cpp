@@ -1,0 +1,171 @@
+#include "LauncherPanel.h"
+
+#include "app/AppContext.h"
+#include "app/SettingsFile.h"
+#include "app/Voice.h"
+#include "platform/forms/ControlHost.h"
+#include "platform/forms/CustomControl.h"
+#include "platform/forms/Twips.h"
+#include "platform/ports/Dialogs.h"
+#include "platform/ports/Platform.h"
+
+#include <QWidget>
+
+namespace {
+
+constexpr QStringView section = u"Launch_1";
+constexpr QStringView freeSlot = u"未登録";
+constexpr int nameCapacity = 50;
+constexpr int slotsTop = 104;
+constexpr int slotSpacing = 24;
+constexpr int hiddenTopTwips = 4000;
+
+const QString libraryName = QStringLiteral("liblaunch.so");
+const QString screenSaverStarter = QStringLiteral("tavisu-screensaver");
+const QString buttonClass = QStringLiteral("LaunchButton");
+
+QString key(QStringView prefix, int n)
+{
+    return prefix.toString() + QString::number(n);
+}
+
+FormData slotForm(int n)
+{
+    return {
+        { QStringLiteral("Width"), 375 },
+        { QStringLiteral("Height"), 375 },
+        { QStringLiteral("Style"), 2 },
+        { QStringLiteral("IconStretch"), true },
+        { QStringLiteral("ToolTip"), true },
+        { QStringLiteral("Emboss"), false },
+        { QStringLiteral("ScreenSaver"), false },
+        { QStringLiteral("FocusFlush"), false },
+        { QStringLiteral("Path"), QString() },
+        { QStringLiteral("Wav"), QString() },
+        { QStringLiteral("TabIndex"), 17 + n },
+    };
+}
+
+FormData screenSaverForm()
+{
+    return {
+        { QStringLiteral("Width"), 645 },
+        { QStringLiteral("Height"), 495 },
+        { QStringLiteral("ScreenSaver"), true },
+        { QStringLiteral("FocusFlush"), true },
+        { QStringLiteral("Style"), 0 },
+        { QStringLiteral("ToolTip"), false },
+        { QStringLiteral("IconStretch"), false },
+        { QStringLiteral("Caption"), QStringLiteral("LaunchBtn6") },
+        { QStringLiteral("BackColor"), 0xC0C0C0 },
+    };
+}
+
+} // namespace
+
+QString slotCaption(const QString &storedName, const QString &path)
+{
+    if (path.isEmpty())
+        return freeSlot.toString();
+    if (storedName.size() >= 4 && storedName.endsWith(u"EXE"))
+        return storedName.chopped(4);
+    return storedName;
+}
+
+LauncherPanel::LauncherPanel(AppContext &context, QWidget *mainWindow)
+    : m_context(context)
+    , m_mainWindow(mainWindow)
+    , m_host(std::make_unique<ControlHost>(context.platform, HostMode::Run,
+                                           context.programDirectory + screenSaverStarter))
+{
+    if (!m_host->loadLibrary(context.programDirectory + libraryName))
+        return;
+    for (int n = 1; n <= slotCount; ++n) {
+        CustomControl *control = m_host->createControl(buttonClass, mainWindow, QStringLiteral("LaunchBtn") + QString::number(n),
+                                                       slotForm(n));
+        m_slots[static_cast<size_t>(n - 1)] = control;
+        if (!control)
+            continue;
+        connect(control, &CustomControl::clicked, this, [this, n] { slotClicked(n); });
+        connect(control, &CustomControl::doubleClicked, this, [this, n] { slotDoubleClicked(n); });
+    }
+    m_screenSaver = m_host->createControl(buttonClass, mainWindow, QStringLiteral("LaunchBtn6"), screenSaverForm());
+    hideLauncherPanel();
+}
+
+LauncherPanel::~LauncherPanel() = default;
+
+CustomControl *LauncherPanel::slot(int n) const
+{
+    return n >= 1 && n <= slotCount ? m_slots[static_cast<size_t>(n - 1)].data() : nullptr;
+}
+
+QPoint LauncherPanel::slotPlace(int n)
+{
+    return { (n - 1) * slotSpacing, slotsTop };
+}
+
+void LauncherPanel::loadLauncherSlots()
+{
+    for (int n = 1; n <= slotCount; ++n) {
+        if (CustomControl *control = slot(n))
+            control->setPropertyValue(u"Path", m_context.settings.readSettingString(section, key(u"FILE_", n), {}, pathCapacity));
+    }
+    for (int n = 1; n <= slotCount; ++n) {
+        if (CustomControl *control = slot(n)) {
+            const QString name = m_context.settings.readSettingString(section, key(u"NAME_", n), {}, nameCapacity);
+            control->setPropertyValue(u"Caption", slotCaption(name, control->propertyValue(u"Path").toString()));
+        }
+    }
+}
+
+void LauncherPanel::saveLauncherSlots()
+{
+    for (int n = 1; n <= slotCount; ++n) {
+        if (CustomControl *control = slot(n))
+            m_context.settings.writeSetting(section, key(u"FILE_", n), control->propertyValue(u"Path").toString());
+    }
+    for (int n = 1; n <= slotCount; ++n) {
+        if (CustomControl *control = slot(n))
+            m_context.settings.writeSetting(section, key(u"NAME_", n), control->propertyValue(u"Caption").toString());
+    }
+}
+
+void LauncherPanel::showLauncherPanel()
+{
+    for (int n = 1; n <= slotCount; ++n) {
+        if (CustomControl *control = slot(n))
+            control->widget()->move(slotPlace(n));
+    }
+}
+
+void LauncherPanel::hideLauncherPanel()
+{
+    for (int n = 1; n <= slotCount; ++n) {
+        if (CustomControl *control = slot(n))
+            control->widget()->move(slotPlace(n).x(), Twips::toPixels(hiddenTopTwips));
+    }
+}
+
+void LauncherPanel::slotClicked(int n)
+{
+    // The button starts the program when this returns, after both voices.
+    if (slot(n)->propertyValue(u"Path").toString().isEmpty())
+        return;
+    m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
+    m_context.voice.playVoice(QStringLiteral("WAKARI.WAV"));
+}
+
+void LauncherPanel::slotDoubleClicked(int n)
+{
+    CustomControl *control = slot(n);
+    if (control->propertyValue(u"Path").toString().isEmpty())
+        return;
+    const DialogResult answer = m_context.platform.dialogs->messageBox(
+        m_mainWindow, QStringLiteral("ランチャー登録を消去しますか？") + u'\n', MessageBoxStyle::YesNo | MessageBoxStyle::IconQuestion,
+        QStringLiteral("プログラム消去確認"));
+    if (answer != DialogResult::Yes)
+        return;
+    control->setPropertyValue(u"Caption", freeSlot.toString());
+    control->setPropertyValue(u"Path", QString());
+}

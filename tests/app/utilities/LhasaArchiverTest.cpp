@@ -1,0 +1,158 @@
+#include "LzhFixture.h"
+#include "platform/ports/LhasaArchiver.h"
+#include "platform/text/Cp932.h"
+#include "tests/platform/QtPrinters.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+QByteArray sjis(const char *utf8)
+{
+    return Cp932::encodeLossy(QString::fromUtf8(utf8));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Every file below `root`, as paths relative to it, sorted.
+QStringList filesBelow(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(root).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+class LhasaArchiverTest : public ::testing::Test {
+protected:
+    QTemporaryDir directory;
+    LhasaArchiver archiver;
+
+    QString path(const QString &name) const { return directory.filePath(name); }
+};
+
+} // namespace
+
+TEST_F(LhasaArchiverTest, ExtractsStoredAndCompressedEntriesUnderTheirShiftJisNames)
+{
+    const QByteArray text = "first line\r\nsecond line\r\n";
+    QByteArray runs(3000, 'a');
+    runs += QByteArray(500, '\n') + QByteArray(70000, 'z');
+    // "ソ" and "表" end in the byte of "\", which must not split their names.
+    ASSERT_TRUE(LzhFixture::write(path(QStringLiteral("日本語 の書庫.lzh")),
+                                  { LzhFixture::level0(LzhFixture::Method::Stored, sjis("ソフト\\表.TXT"), text),
+                                    LzhFixture::level0(LzhFixture::Method::Lh5, sjis("十個.DAT"), runs),
+                                    LzhFixture::level2(LzhFixture::Method::Directory, {}, sjis("空\xFF"), {}),
+                                    LzhFixture::level2(LzhFixture::Method::Lh5, sjis("予定表.txt"),
+                                                       sjis("資料\xFF" "2024\xFF"), text) }));
+    const QString destination = path(QStringLiteral("展開 先"));
+
+    const ArchiverResult result = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("日本語 の書庫.lzh")) + u' '
+                                               + destination);
+
+    EXPECT_EQ(result.error, 0) << result.output.toStdString();
+    EXPECT_EQ(filesBelow(destination), (QStringList { QStringLiteral("ソフト/表.TXT"), QStringLiteral("十個.DAT"),
+                                                      QStringLiteral("資料/2024/予定表.txt") }));
+    EXPECT_EQ(readFile(destination + QStringLiteral("/ソフト/表.TXT")), text);
+    EXPECT_EQ(readFile(destination + QStringLiteral("/十個.DAT")), runs);
+    EXPECT_EQ(readFile(destination + QStringLiteral("/資料/2024/予定表.txt")), text);
+    EXPECT_TRUE(QFileInfo(destination + QStringLiteral("/空")).isDir());
+    EXPECT_EQ(QFileInfo(destination + QStringLiteral("/十個.DAT")).lastModified(),
+              QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+}
+
+TEST_F(LhasaArchiverTest, EntriesThatWouldLeaveTheDestinationAreSkipped)
+{
+    ASSERT_TRUE(QDir(directory.path()).mkpath(QStringLiteral("inside/out")));
+    const QByteArray evil = "not here";
+    ASSERT_TRUE(LzhFixture::write(
+        path(QStringLiteral("evil.lzh")),
+        { LzhFixture::level0(LzhFixture::Method::Stored, "..\\escaped.txt", evil),
+          LzhFixture::level0(LzhFixture::Method::Stored, "sub\\..\\..\\escaped2.txt", evil),
+          LzhFixture::level0(LzhFixture::Method::Stored, QFile::encodeName(path(QStringLiteral("absolute.txt"))), evil),
+          LzhFixture::level0(LzhFixture::Method::Stored, "C:\\drive.txt", evil),
+          LzhFixture::level2(LzhFixture::Method::Stored, "climb.txt", "..\xFF", evil),
+          LzhFixture::level0(LzhFixture::Method::Stored, ".\\fine.txt", "fine") }));
+    const QString destination = path(QStringLiteral("inside/out"));
+
+    const ArchiverResult result = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("evil.lzh")) + u' ' + destination);
+
+    EXPECT_EQ(result.error, 0);
+    EXPECT_EQ(filesBelow(directory.path()),
+              (QStringList { QStringLiteral("evil.lzh"), QStringLiteral("inside/out/fine.txt") }));
+    EXPECT_EQ(result.output.count(QStringLiteral("skipped: ")), 5);
+}
+
+TEST_F(LhasaArchiverTest, FailuresReportTheSystemError)
+{
+    struct Case {
+        const char *name;
+        QByteArray archive; // written as "a.lzh" unless empty
+        const char *destination;
+        int error;
+    };
+    QByteArray damaged = LzhFixture::level0(LzhFixture::Method::Stored, "a.txt", "hello");
+    damaged[damaged.size() - 1] = 'X'; // the data no longer matches its check sum
+    const Case cases[] = {
+        { "no such archive", {}, "out", ENOENT },
+        { "not an archive", "just some text, no header at all", "out", EIO },
+        { "damaged entry", damaged + QByteArray(1, '\0'), "out", EIO },
+        { "destination under a file", LzhFixture::level0(LzhFixture::Method::Stored, "a.txt", "hi") + QByteArray(1, '\0'),
+          "blocker/out", ENOTDIR },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir scratch;
+        QFile::remove(scratch.filePath(QStringLiteral("a.lzh")));
+        if (!c.archive.isEmpty()) {
+            QFile file(scratch.filePath(QStringLiteral("a.lzh")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.archive);
+        }
+        QFile blocker(scratch.filePath(QStringLiteral("blocker")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const ArchiverResult result = archiver.lha(QStringLiteral("x ") + scratch.filePath(QStringLiteral("a.lzh"))
+                                                   + u' ' + scratch.filePath(QString::fromUtf8(c.destination)));
+        EXPECT_EQ(result.error, c.error);
+    }
+}
+
+TEST_F(LhasaArchiverTest, ADamagedEntryNeverReplacesAGoodFile)
+{
+    QByteArray damaged = LzhFixture::level0(LzhFixture::Method::Stored, "keep.txt", "new text");
+    damaged[damaged.size() - 1] = '!';
+    ASSERT_TRUE(LzhFixture::write(path(QStringLiteral("a.lzh")), { damaged }));
+    ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("out")));
+    {
+        QFile existing(path(QStringLiteral("out/keep.txt")));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("good");
+    }
+    const ArchiverResult result = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("a.lzh")) + u' '
+                                               + path(QStringLiteral("out")));
+    EXPECT_NE(result.error, 0);
+    EXPECT_EQ(readFile(path(QStringLiteral("out/keep.txt"))), "good");
+    EXPECT_EQ(filesBelow(path(QStringLiteral("out"))), QStringList { QStringLiteral("keep.txt") });
+}
+
+TEST_F(LhasaArchiverTest, OnlyTheExtractCommandIsKnown)
+{
+    ASSERT_TRUE(LzhFixture::write(path(QStringLiteral("a.lzh")),
+                                  { LzhFixture::level0(LzhFixture::Method::Stored, "a.txt", "a") }));
+    EXPECT_EQ(archiver.lha(QStringLiteral("d ") + path(QStringLiteral("a.lzh")) + QStringLiteral(" a.txt")).error, EINVAL);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("a.lzh"))));
+}
