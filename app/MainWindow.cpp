@@ -158,6 +158,9 @@ void MainWindow::start()
     closePanels(PanelVoice::Silent);
     m_hooks.setResourceWarningLevel(m_context.service.resourceThreshold10() ? 10 : 20);
     greet();
+    // The session may have ended her during the greeting: the exit sequence has run, so nothing more opens.
+    if (m_exitDone)
+        return;
     m_hooks.openNotes();
     m_context.animation.startIdle();
     m_hooks.startTimers();

@@ -78,6 +78,8 @@ public:
     bool resourceDisplayOn() const { return m_resourceDisplayOn; }
     bool menuShown() const;
     bool dragging() const { return m_dragging; }
+    // The exit sequence has run (the window was closed).
+    bool exited() const { return m_exitDone; }
 
     // Geometry in twips, as the settings file keeps it.
     int leftTwips() const;

@@ -3,9 +3,12 @@
 #include "MainWindow.h"
 #include "ProgramDirectory.h"
 #include "platform/ports/Platform.h"
+#include "calc/CalculatorWindow.h"
+#include "help/GuideWindow.h"
 #include "notes/NoteComposer.h"
 #include "notes/NoteDesk.h"
 #include "schedule/ScheduleCalendar.h"
+#include "tarot/TarotWindow.h"
 #include "timesvc/TimeServices.h"
 
 Program::Program(Platform &platform, const QString &programDirectory)
@@ -59,12 +62,22 @@ void Program::closeOtherWindows()
     m_composer->closeFileChooser();
     m_noteDesk->closeAll();
     m_schedule->closeWindows();
+    if (m_calculator)
+        m_calculator->close();
+    if (m_tarot)
+        m_tarot->close();
+    if (m_guide)
+        m_guide->closeWithManual();
 }
 
 void Program::closeForSessionEnd()
 {
     m_noteDesk->closeAll();
     m_schedule->closeWindows();
+    if (m_calculator)
+        m_calculator->close();
+    if (m_guide)
+        m_guide->closeWithManual();
 }
 
 void Program::openNotes()
@@ -96,4 +109,31 @@ void Program::showTodayNoticeAtStart()
 void Program::showServiceSettingsDialog()
 {
     m_timeServices->showServiceSettingsDialog();
+}
+
+void Program::openCalculator()
+{
+    if (!m_calculator)
+        m_calculator = std::make_unique<CalculatorWindow>(m_context);
+    m_calculator->open(m_mainWindow->pos());
+}
+
+void Program::openTarot()
+{
+    if (!m_tarot)
+        m_tarot = std::make_unique<TarotWindow>(m_context);
+    m_tarot->open();
+}
+
+void Program::showGuide()
+{
+    if (!m_guide)
+        m_guide = std::make_unique<GuideWindow>(m_context);
+    m_guide->showFor(m_mainWindow->panelIndex());
+}
+
+void Program::closeGuide()
+{
+    if (m_guide)
+        m_guide->close();
 }

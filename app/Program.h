@@ -12,7 +12,10 @@
 
 #include <memory>
 
+class CalculatorWindow;
+class GuideWindow;
 class MainWindow;
+class TarotWindow;
 class NoteComposer;
 class NoteDesk;
 class ScheduleCalendar;
@@ -45,6 +48,10 @@ public:
     void openCalendar() override;
     void openTodayNotice() override;
     void showTodayNoticeAtStart() override;
+    void openCalculator() override;
+    void openTarot() override;
+    void showGuide() override;
+    void closeGuide() override;
 
 private:
     SettingsFile m_settings;
@@ -61,4 +68,8 @@ private:
     std::unique_ptr<NoteDesk> m_noteDesk;
     NoteComposer *m_composer = nullptr;
     std::unique_ptr<ScheduleCalendar> m_schedule;
+    // Made at first use and kept for the whole run: their animations and voices run nested event loops.
+    std::unique_ptr<CalculatorWindow> m_calculator;
+    std::unique_ptr<TarotWindow> m_tarot;
+    std::unique_ptr<GuideWindow> m_guide;
 };

@@ -26,5 +26,8 @@ int main(int argc, char *argv[])
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &program.mainWindow(), &QWidget::close);
     program.start();
+    // Closed while she was still greeting: the quit came before the event loop ran.
+    if (program.mainWindow().exited())
+        return 0;
     return application.exec();
 }

@@ -71,6 +71,13 @@ void GuideWindow::showFor(int mainWindowMode)
     activateWindow();
 }
 
+void GuideWindow::closeWithManual()
+{
+    if (m_manual)
+        m_manual->close();
+    close();
+}
+
 const GuidePanel *GuideWindow::shownPanel() const
 {
     for (const GuidePanel *panel : m_panels) {

@@ -21,6 +21,8 @@ public:
     // Shows the panel of the main window's mode (its panel index: 0 … 5, or 10 while a file drop waits), centred
     // on the screen.
     void showFor(int mainWindowMode);
+    // The exit sequence closes the manual with the guide.
+    void closeWithManual();
 
     const GuidePanel *shownPanel() const;
     QLabel *title() const { return m_title; }

@@ -5,7 +5,7 @@
 #include "NoteEditor.h"
 #include "NoteFont.h"
 #include "NoteHandOver.h"
-#include "NotePassword.h"
+#include "app/PasswordDigest.h"
 #include "NoteStore.h"
 #include "NoteTexts.h"
 #include "PictureButton.h"
@@ -110,8 +110,8 @@ void NoteWindow::open()
     m_attachedFile = settings.attachedFile;
     // A password an earlier version kept in plain text is kept as a digest from now on.
     m_password = settings.password;
-    if (!m_password.isEmpty() && !NotePassword::isDigest(m_password))
-        m_password = NotePassword::digest(m_password).value_or(m_password);
+    if (!m_password.isEmpty() && !PasswordDigest::isDigest(m_password))
+        m_password = PasswordDigest::digest(m_password).value_or(m_password);
 
     m_look = settings.look;
     const NoteLook &look = m_look;
@@ -406,7 +406,7 @@ void NoteWindow::passwordDialog()
     if (hasPassword()) {
         const QString key = dialogs.inputBox(this, passwordPrompt(NoteTexts::releasePrompt1, NoteTexts::releasePrompt2),
                                              NoteTexts::releaseTitle.toString(), QString(), InputMasking::Masked);
-        if (!NotePassword::matches(m_password, key)) {
+        if (!PasswordDigest::matches(m_password, key)) {
             message(NoteTexts::wrongPassword, NoteTexts::programTitle);
             return;
         }
@@ -421,7 +421,7 @@ void NoteWindow::passwordDialog()
     const QString second
         = dialogs.inputBox(this, passwordPrompt(NoteTexts::confirmPrompt1, NoteTexts::confirmPrompt2),
                            NoteTexts::confirmPasswordTitle.toString(), QString(), InputMasking::Masked);
-    const std::optional<QString> digest = first == second ? NotePassword::digest(first) : std::nullopt;
+    const std::optional<QString> digest = first == second ? PasswordDigest::digest(first) : std::nullopt;
     if (!digest) {
         message(NoteTexts::mismatch, NoteTexts::programTitle);
         return;

@@ -1,8 +1,7 @@
 #include "LockWord.h"
 
 #include "ScheduleSettings.h"
-
-#include <sodium.h>
+#include "app/PasswordDigest.h"
 
 namespace {
 
@@ -40,22 +39,15 @@ bool LockWord::matches(const QString &word) const
         set(word);
         return true;
     }
-    const QByteArray hash = value.toLatin1();
-    const QByteArray utf8 = word.toUtf8();
-    return sodium_init() >= 0 && crypto_pwhash_str_verify(hash.constData(), utf8.constData(), utf8.size()) == 0;
+    return PasswordDigest::isDigest(value) && PasswordDigest::matches(value, word);
 }
 
 bool LockWord::set(const QString &word) const
 {
-    if (sodium_init() < 0)
+    const std::optional<QString> digest = PasswordDigest::digest(word);
+    if (!digest)
         return false;
-    const QByteArray utf8 = word.toUtf8();
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, utf8.constData(), utf8.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        != 0)
-        return false;
-    m_settings.write(ScheduleKeys::lockWord, QString::fromLatin1(hash));
+    m_settings.write(ScheduleKeys::lockWord, *digest);
     return true;
 }
 

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int modeWatchInterval = 500;
-constexpr int buttonWidth = CdControl::size.width() / 6;
+constexpr int buttonWidth = CdControl::barSize.width() / 6;
 
 constexpr std::array<CdButton, 6> buttonOrder { CdButton::Prev, CdButton::Next,  CdButton::Play,
                                                 CdButton::Pause, CdButton::Stop, CdButton::Eject };
@@ -127,11 +127,11 @@ CdControl::CdControl(CdAudio &device, Dialogs &dialogs, QWidget *parent)
     , m_device(device)
     , m_dialogs(dialogs)
 {
-    resize(size);
+    resize(barSize);
     for (size_t i = 0; i < buttonOrder.size(); ++i) {
         const CdButton which = buttonOrder[i];
         auto *button = new CdBarButton(which, this);
-        button->setGeometry(static_cast<int>(i) * buttonWidth, 0, buttonWidth, size.height());
+        button->setGeometry(static_cast<int>(i) * buttonWidth, 0, buttonWidth, barSize.height());
         connect(button, &QAbstractButton::clicked, this, [this, which] { pressed(which); });
         m_buttons[i] = button;
     }

@@ -31,7 +31,7 @@ private:
 class CdControl : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QSize size { 106, 22 };
+    static constexpr QSize barSize { 106, 22 };
 
     CdControl(CdAudio &device, Dialogs &dialogs, QWidget *parent);
 

@@ -55,7 +55,7 @@ DirectoryChooser::DirectoryChooser(Dialogs &dialogs, QWidget *parent)
     , m_text(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("移動ﾃﾞｨﾚｸﾄﾘｰ設定"));
-    setFixedSize(size);
+    setFixedSize(windowSize);
     m_drives->setGeometry(8, 8, 169, 24);
     m_directories->setGeometry(8, 38, 169, 148);
     m_text->setGeometry(8, 192, 169, 24);
@@ -77,7 +77,7 @@ DirectoryChooser::DirectoryChooser(Dialogs &dialogs, QWidget *parent)
     connect(cancel, &QPushButton::clicked, this, &DirectoryChooser::reject);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(size.width() / 2, size.height() / 2));
+        move(screen->geometry().center() - QPoint(windowSize.width() / 2, windowSize.height() / 2));
 }
 
 QString DirectoryChooser::answer() const

@@ -14,7 +14,7 @@ class QListWidgetItem;
 class DirectoryChooser : public QDialog {
     Q_OBJECT
 public:
-    static constexpr QSize size { 185, 262 };
+    static constexpr QSize windowSize { 185, 262 };
 
     DirectoryChooser(Dialogs &dialogs, QWidget *parent);
 

@@ -2,6 +2,7 @@
 
 #include "CdPanel.h"
 #include "DesktopUtilities.h"
+#include "ReleaseLabel.h"
 #include "StoragePanel.h"
 #include "UtilityHost.h"
 #include "app/IconButton.h"

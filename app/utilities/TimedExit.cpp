@@ -1,9 +1,9 @@
 #include "TimedExit.h"
 
-#include "ExitPassword.h"
 #include "ExitTime.h"
 #include "UtilityHost.h"
 #include "app/AppContext.h"
+#include "app/PasswordDigest.h"
 #include "app/SettingsFile.h"
 #include "app/Voice.h"
 #include "platform/ports/Platform.h"
@@ -53,7 +53,7 @@ void TimedExit::loadState()
         return;
     // A password kept in plain text by an earlier version is held as a digest from now on; the next save
     // replaces it in the file.
-    m_password = ExitPassword::isDigest(stored) ? stored : ExitPassword::digest(stored).value_or(stored);
+    m_password = PasswordDigest::isDigest(stored) ? stored : PasswordDigest::digest(stored).value_or(stored);
     m_exitTime = m_context.settings.read(exitTimeSetting);
     emit labelsChanged();
 }
@@ -159,7 +159,7 @@ void TimedExit::lock()
         message(QStringLiteral("パスワードが合いません、解除します。"));
         return;
     }
-    if (const std::optional<QString> digest = ExitPassword::digest(first)) {
+    if (const std::optional<QString> digest = PasswordDigest::digest(first)) {
         m_password = *digest;
         emit labelsChanged();
     }
@@ -172,7 +172,7 @@ void TimedExit::release()
         passwordPrompt(QStringLiteral("Windows 終了ﾊﾟｽﾜｰﾄﾞ"), QStringLiteral("設定時間、解除用の"),
                        QStringLiteral("ﾊﾟｽﾜｰﾄﾞを設定して下さい。")),
         QStringLiteral("Windows の終了パスワード"), {}, InputMasking::Masked);
-    if (!answer.isEmpty() && ExitPassword::matches(m_password, answer))
+    if (!answer.isEmpty() && PasswordDigest::matches(m_password, answer))
         cancelTimedExit();
 }
 

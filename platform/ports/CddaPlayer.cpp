@@ -113,6 +113,11 @@ QString CddaPlayer::execute(CdCommand command)
     return {};
 }
 
+bool CddaPlayer::isImage() const
+{
+    return m_device.endsWith(u".cue", Qt::CaseInsensitive);
+}
+
 int CddaPlayer::start()
 {
     return m_disc && !m_disc->tracks.empty() ? sectorToMilliseconds(m_disc->tracks.front().first) : 0;
@@ -143,9 +148,8 @@ bool CddaPlayer::loadDisc()
     m_disc.reset();
     m_mode = CdMode::NoMedium;
     const QByteArray device = QFile::encodeName(m_device);
-    const bool image = m_device.endsWith(u".cue", Qt::CaseInsensitive);
     auto disc = std::make_unique<Disc>();
-    disc->cdio = cdio_open(device.isEmpty() ? nullptr : device.constData(), image ? DRIVER_BINCUE : DRIVER_DEVICE);
+    disc->cdio = cdio_open(device.isEmpty() ? nullptr : device.constData(), isImage() ? DRIVER_BINCUE : DRIVER_DEVICE);
     if (!disc->cdio)
         return false;
     m_disc = std::move(disc);
@@ -260,16 +264,17 @@ QString CddaPlayer::stepTrack(int direction)
 void CddaPlayer::eject()
 {
     stop();
-    if (m_disc && m_disc->cdio) {
+    if (m_disc) {
         if (m_disc->paranoia)
             cdio_paranoia_free(m_disc->paranoia);
         if (m_disc->drive)
             cdio_cddap_close_no_free_cdio(m_disc->drive);
         m_disc->paranoia = nullptr;
         m_disc->drive = nullptr;
-        // Ejecting frees the handle when it works; an image has no tray and keeps it.
-        cdio_eject_media(&m_disc->cdio);
-        m_disc->tracks.clear();
+        // An image has no tray: it is only let go of. A drive's handle is freed when the tray opens.
+        if (!isImage() && m_disc->cdio)
+            cdio_eject_media(&m_disc->cdio);
+        m_disc.reset();
     }
     m_mode = CdMode::NoMedium;
 }

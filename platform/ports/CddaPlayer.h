@@ -31,6 +31,7 @@ public:
 private:
     struct Disc;
 
+    bool isImage() const;
     QString open();
     bool loadDisc();
     void close();

@@ -116,7 +116,7 @@ struct WindowObject final : Object {
     int dialogResult = 0;
     QEventLoop *dialogLoop = nullptr;
 
-    int border() const { return (style & WS_BORDER) && !(style & WS_CAPTION) ? 1 : 0; }
+    int border() const { return (style & WS_CAPTION) == WS_BORDER ? 1 : 0; }
     QRect clientRect() const { return QRect(QPoint(0, 0), surface.size()); }
 };
 

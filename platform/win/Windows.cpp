@@ -50,7 +50,7 @@ Qt::WindowFlags flagsFor(DWORD style)
 {
     if (style & WS_CHILD)
         return Qt::Widget;
-    if (style & WS_CAPTION) {
+    if ((style & WS_CAPTION) == WS_CAPTION) {
         Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
         if (style & WS_SYSMENU)
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -216,8 +216,11 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
         object.widget->setEnabled(false);
     if (style & DS_MODALFRAME)
         object.widget->setFixedSize(width, height);
-    if (!child)
+    if (!child) {
         object.widget->setWindowTitle(decode(windowName));
+        // The native window exists from the start, so its frame counts in the window's rectangle at once.
+        object.widget->winId();
+    }
     placeWindow(object, QRect(x, y, width, height));
 
     CREATESTRUCT create { param, instance, hMenu, hwndParent, height, width, y, x, static_cast<LONG>(style),

@@ -159,6 +159,16 @@ private slots:
         QVERIFY(!manual->isVisible());
         QVERIFY(guide->isVisible());
     }
+
+    void exitClosesTheManualWithTheGuide()
+    {
+        ManualWindow *manual = openManual();
+        guide->close();
+        QVERIFY2(manual->isVisible(), "the manual is a window of its own");
+        guide->closeWithManual();
+        QVERIFY(!manual->isVisible());
+        QVERIFY(!guide->isVisible());
+    }
 };
 
 QTEST_MAIN(HelpWindowsTest)

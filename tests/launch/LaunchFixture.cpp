@@ -18,7 +18,7 @@ LaunchFixture::LaunchFixture(HostMode mode)
     , form(std::make_unique<QWidget>())
 {
     QDir(scratch.path()).mkpath(QStringLiteral("data/applications"));
-    if (!host->loadLibrary(QStringLiteral(LAUNCH_LIBRARY)))
+    if (!host->loadLibrary(libraryPath()))
         qFatal("the launch library did not load");
     form->resize(400, 300);
     form->move(100, 100);
@@ -91,4 +91,9 @@ QString LaunchFixture::desktopEntry(const QString &name, const QString &exec, co
 HINSTANCE LaunchFixture::instance()
 {
     return GetModuleHandle("LAUNCH");
+}
+
+QString LaunchFixture::libraryPath()
+{
+    return QStringLiteral(LAUNCH_LIBRARY);
 }

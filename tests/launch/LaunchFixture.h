@@ -30,8 +30,9 @@ struct LaunchFixture {
     // An icon picture in one colour, and a desktop entry whose Exec starts `program` and whose Icon is that picture.
     QString desktopEntry(const QString &name, const QString &exec, const QColor &iconColour);
 
-    // The library's instance handle.
+    // The library's instance handle, and the built library file.
     static HINSTANCE instance();
+    static QString libraryPath();
 
     QTemporaryDir scratch;
     ScopedEnv configHome;

@@ -35,6 +35,11 @@ QSet<QRgb> coloursIn(const QImage &face, const QRect &area)
     return colours;
 }
 
+QString where(QPoint point)
+{
+    return QStringLiteral("at %1, %2").arg(point.x()).arg(point.y());
+}
+
 // Pushed in as the mouse would, without the focus a click brings.
 void push(CustomControl *button)
 {
@@ -84,11 +89,11 @@ private slots:
 
         QCOMPARE(drawn.size(), QSize(98, 38));
         for (const QPoint &point : light)
-            QVERIFY2(drawn.pixel(point) == systemColour(COLOR_BTNHIGHLIGHT), qPrintable(QTest::toString(point)));
+            QVERIFY2(drawn.pixel(point) == systemColour(COLOR_BTNHIGHLIGHT), qPrintable(where(point)));
         for (const QPoint &point : dark)
-            QVERIFY2(drawn.pixel(point) == systemColour(COLOR_BTNSHADOW), qPrintable(QTest::toString(point)));
+            QVERIFY2(drawn.pixel(point) == systemColour(COLOR_BTNSHADOW), qPrintable(where(point)));
         for (const QPoint &point : face)
-            QVERIFY2(drawn.pixel(point) == systemColour(COLOR_BTNFACE), qPrintable(QTest::toString(point)));
+            QVERIFY2(drawn.pixel(point) == systemColour(COLOR_BTNFACE), qPrintable(where(point)));
     }
 
     void iconSitsInItsBox_data()
@@ -115,7 +120,10 @@ private slots:
         if (pushed)
             push(button);
 
-        QCOMPARE(drawnInside(LaunchFixture::face(button)), box);
+        const QImage drawn = LaunchFixture::face(button);
+
+        // What lies under the frame's inner two pixels cannot be seen.
+        QCOMPARE(drawnInside(drawn), box & QRect(2, 2, drawn.width() - 4, drawn.height() - 4));
     }
 
     void captionStartsAfterTheIcon_data()
@@ -197,7 +205,7 @@ private slots:
         const QImage focused = LaunchFixture::face(button);
         // The frames are at 2 and 3 pixels inside the client rectangle less its last row and column.
         for (const QPoint &dotted : { QPoint(2, 2), QPoint(3, 3), QPoint(94, 34), QPoint(93, 33) })
-            QVERIFY2(focused.pixel(dotted) != unfocused.pixel(dotted), qPrintable(QTest::toString(dotted)));
+            QVERIFY2(focused.pixel(dotted) != unfocused.pixel(dotted), qPrintable(where(dotted)));
         QCOMPARE(focused.pixel(50, 20), unfocused.pixel(50, 20));
 
         // Half a second later the face inside three pixels turns over.

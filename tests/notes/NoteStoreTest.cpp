@@ -1,6 +1,6 @@
 #include "notes/NoteStore.h"
 #include "app/SettingsFile.h"
-#include "notes/NotePassword.h"
+#include "app/PasswordDigest.h"
 #include "notes/NoteTextFile.h"
 #include "platform/profile/Profile.h"
 #include "tests/platform/QtPrinters.h"
@@ -71,7 +71,7 @@ TEST_F(NoteStoreTest, EditorDefaultPlaceCentresItsSavedSize)
 TEST_F(NoteStoreTest, ReadsEveryKeyOfItsOwnSlot)
 {
     const QString longPath = u"/home/u/"_qs + QString(300, u'd') + u"/ALARM.WAV"_qs;
-    const std::optional<QString> digest = NotePassword::digest(u"secret"_qs);
+    const std::optional<QString> digest = PasswordDigest::digest(u"secret"_qs);
     ASSERT_TRUE(digest);
     setKey(u"FORMS1"_qs, u"FOX_4"_qs, u"1"_qs);
     setKey(u"MOVEFORM_4"_qs, u"TIME_1"_qs, u"2024/04/01 10:30"_qs);
@@ -285,14 +285,14 @@ TEST_F(NoteStoreTest, KillDuringSaveLeavesOldOrNewText)
     }
 }
 
-TEST(NotePassword, DigestsAreSaltedAndOneWay)
+TEST(PasswordDigest, DigestsAreSaltedAndOneWay)
 {
-    const std::optional<QString> first = NotePassword::digest(u"パスワード"_qs);
-    const std::optional<QString> second = NotePassword::digest(u"パスワード"_qs);
+    const std::optional<QString> first = PasswordDigest::digest(u"パスワード"_qs);
+    const std::optional<QString> second = PasswordDigest::digest(u"パスワード"_qs);
     ASSERT_TRUE(first && second);
     EXPECT_NE(*first, *second);
     EXPECT_FALSE(first->contains(u"パスワード"));
-    EXPECT_TRUE(NotePassword::isDigest(*first));
+    EXPECT_TRUE(PasswordDigest::isDigest(*first));
     EXPECT_LT(first->size(), 4096);
 
     const struct {
@@ -307,7 +307,7 @@ TEST(NotePassword, DigestsAreSaltedAndOneWay)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.candidate).toStdString());
-        EXPECT_EQ(NotePassword::matches(c.stored, QString::fromUtf16(c.candidate)), c.matches);
+        EXPECT_EQ(PasswordDigest::matches(c.stored, QString::fromUtf16(c.candidate)), c.matches);
     }
 }
 

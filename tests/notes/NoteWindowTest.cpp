@@ -2,7 +2,7 @@
 
 #include "app/ServiceSettings.h"
 #include "notes/BellActions.h"
-#include "notes/NotePassword.h"
+#include "app/PasswordDigest.h"
 #include "notes/PictureButton.h"
 
 #include <QLabel>
@@ -413,9 +413,9 @@ private slots:
         setPassword(note, u"ひみつ"_qs, u"ひみつ"_qs);
         QVERIFY(note->hasPassword());
         const QString stored = f->key(u"MOVEFORM_1"_qs, u"PASS"_qs);
-        QVERIFY(NotePassword::isDigest(stored));
+        QVERIFY(PasswordDigest::isDigest(stored));
         QVERIFY(!stored.contains(u"ひみつ"));
-        QVERIFY(NotePassword::matches(stored, u"ひみつ"_qs));
+        QVERIFY(PasswordDigest::matches(stored, u"ひみつ"_qs));
 
         const std::vector<InputBoxCall> &boxes = f->t.fakes.dialogs->inputBoxes();
         QCOMPARE(boxes.size(), size_t(2));
@@ -514,8 +514,8 @@ private slots:
         NoteWindow *note = openNote();
         note->close();
         const QString stored = f->key(u"MOVEFORM_1"_qs, u"PASS"_qs);
-        QVERIFY(NotePassword::isDigest(stored));
-        QVERIFY(NotePassword::matches(stored, u"old plain"_qs));
+        QVERIFY(PasswordDigest::isDigest(stored));
+        QVERIFY(PasswordDigest::matches(stored, u"old plain"_qs));
     }
 
     void dragMovesTheNoteAndClosingSavesItsPlace()

@@ -113,8 +113,9 @@ TEST(CopyDestination, ChooserAnswersGiveRootFolderOrNothing)
         SCOPED_TRACE(c.answer);
         const std::optional<QString> destination = destinationFromChooser(QString::fromUtf8(c.answer));
         ASSERT_EQ(destination.has_value(), c.destination.has_value());
-        if (destination)
+        if (destination) {
             EXPECT_EQ(*destination, QString::fromUtf8(*c.destination));
+        }
     }
 }
 

@@ -55,9 +55,9 @@ TEST_F(LhasaArchiverTest, ExtractsStoredAndCompressedEntriesUnderTheirShiftJisNa
     ASSERT_TRUE(LzhFixture::write(path(QStringLiteral("日本語 の書庫.lzh")),
                                   { LzhFixture::level0(LzhFixture::Method::Stored, sjis("ソフト\\表.TXT"), text),
                                     LzhFixture::level0(LzhFixture::Method::Lh5, sjis("十個.DAT"), runs),
-                                    LzhFixture::level2(LzhFixture::Method::Directory, {}, sjis("空\xFF"), {}),
+                                    LzhFixture::level2(LzhFixture::Method::Directory, {}, sjis("空") + "\xFF", {}),
                                     LzhFixture::level2(LzhFixture::Method::Lh5, sjis("予定表.txt"),
-                                                       sjis("資料\xFF" "2024\xFF"), text) }));
+                                                       sjis("資料") + "\xFF" "2024\xFF", text) }));
     const QString destination = path(QStringLiteral("展開 先"));
 
     const ArchiverResult result = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("日本語 の書庫.lzh")) + u' '

@@ -1,10 +1,10 @@
-#include "ExitPassword.h"
+#include "PasswordDigest.h"
 
 #include <sodium.h>
 
 #include <array>
 
-namespace ExitPassword {
+namespace PasswordDigest {
 
 std::optional<QString> digest(const QString &password)
 {
@@ -37,4 +37,4 @@ bool matches(const QString &stored, const QString &candidate)
         == 0;
 }
 
-} // namespace ExitPassword
+} // namespace PasswordDigest

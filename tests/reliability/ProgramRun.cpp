@@ -1,0 +1,93 @@
+#include "ProgramRun.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+using namespace std::chrono_literals;
+
+ProgramRun::ProgramRun(const QString &programDirectory)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The program must open real windows on the X server, whatever the test runner sets for headless tests.
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("TAVISU_HOME"), programDirectory);
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), programDirectory + QStringLiteral("config"));
+    m_process.setProcessEnvironment(environment);
+    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process.start(programDirectory + QStringLiteral("tavisu"), {});
+    m_process.waitForStarted();
+}
+
+ProgramRun::~ProgramRun()
+{
+    if (isRunning()) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+bool ProgramRun::waitForWindow(const QString &title, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline && isRunning()) {
+        if (windowIsViewable(title))
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+void ProgramRun::terminate()
+{
+    m_process.terminate();
+}
+
+void ProgramRun::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+std::optional<int> ProgramRun::waitForExit(std::chrono::milliseconds timeout)
+{
+    if (isRunning() && !m_process.waitForFinished(static_cast<int>(timeout.count())))
+        return std::nullopt;
+    if (m_process.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return m_process.exitCode();
+}
+
+bool windowIsViewable(const QString &title)
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), { QStringLiteral("-name"), title });
+    if (!xwininfo.waitForFinished(5000) || xwininfo.exitCode() != 0)
+        return false;
+    return xwininfo.readAllStandardOutput().contains("Map State: IsViewable");
+}
+
+bool copyBuiltProgramDirectory(const QString &destination)
+{
+    const QString source = qEnvironmentVariable("TAVISU_PROGRAM_DIR");
+    if (source.isEmpty() || !QFileInfo(source + QStringLiteral("/tavisu")).isExecutable())
+        return false;
+    QDirIterator entries(source, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        const QString target = destination + QDir(source).relativeFilePath(entry.filePath());
+        const bool copied = entry.isDir()
+            ? QDir().mkpath(target)
+            : QDir().mkpath(QFileInfo(target).path()) && QFile::copy(entry.filePath(), target);
+        if (!copied)
+            return false;
+    }
+    // A settings file or lock left in the build's directory by a manual run is no part of a fresh directory.
+    QFile::remove(destination + QStringLiteral("TAVISUP.INI"));
+    QFile::remove(destination + QStringLiteral("TAVISUP.lock"));
+    return true;
+}

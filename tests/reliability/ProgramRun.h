@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+// The real program started on a program directory, on the X server of $DISPLAY, with silent sound.
+class ProgramRun {
+public:
+    explicit ProgramRun(const QString &programDirectory);
+    ~ProgramRun();
+    ProgramRun(const ProgramRun &) = delete;
+    ProgramRun &operator=(const ProgramRun &) = delete;
+
+    // Whether a viewable window with this title appeared before the timeout, while the program ran.
+    bool waitForWindow(const QString &title, std::chrono::milliseconds timeout);
+
+    void terminate(); // SIGTERM, as a desktop session sends at logout
+    void kill(); // SIGKILL
+
+    // The exit code once the program ended by itself; nullopt when a signal ended it or it still runs.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+    bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+
+private:
+    QProcess m_process;
+};
+
+// Whether a window with this title is mapped on the display now.
+bool windowIsViewable(const QString &title);
+
+// The directory the build laid out (TAVISU_PROGRAM_DIR), copied to `destination` for a test to damage or run.
+bool copyBuiltProgramDirectory(const QString &destination);
