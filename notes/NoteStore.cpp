@@ -1,7 +1,7 @@
 #include "NoteStore.h"
 
 #include "BellTime.h"
-#include "NoteTextFile.h"
+#include "platform/text/TextFile.h"
 #include "app/SettingsFile.h"
 #include "platform/ports/FileLookup.h"
 #include "platform/profile/Profile.h"
@@ -80,7 +80,7 @@ NoteSlot NoteStore::readSlot(int slot, QSize screenTwips) const
     };
 
     NoteSlot record;
-    record.text = NoteTextFile::read(textFilePath(slot));
+    record.text = TextFile::read(textFilePath(slot));
     record.inUse = readInUse(slot);
     NoteSettings &settings = record.settings;
     settings.bellTime = withCentury(text(bellTimeKey));
@@ -115,7 +115,7 @@ bool NoteStore::readInUse(int slot) const
 
 void NoteStore::writeText(int slot, const QString &text) const
 {
-    NoteTextFile::write(textFilePath(slot), text);
+    TextFile::write(textFilePath(slot), text);
 }
 
 void NoteStore::writeNoteSettings(int slot, const NoteLook &look, const QString &attachedFile) const

@@ -1,14 +1,12 @@
 #include "DayFile.h"
 
-#include "platform/text/Cp932.h"
+#include "platform/text/TextFile.h"
 
 #include <algorithm>
 
 namespace DayFile {
 
 namespace {
-
-constexpr QByteArrayView utf8Bom("\xEF\xBB\xBF");
 
 QByteArray codeField(int code)
 {
@@ -44,12 +42,8 @@ QByteArrayView fieldAt(QByteArrayView bytes, qsizetype offset)
 
 QByteArray encode(const DayText &day)
 {
-    QByteArray bytes = codeField(day.codes.font) + codeField(day.codes.fore) + codeField(day.codes.back);
-    QString text = day.text;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
-    if (const std::optional<QByteArray> cp932 = Cp932::encode(text))
-        return bytes + *cp932;
-    return bytes.append(utf8Bom).append(text.toUtf8());
+    return codeField(day.codes.font) + codeField(day.codes.fore) + codeField(day.codes.back)
+        + TextFile::encode(day.text);
 }
 
 DayText decode(QByteArrayView bytes)
@@ -58,9 +52,7 @@ DayText decode(QByteArrayView bytes)
     day.codes = { codeValue(fieldAt(bytes, 0)), codeValue(fieldAt(bytes, 2)), codeValue(fieldAt(bytes, 4)) };
     if (bytes.size() <= headerLength)
         return day;
-    const QByteArrayView body = bytes.sliced(headerLength);
-    day.text = body.startsWith(utf8Bom) ? QString::fromUtf8(body.sliced(utf8Bom.size())) : Cp932::decode(body);
-    day.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    day.text = TextFile::decode(bytes.sliced(headerLength));
     return day;
 }
 

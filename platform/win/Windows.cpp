@@ -73,10 +73,13 @@ void placeWindow(WindowObject &object, const QRect &outer)
     QWidget *widget = object.widget;
     if (!widget)
         return;
-    if (object.style & WS_CHILD)
+    if (object.style & WS_CHILD) {
         widget->setGeometry(outer.translated(parentClientOrigin(object.parent)));
-    else
-        widget->setGeometry(outer);
+    } else {
+        // A window's place is that of its frame, as with Windows.
+        widget->resize(outer.size());
+        widget->move(outer.topLeft());
+    }
     fitSurface(object);
 }
 

@@ -95,8 +95,7 @@ private slots:
 
         QVERIFY(!LaunchFixture::drop(button->widget(), { fixture.file(QStringLiteral("tool"), true) }));
         fixture.fakes.probe->setCursorPosition(button->widget()->mapToGlobal(QPoint(20, 20)));
-        QTest::mouseMove(button->widget(), QPoint(1, 1));
-        QTest::mouseMove(button->widget(), QPoint(20, 20));
+        LaunchFixture::moveMouse(button->widget(), QPoint(20, 20));
         QTest::qWait(1200);
         for (QWidget *widget : QApplication::topLevelWidgets())
             QVERIFY(!(widget->objectName() == u"static" && widget->isVisible()));

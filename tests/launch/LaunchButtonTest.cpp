@@ -120,7 +120,7 @@ private slots:
         QSignalSpy clicks(button, &CustomControl::clicked);
 
         QTest::mousePress(button->widget(), Qt::LeftButton);
-        QTest::mouseMove(button->widget(), QPoint(150, 20));
+        LaunchFixture::moveMouse(button->widget(), QPoint(150, 20), Qt::LeftButton);
         QTest::mouseRelease(button->widget(), Qt::LeftButton, {}, QPoint(150, 20));
 
         QCOMPARE(clicks.count(), 0);

@@ -45,6 +45,12 @@ QImage LaunchFixture::face(CustomControl *control)
     return drawn.copy(drawn.rect().adjusted(1, 1, -1, -1));
 }
 
+void LaunchFixture::moveMouse(QWidget *widget, QPoint to, Qt::MouseButtons held)
+{
+    QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
 bool LaunchFixture::drop(QWidget *widget, const QStringList &files)
 {
     QMimeData data;

@@ -23,6 +23,8 @@ struct LaunchFixture {
 
     // The button's client area as drawn (its one-pixel border cut off).
     static QImage face(CustomControl *control);
+    // The pointer moves over the widget (with the buttons held down).
+    static void moveMouse(QWidget *widget, QPoint to, Qt::MouseButtons held = Qt::NoButton);
     // Drags and drops the files on the widget as a file manager would; true when the widget took the drop.
     static bool drop(QWidget *widget, const QStringList &files);
     // A file in the scratch folder with the given bytes; executable when asked.

@@ -33,13 +33,11 @@ QPoint centreOf(CustomControl *button)
     return button->widget()->mapToGlobal(button->widget()->rect().center());
 }
 
-// The pointer comes to rest on the button. It arrives from a corner, since Qt reports no move to where the pointer
-// already is.
+// The pointer comes to rest on the button.
 void rest(LaunchFixture &fixture, CustomControl *button)
 {
     fixture.fakes.probe->setCursorPosition(centreOf(button));
-    QTest::mouseMove(button->widget(), QPoint(1, 1));
-    QTest::mouseMove(button->widget(), button->widget()->rect().center());
+    LaunchFixture::moveMouse(button->widget(), button->widget()->rect().center());
 }
 
 FormData tipButton(const QString &caption)
@@ -99,12 +97,12 @@ private slots:
         // One movement onto the other button: the tip goes, and no count starts.
         const QPoint inside = second->widget()->rect().center();
         fixture.fakes.probe->setCursorPosition(centreOf(second));
-        QTest::mouseMove(second->widget(), inside);
+        LaunchFixture::moveMouse(second->widget(), inside);
         QVERIFY(!shownTip());
         QTest::qWait(2 * tipDelay);
         QVERIFY(!shownTip());
 
-        QTest::mouseMove(second->widget(), inside + QPoint(1, 0));
+        LaunchFixture::moveMouse(second->widget(), inside + QPoint(1, 0));
         QTRY_VERIFY_WITH_TIMEOUT(shownTip(), 2 * tipDelay);
         QCOMPARE(tipText(shownTip()), QStringLiteral("second"));
     }

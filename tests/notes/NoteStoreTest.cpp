@@ -1,7 +1,7 @@
 #include "notes/NoteStore.h"
 #include "app/SettingsFile.h"
 #include "app/PasswordDigest.h"
-#include "notes/NoteTextFile.h"
+#include "platform/text/TextFile.h"
 #include "platform/profile/Profile.h"
 #include "tests/platform/QtPrinters.h"
 #include "tests/support/TempProgramDir.h"
@@ -245,7 +245,7 @@ TEST_F(NoteStoreTest, TextFilesAreReadWholeAndDamageDoesNotStopTheRead)
         big += "\x83\x65\x83\x4C\x83\x58\x83\x67 " + QByteArray::number(line) + "\r\n";
     setBytes(u"PST2.INI"_qs, big);
     const QString text = store.readSlot(2, screen).text;
-    EXPECT_EQ(NoteTextFile::encode(text), big);
+    EXPECT_EQ(TextFile::encode(text), big);
 
     setBytes(u"PST3.INI"_qs, QByteArray("ok\x81\r\n\xFF", 6));
     EXPECT_TRUE(store.readSlot(3, screen).text.startsWith(u"ok"));

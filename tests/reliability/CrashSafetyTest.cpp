@@ -79,21 +79,27 @@ QString valueIn(const ProfileDocument &document, const SettingKey &key)
 
 enum class Found { Before, After, Mixed };
 
-// Every key holds its value from before or from after, and the service settings load from the file.
+// The file is made of lines from before and from after; every line both have is still there; every key whose line
+// changed holds its value from before or from after; and the service settings load from it.
 Found checkSavedSettings(const QString &path, const QByteArray &before, const QByteArray &after)
 {
     const QByteArray found = contentOf(path);
     if (found == before)
         return Found::Before;
+    EXPECT_TRUE(linesLost(found, before + '\n' + after).isEmpty()) << "lines neither before nor after";
+    const QList<QByteArray> dropped = linesLost(before, after);
+    const QList<QByteArray> added = linesLost(after, before);
+    EXPECT_TRUE(linesLost(before, found + '\n' + dropped.join('\n')).isEmpty()) << "lost lines";
+
+    QList<SettingKey> changed = keysOn(before, dropped);
+    for (const SettingKey &key : keysOn(after, added)) {
+        if (!changed.contains(key))
+            changed.append(key);
+    }
     const ProfileDocument beforeDocument = ProfileDocument::fromBytes(before);
     const ProfileDocument afterDocument = ProfileDocument::fromBytes(after);
     const ProfileDocument foundDocument = ProfileDocument::fromBytes(found);
-    QList<SettingKey> keys = keysOf(before);
-    for (const SettingKey &key : keysOf(after)) {
-        if (!keys.contains(key))
-            keys.append(key);
-    }
-    for (const SettingKey &key : keys) {
+    for (const SettingKey &key : changed) {
         const QString value = valueIn(foundDocument, key);
         EXPECT_TRUE(value == valueIn(beforeDocument, key) || value == valueIn(afterDocument, key))
             << "[" << key.section.toStdString() << "] " << key.key.toStdString() << " holds \"" << value.toStdString()

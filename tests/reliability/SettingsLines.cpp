@@ -4,7 +4,9 @@
 
 #include <QHash>
 
-QList<SettingKey> keysOf(const QByteArray &bytes)
+namespace {
+
+template<typename Wanted> QList<SettingKey> keysWhere(const QByteArray &bytes, Wanted wanted)
 {
     QList<SettingKey> keys;
     QString section;
@@ -12,13 +14,25 @@ QList<SettingKey> keysOf(const QByteArray &bytes)
         const QString text = Cp932::decode(line).trimmed();
         if (text.startsWith(u'[') && text.endsWith(u']')) {
             section = text.mid(1, text.size() - 2).trimmed();
-        } else if (const qsizetype equals = text.indexOf(u'='); equals > 0 && !text.startsWith(u';')) {
+        } else if (const qsizetype equals = text.indexOf(u'='); equals > 0 && !text.startsWith(u';') && wanted(line)) {
             const SettingKey key { section, text.first(equals).trimmed() };
             if (!keys.contains(key))
                 keys.append(key);
         }
     }
     return keys;
+}
+
+} // namespace
+
+QList<SettingKey> keysOf(const QByteArray &bytes)
+{
+    return keysWhere(bytes, [](const QByteArray &) { return true; });
+}
+
+QList<SettingKey> keysOn(const QByteArray &bytes, const QList<QByteArray> &lines)
+{
+    return keysWhere(bytes, [&](const QByteArray &line) { return lines.contains(line); });
 }
 
 QList<QByteArray> linesOf(const QByteArray &bytes)

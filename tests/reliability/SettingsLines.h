@@ -14,6 +14,9 @@ struct SettingKey {
 // The keys of a settings file of our own making, in their order: "[section]" lines and "key=value" lines.
 QList<SettingKey> keysOf(const QByteArray &bytes);
 
+// The keys that the given lines of the file set, each named by the section it stands in.
+QList<SettingKey> keysOn(const QByteArray &bytes, const QList<QByteArray> &lines);
+
 // The file's lines without their line ends, for comparing what a program kept of a file.
 QList<QByteArray> linesOf(const QByteArray &bytes);
 

@@ -4,10 +4,10 @@
 #include <QByteArrayView>
 #include <QString>
 
-// The note text files: the text as CP932 bytes with CR LF line breaks, no header. A text CP932 cannot hold is
-// written as UTF-8 behind a byte-order mark instead, so what the user typed always comes back exactly.
-// In memory, line breaks are "\n".
-namespace NoteTextFile {
+// Text as the program's files keep it: CP932 bytes with CR LF line breaks. A text CP932 cannot hold is written as
+// UTF-8 behind a byte-order mark instead, so what the user typed always comes back exactly. In memory, line breaks
+// are "\n".
+namespace TextFile {
 
 QByteArray encode(const QString &text);
 QString decode(QByteArrayView bytes);
@@ -17,4 +17,4 @@ QString read(const QString &path);
 // Replaces the file atomically: a crash leaves the old text or the new one. Failures are silent.
 void write(const QString &path, const QString &text);
 
-} // namespace NoteTextFile
+} // namespace TextFile

@@ -1,6 +1,6 @@
-#include "NoteTextFile.h"
+#include "TextFile.h"
 
-#include "platform/text/Cp932.h"
+#include "Cp932.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -11,12 +11,12 @@ constexpr QByteArrayView utf8Bom = "\xEF\xBB\xBF";
 
 } // namespace
 
-namespace NoteTextFile {
+namespace TextFile {
 
 QByteArray encode(const QString &text)
 {
     QString windowsText = text;
-    windowsText.replace(u'\n', QStringLiteral("\r\n"));
+    windowsText.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
     if (const std::optional<QByteArray> cp932 = Cp932::encode(windowsText))
         return *cp932;
     return utf8Bom.toByteArray() + windowsText.toUtf8();
@@ -46,4 +46,4 @@ void write(const QString &path, const QString &text)
     file.commit();
 }
 
-} // namespace NoteTextFile
+} // namespace TextFile
