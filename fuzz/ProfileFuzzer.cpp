@@ -92,7 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const Profile::Snapshot after(scratch.path());
     FUZZ_CHECK(readsBackAs(after.readString(section, key, missing, wholeValue), value));
-    if (!(sameName(section, probeSection) && sameName(key, probeKey)))
+    // A file that must become UTF-8 has its undecodable bytes turned into U+FFFD, which a name holding U+FFFD
+    // may then match; no real name holds it.
+    const bool probeIsReal
+        = !probeSection.contains(QChar::ReplacementCharacter) && !probeKey.contains(QChar::ReplacementCharacter);
+    if (probeIsReal && !(sameName(section, probeSection) && sameName(key, probeKey)))
         FUZZ_CHECK(after.readString(probeSection, probeKey, missing, wholeValue) == probeBefore);
     return 0;
 }

@@ -115,6 +115,7 @@ private slots:
         QTest::mouseClick(&toggle(), Qt::LeftButton);
         QCOMPARE(toggle().text(), QStringLiteral("♯"));
         cd().setMode(CdMode::Playing);
+        control().refreshButtons();
         QTest::mouseClick(control().button(CdButton::Stop), Qt::LeftButton);
         QTest::mouseClick(&toggle(), Qt::LeftButton);
         QCOMPARE(toggle().text(), QStringLiteral("♪"));

@@ -1,0 +1,312 @@
+// The launcher panel with the real launch library in a fresh program directory.
+#include "launcher/LauncherPanel.h"
+
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TestContext.h"
+
+#include "platform/forms/CustomControl.h"
+#include "platform/profile/Profile.h"
+#include "platform/win/WinHost.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+// Records how many sounds had been played when each program was started.
+class CountingShell final : public Shell {
+public:
+    explicit CountingShell(const FakeSoundOut &sound)
+        : m_sound(sound)
+    {
+    }
+    bool run(const QString &commandLine) override
+    {
+        started.emplace_back(commandLine, m_sound.plays().size());
+        return true;
+    }
+    bool open(const QString &) override { return true; }
+
+    std::vector<std::pair<QString, size_t>> started;
+
+private:
+    const FakeSoundOut &m_sound;
+};
+
+// A program directory holding the launch library, a config folder of its own and a main window to sit on.
+struct Launcher {
+    Launcher()
+        : configHome("XDG_CONFIG_HOME", config.path())
+    {
+        QFile::link(QStringLiteral(LAUNCH_LIBRARY), test.directory.filePath(QStringLiteral("liblaunch.so")));
+        mainWindow.resize(121, 129);
+        mainWindow.show();
+        QApplication::setActiveWindow(&mainWindow);
+        if (!QTest::qWaitForWindowActive(&mainWindow))
+            qWarning("the main window did not become active");
+    }
+
+    std::unique_ptr<LauncherPanel> start()
+    {
+        auto panel = std::make_unique<LauncherPanel>(test.context, &mainWindow);
+        panel->loadLauncherSlots();
+        return panel;
+    }
+
+    void writeSettings(const QByteArray &text)
+    {
+        QFile file(test.directory.filePath(QStringLiteral("TAVISUP.INI")));
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+    }
+
+    QString program(const QString &name)
+    {
+        const QString path = config.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write("#!/bin/sh\n");
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        return path;
+    }
+
+    QTemporaryDir config;
+    ScopedEnv configHome;
+    TestContext test;
+    QWidget mainWindow;
+};
+
+bool drop(QWidget *widget, const QString &file)
+{
+    QMimeData data;
+    data.setUrls({ QUrl::fromLocalFile(file) });
+    QDragEnterEvent enter(widget->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent dropped(widget->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &dropped);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+QString path(const LauncherPanel &panel, int n)
+{
+    return panel.slot(n)->propertyValue(u"Path").toString();
+}
+
+QString caption(const LauncherPanel &panel, int n)
+{
+    return panel.slot(n)->propertyValue(u"Caption").toString();
+}
+
+const QString freeSlot = QStringLiteral("未登録");
+
+} // namespace
+
+class LauncherPanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void storedNamesBecomeCaptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("program name loses .EXE") << QStringLiteral("CALC.EXE") << QStringLiteral("/x/calc") << QStringLiteral("CALC");
+        QTest::newRow("lower-case extension stays") << QStringLiteral("CALC.exe") << QStringLiteral("/x/calc")
+                                                    << QStringLiteral("CALC.exe");
+        QTest::newRow("just EXE") << QStringLiteral("EXE") << QStringLiteral("/x/calc") << QStringLiteral("EXE");
+        QTest::newRow("four characters") << QStringLiteral(".EXE") << QStringLiteral("/x/calc") << QString();
+        QTest::newRow("other names stay") << QStringLiteral("viewer.desktop") << QStringLiteral("/x/viewer.desktop")
+                                          << QStringLiteral("viewer.desktop");
+        QTest::newRow("free slot") << QStringLiteral("NOTEPAD.EXE") << QString() << freeSlot;
+    }
+
+    void storedNamesBecomeCaptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        QFETCH(QString, caption);
+
+        QCOMPARE(slotCaption(name, path), caption);
+    }
+
+    void slotsLoadFromTheSettingsFile()
+    {
+        Launcher launcher;
+        const QByteArray longPath = "/opt/" + QByteArray(60, 'p') + "/run";
+        launcher.writeSettings("[Launch_1]\r\nFILE_1=/usr/bin/calc\r\nNAME_1=CALC.EXE\r\nFILE_2=/usr/bin/edit\r\n"
+                               "NAME_3=NOTEPAD.EXE\r\nFILE_4=" + longPath + "\r\nNAME_4=run\r\n");
+        const auto panel = launcher.start();
+
+        QCOMPARE(path(*panel, 1), QStringLiteral("/usr/bin/calc"));
+        QCOMPARE(caption(*panel, 1), QStringLiteral("CALC"));
+        QCOMPARE(caption(*panel, 2), QString());
+        QCOMPARE(path(*panel, 3), QString());
+        QCOMPARE(caption(*panel, 3), freeSlot);
+        // A long command line comes back whole.
+        QCOMPARE(path(*panel, 4), QString::fromLatin1(longPath));
+        QCOMPARE(caption(*panel, 5), freeSlot);
+    }
+
+    void slotsSaveAllPathsThenAllNames()
+    {
+        Launcher launcher;
+        launcher.writeSettings("[Launch_1]\r\nFILE_2=/usr/bin/calc\r\nNAME_2=CALC.EXE\r\n");
+        const auto panel = launcher.start();
+
+        panel->saveLauncherSlots();
+
+        QFile file(launcher.test.directory.filePath(QStringLiteral("TAVISUP.INI")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QStringList keys;
+        for (const QByteArray &line : lines) {
+            if (line.contains('='))
+                keys.append(QString::fromLatin1(line.left(line.indexOf('='))));
+        }
+        QCOMPARE(keys, (QStringList { QStringLiteral("FILE_1"), QStringLiteral("FILE_2"), QStringLiteral("FILE_3"),
+                                      QStringLiteral("FILE_4"), QStringLiteral("FILE_5"), QStringLiteral("NAME_1"),
+                                      QStringLiteral("NAME_2"), QStringLiteral("NAME_3"), QStringLiteral("NAME_4"),
+                                      QStringLiteral("NAME_5") }));
+        const auto stored = [&](const char *key) {
+            return Profile::readString(file.fileName(), QStringLiteral("Launch_1"), QString::fromLatin1(key), {}, 50);
+        };
+        QCOMPARE(stored("FILE_2"), QStringLiteral("/usr/bin/calc"));
+        QCOMPARE(stored("NAME_2"), QStringLiteral("CALC"));
+        QCOMPARE(stored("FILE_1"), QString());
+        QCOMPARE(stored("NAME_1"), freeSlot);
+    }
+
+    void clickOnAnAssignedSlotSpeaksThenStarts()
+    {
+        Launcher launcher;
+        auto shell = std::make_unique<CountingShell>(*launcher.test.fakes.sound);
+        CountingShell *started = shell.get();
+        launcher.test.fakes.platform.shell = std::move(shell);
+        launcher.writeSettings("[Launch_1]\r\nFILE_2=/usr/bin/calc -x\r\nNAME_2=CALC.EXE\r\n");
+        const auto panel = launcher.start();
+        panel->showLauncherPanel();
+
+        QTest::mouseClick(panel->slot(1)->widget(), Qt::LeftButton);
+        QVERIFY(launcher.test.playedVoices().isEmpty());
+        QVERIFY(started->started.empty());
+
+        QTest::mouseClick(panel->slot(2)->widget(), Qt::LeftButton);
+        QCOMPARE(launcher.test.playedVoices(), (QStringList { QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV") }));
+        QCOMPARE(started->started.size(), size_t(1));
+        QCOMPARE(started->started[0].first, QStringLiteral("/usr/bin/calc -x"));
+        QCOMPARE(started->started[0].second, size_t(2));
+    }
+
+    void doubleClickAsksBeforeFreeingTheSlot_data()
+    {
+        QTest::addColumn<DialogResult>("answer");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("yes") << DialogResult::Yes << QString() << freeSlot;
+        QTest::newRow("no") << DialogResult::No << QStringLiteral("/usr/bin/calc") << QStringLiteral("CALC");
+    }
+
+    void doubleClickAsksBeforeFreeingTheSlot()
+    {
+        QFETCH(DialogResult, answer);
+        QFETCH(QString, path);
+        QFETCH(QString, caption);
+        Launcher launcher;
+        launcher.writeSettings("[Launch_1]\r\nFILE_1=/usr/bin/calc\r\nNAME_1=CALC.EXE\r\n");
+        const auto panel = launcher.start();
+        panel->showLauncherPanel();
+        launcher.test.fakes.dialogs->answerNextMessageBox(answer);
+
+        QTest::mouseClick(panel->slot(1)->widget(), Qt::LeftButton);
+        QTest::mouseDClick(panel->slot(1)->widget(), Qt::LeftButton);
+        QTest::mouseRelease(panel->slot(1)->widget(), Qt::LeftButton);
+
+        const std::vector<MessageBoxCall> &boxes = launcher.test.fakes.dialogs->messageBoxes();
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, QStringLiteral("ランチャー登録を消去しますか？\n"));
+        QCOMPARE(boxes[0].title, QStringLiteral("プログラム消去確認"));
+        QCOMPARE(boxes[0].style, 36u);
+        QCOMPARE(::path(*panel, 1), path);
+        QCOMPARE(::caption(*panel, 1), caption);
+        // The first press of the double click has started the program.
+        QCOMPARE(launcher.test.fakes.shell->commandLines(), QStringList { QStringLiteral("/usr/bin/calc") });
+    }
+
+    void doubleClickOnAFreeSlotAsksNothing()
+    {
+        Launcher launcher;
+        const auto panel = launcher.start();
+        panel->showLauncherPanel();
+
+        QTest::mouseDClick(panel->slot(4)->widget(), Qt::LeftButton);
+
+        QVERIFY(launcher.test.fakes.dialogs->messageBoxes().empty());
+    }
+
+    void panelShowsTheSlotsInOneRowAndHidesThemBelow()
+    {
+        Launcher launcher;
+        const auto panel = launcher.start();
+        QCOMPARE(panel->slot(1)->widget()->size(), QSize(25, 25));
+
+        panel->showLauncherPanel();
+        for (int n = 1; n <= LauncherPanel::slotCount; ++n)
+            QCOMPARE(panel->slot(n)->widget()->pos(), QPoint(24 * (n - 1), 104));
+
+        panel->hideLauncherPanel();
+        for (int n = 1; n <= LauncherPanel::slotCount; ++n)
+            QCOMPARE(panel->slot(n)->widget()->pos(), QPoint(24 * (n - 1), 267));
+    }
+
+    void screenSaverButtonStartsTheStarter()
+    {
+        Launcher launcher;
+        const auto panel = launcher.start();
+        CustomControl *button = panel->screenSaverButton();
+        QCOMPARE(button->widget()->size(), QSize(43, 33));
+        QCOMPARE(button->propertyValue(u"ScreenSaver").toBool(), true);
+        QCOMPARE(button->propertyValue(u"FocusFlush").toBool(), true);
+        QCOMPARE(button->propertyValue(u"Caption").toString(), QStringLiteral("LaunchBtn6"));
+        button->widget()->move(77, 0);
+
+        QTest::mouseClick(button->widget(), Qt::LeftButton);
+
+        QCOMPARE(launcher.test.fakes.shell->commandLines(),
+                 QStringList { launcher.test.directory.filePath(QStringLiteral("tavisu-screensaver S")) });
+        QVERIFY(launcher.test.playedVoices().isEmpty());
+    }
+
+    void droppedProgramSurvivesARestart()
+    {
+        Launcher launcher;
+        const QString program = launcher.program(QStringLiteral("CALC.EXE"));
+        {
+            const auto panel = launcher.start();
+            panel->showLauncherPanel();
+            QVERIFY(drop(panel->slot(3)->widget(), program));
+            QCOMPARE(path(*panel, 3), program);
+            QCOMPARE(caption(*panel, 3), QStringLiteral("CALC.EXE"));
+
+            QTest::mouseClick(panel->slot(3)->widget(), Qt::LeftButton);
+            QCOMPARE(launcher.test.fakes.shell->commandLines(), QStringList { program });
+            panel->saveLauncherSlots();
+        }
+        const auto restarted = launcher.start();
+
+        QCOMPARE(path(*restarted, 3), program);
+        QCOMPARE(caption(*restarted, 3), QStringLiteral("CALC"));
+    }
+};
+
+QTEST_MAIN(LauncherPanelTest)
+#include "LauncherPanelTest.moc"
