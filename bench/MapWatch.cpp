@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -44,12 +45,17 @@ int main(int argc, char *argv[])
     XSync(display, False);
 
     const auto start = std::chrono::steady_clock::now();
+    // The program's output would hold the caller's pipe open after this returns.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    if (posix_spawnp(&child, argv[1], nullptr, nullptr, argv + 1, environ) != 0) {
+    if (posix_spawnp(&child, argv[1], &quiet, nullptr, argv + 1, environ) != 0) {
         std::fprintf(stderr, "map_watch: cannot start %s\n", argv[1]);
         return 1;
     }
-    pollfd connection { ConnectionNumber(display), POLLIN, 0 };
+    pollfd connection { XConnectionNumber(display), POLLIN, 0 };
     while (std::chrono::steady_clock::now() - start < giveUpAfter) {
         while (XPending(display)) {
             XEvent event;

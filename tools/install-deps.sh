@@ -29,4 +29,5 @@ apt-get install -y -qq --no-install-recommends \
     open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001 espeak-ng sox \
     fonts-ipafont-mincho fonts-ipafont-gothic fontconfig \
     xvfb xauth x11-xserver-utils x11-utils xdg-utils dbus dbus-x11 imagemagick \
-    valgrind
+    valgrind \
+    libx11-dev x11-apps oneko xpad

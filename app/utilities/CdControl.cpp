@@ -10,7 +10,7 @@ namespace {
 constexpr int modeWatchInterval = 500;
 constexpr int buttonWidth = CdControl::barSize.width() / 6;
 
-constexpr std::array<CdButton, 6> buttonOrder { CdButton::Prev, CdButton::Next,  CdButton::Play,
+constexpr std::array<CdButton, 6> buttonOrder { CdButton::Prev,  CdButton::Next, CdButton::Play,
                                                 CdButton::Pause, CdButton::Stop, CdButton::Eject };
 
 CdCommand commandOf(CdButton button)

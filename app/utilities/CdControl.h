@@ -39,7 +39,6 @@ public:
     void setAutoEnable(bool on);
     // Sends a command; a failure is shown in a message box.
     void command(CdCommand command);
-    CdAudio &device() { return m_device; }
 
     CdBarButton *button(CdButton which) const { return m_buttons[static_cast<size_t>(which)]; }
     // Follows the device's mode into the buttons; a timer calls it while the device is open.

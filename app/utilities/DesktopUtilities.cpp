@@ -101,9 +101,9 @@ void DesktopUtilities::timedExitTick()
     m_timedExit->tick();
 }
 
-void DesktopUtilities::closeActionRow()
+void DesktopUtilities::cancelDrop()
 {
-    m_drop->closeActionRow();
+    m_drop->cancelDrop();
 }
 
 void DesktopUtilities::burnClicked()

@@ -42,8 +42,8 @@ public:
     void filesDropped(const QStringList &paths);
     // The first step of every scheduler tick.
     void timedExitTick();
-    // The panel switch moved on while a drop was waiting: the action row goes.
-    void closeActionRow();
+    // The panels were switched while a drop waited for an action: its row goes.
+    void cancelDrop();
 
     // Icon clicks.
     void burnClicked();

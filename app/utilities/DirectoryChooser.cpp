@@ -19,7 +19,8 @@ QStringList driveRoots()
     QStringList mounts;
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         const QString root = volume.rootPath();
-        for (const QString &base : { QStringLiteral("/media/"), QStringLiteral("/mnt/"), QStringLiteral("/run/media/") }) {
+        for (const QString &base :
+             { QStringLiteral("/media/"), QStringLiteral("/mnt/"), QStringLiteral("/run/media/") }) {
             if (root.startsWith(base) && !mounts.contains(root))
                 mounts << root;
         }
@@ -95,8 +96,9 @@ void DirectoryChooser::driveChosen(int index)
 {
     const QString root = m_drives->itemText(index);
     while (!QDir(root).isReadable()) {
-        const DialogResult answer = m_dialogs.messageBox(this, QStringLiteral("ディスクをセットして下さい。"),
-                                                         MessageBoxStyle::RetryCancel, QStringLiteral("確認しまーす。"));
+        const DialogResult answer
+            = m_dialogs.messageBox(this, QStringLiteral("ディスクをセットして下さい。"), MessageBoxStyle::RetryCancel,
+                                   QStringLiteral("確認しまーす。"));
         if (answer != DialogResult::Retry) {
             m_drives->setCurrentIndex(std::max(0, m_drives->findText(driveOf(m_path))));
             return;

@@ -17,8 +17,6 @@
 #include <QApplication>
 #include <QWidget>
 
-#include <cerrno>
-
 namespace {
 
 constexpr int actionRowTop = 96;
@@ -29,8 +27,8 @@ const QString crlf = QStringLiteral("\r\n");
 
 QString extractPrompt(const QString &fileName)
 {
-    return QStringLiteral("解凍先ﾃﾞｨﾚｸﾄﾘｰの確認") + crlf + QStringLiteral("変更をしない場合はそのまま　ＯＫ　してね") + crlf
-        + crlf + QStringLiteral("--------------------") + crlf + QStringLiteral("ﾌｧｲﾙ = ") + fileName + crlf
+    return QStringLiteral("解凍先ﾃﾞｨﾚｸﾄﾘｰの確認") + crlf + QStringLiteral("変更をしない場合はそのまま　ＯＫ　してね")
+        + crlf + crlf + QStringLiteral("--------------------") + crlf + QStringLiteral("ﾌｧｲﾙ = ") + fileName + crlf
         + QStringLiteral("--------------------") + crlf + crlf + crlf + crlf + QStringLiteral("圧縮ﾌｧｲﾙの解凍先");
 }
 
@@ -73,7 +71,6 @@ void FileDrop::filesDropped(const QStringList &paths)
     m_files.clear();
     for (const QString &path : paths)
         m_files.push_back(droppedFile(path));
-    m_lastName = splitName(m_files.back().fileName);
 
     Character &character = m_context.character;
     character.showCell(5);
@@ -84,19 +81,20 @@ void FileDrop::filesDropped(const QStringList &paths)
     m_context.waiter.waitSeconds(0.5);
     character.showCell(16);
 
+    m_dropPending = true;
     showIcon(ActionIcon::Burn);
     showIcon(ActionIcon::Keep);
     showIcon(ActionIcon::Peek);
-    if (m_lastName.extension.compare(u"LZH", Qt::CaseInsensitive) == 0)
+    // The last file decides whether an archive is offered.
+    if (splitName(m_files.back().fileName).extension.compare(u"LZH", Qt::CaseInsensitive) == 0)
         showIcon(ActionIcon::Extract);
 }
 
 bool FileDrop::confirm(const QString &question)
 {
     m_context.voice.playVoice(QStringLiteral("OK!.WAV"));
-    const DialogResult answer = m_context.platform.dialogs->messageBox(&m_host.window(), question,
-                                                                       MessageBoxStyle::OkCancel,
-                                                                       QStringLiteral("確認しまーす。"));
+    const DialogResult answer = m_context.platform.dialogs->messageBox(
+        &m_host.window(), question, MessageBoxStyle::OkCancel, QStringLiteral("確認しまーす。"));
     if (answer != DialogResult::Ok) {
         m_context.voice.playVoice(QStringLiteral("UFUT.WAV"));
         return false;
@@ -220,7 +218,8 @@ void FileDrop::extract()
     hideIcon(ActionIcon::Keep);
     hideIcon(ActionIcon::Peek);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ArchiverResult result = m_context.platform.archiver->lha(QStringLiteral("x ") + archive.fullPath + u' ' + destination);
+    const ArchiverResult result
+        = m_context.platform.archiver->lha(QStringLiteral("x ") + archive.fullPath + u' ' + destination);
     QApplication::restoreOverrideCursor();
     // An archive that could not be read or written out is reported, not acknowledged as done.
     if (result.error)
@@ -228,10 +227,12 @@ void FileDrop::extract()
     else
         voice.playVoice(QStringLiteral("OK!.WAV"));
     hideIcon(ActionIcon::Extract);
+    m_dropPending = false;
 }
 
 void FileDrop::closeActionRow()
 {
+    m_dropPending = false;
     m_list.clear();
     m_host.restoreNarrowWidth();
     m_host.restoreComposerShift();
@@ -239,11 +240,16 @@ void FileDrop::closeActionRow()
         hideIcon(icon);
 }
 
+void FileDrop::cancelDrop()
+{
+    if (m_dropPending)
+        closeActionRow();
+}
+
 void FileDrop::prepareArchiver()
 {
     Archiver &archiver = *m_context.platform.archiver;
-    while (archiver.getRunning() != 0) {
-    }
+    while (archiver.getRunning() != 0) { }
     if (archiver.getBackGroundMode() != 0)
         archiver.setBackGroundMode(0);
     if (archiver.getCursorMode() == 0)

@@ -28,16 +28,17 @@ public:
     void keep();
     void peek();
     void extract();
-    // The four icons go, the side area closes.
-    void closeActionRow();
+    // The panels were switched while the action row waited: it goes.
+    void cancelDrop();
     // Start-up: waits for another user of the archiver and sets its modes.
     void prepareArchiver();
 
     const std::vector<DroppedFile> &files() const { return m_files; }
-    const NameParts &lastName() const { return m_lastName; }
-    static QPoint iconPlace(ActionIcon icon);
 
 private:
+    static QPoint iconPlace(ActionIcon icon);
+    // The four icons go, the side area closes.
+    void closeActionRow();
     void showIcon(ActionIcon icon);
     void hideIcon(ActionIcon icon);
     bool iconShown(ActionIcon icon);
@@ -49,5 +50,5 @@ private:
     UtilityHost &m_host;
     FileList &m_list;
     std::vector<DroppedFile> m_files;
-    NameParts m_lastName;
+    bool m_dropPending = false;
 };

@@ -18,8 +18,8 @@ QByteArray native(const QString &path)
 
 bool sameFile(const QString &a, const QString &b)
 {
-    struct stat first {};
-    struct stat second {};
+    struct stat first { };
+    struct stat second { };
     return ::stat(native(a).constData(), &first) == 0 && ::stat(native(b).constData(), &second) == 0
         && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
@@ -54,7 +54,7 @@ int copyContents(int from, int to)
 Facts examine(const QString &path)
 {
     Facts facts;
-    struct stat info {};
+    struct stat info { };
     if (::lstat(native(path).constData(), &info) != 0) {
         if (errno != ENOENT)
             facts.error = errno;
@@ -62,7 +62,7 @@ Facts examine(const QString &path)
     }
     facts.exists = true;
     facts.readOnly = !S_ISLNK(info.st_mode) && !(info.st_mode & S_IWUSR);
-    struct stat target {};
+    struct stat target { };
     if (::stat(native(path).constData(), &target) == 0)
         info = target;
     facts.size = info.st_size;
@@ -80,7 +80,7 @@ int copy(const QString &from, const QString &to)
     const int source = ::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (source < 0)
         return errno;
-    struct stat info {};
+    struct stat info { };
     if (::fstat(source, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int error = S_ISDIR(info.st_mode) ? EISDIR : (errno ? errno : EINVAL);
         ::close(source);
@@ -125,7 +125,7 @@ int makeFolder(const QString &path)
         return 0;
     if (errno != EEXIST)
         return errno;
-    struct stat info {};
+    struct stat info { };
     return ::stat(native(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
 }
 

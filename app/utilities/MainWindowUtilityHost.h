@@ -36,16 +36,16 @@ public:
                                      DesktopUtilities::resourceLabelPlace(i));
 
         DesktopUtilities *u = &utilities;
+        // After the main window's own handler: the panel it opened replaces a waiting drop's action row.
+        QObject::connect(m_window.icon(MainIcon::PanelButton), &IconButton::clicked, u, &DesktopUtilities::cancelDrop);
         QObject::connect(m_window.icon(MainIcon::Burn), &IconButton::clicked, u, &DesktopUtilities::burnClicked);
         QObject::connect(m_window.icon(MainIcon::Keep), &IconButton::clicked, u, &DesktopUtilities::keepClicked);
         QObject::connect(m_window.icon(MainIcon::Peek), &IconButton::clicked, u, &DesktopUtilities::peekClicked);
-        QObject::connect(m_window.icon(MainIcon::Extract), &IconButton::clicked, u,
-                         &DesktopUtilities::extractClicked);
+        QObject::connect(m_window.icon(MainIcon::Extract), &IconButton::clicked, u, &DesktopUtilities::extractClicked);
         QObject::connect(m_window.icon(MainIcon::Exit), &IconButton::clicked, u, &DesktopUtilities::exitClicked);
         QObject::connect(m_window.icon(MainIcon::Exit), &IconButton::rightClicked, u,
                          &DesktopUtilities::exitOtherButtonClicked);
-        QObject::connect(m_window.icon(MainIcon::Restart), &IconButton::clicked, u,
-                         &DesktopUtilities::restartClicked);
+        QObject::connect(m_window.icon(MainIcon::Restart), &IconButton::clicked, u, &DesktopUtilities::restartClicked);
         QObject::connect(m_window.icon(MainIcon::Restart), &IconButton::rightClicked, u,
                          &DesktopUtilities::restartClicked);
     }

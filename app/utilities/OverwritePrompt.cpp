@@ -13,7 +13,7 @@ QString sizeAndTime(const FileOperations::Facts &facts)
 QString overwritePromptText(const QString &sourcePath, const FileOperations::Facts &source, const QString &targetPath,
                             const FileOperations::Facts &target, const QString &buttonLine)
 {
-    return QStringLiteral("指定されたファイル はすでに存在しています｡") + QStringLiteral("\n\n") + QStringLiteral(" From : ")
-        + sourcePath + u'\n' + sizeAndTime(source) + u'\n' + QStringLiteral(" TO : ") + targetPath + u'\n'
-        + sizeAndTime(target) + QStringLiteral("\n\n") + buttonLine;
+    return QStringLiteral("指定されたファイル はすでに存在しています｡") + QStringLiteral("\n\n")
+        + QStringLiteral(" From : ") + sourcePath + u'\n' + sizeAndTime(source) + u'\n' + QStringLiteral(" TO : ")
+        + targetPath + u'\n' + sizeAndTime(target) + QStringLiteral("\n\n") + buttonLine;
 }

@@ -30,7 +30,6 @@ public:
     // System, GDI and USER, top to bottom.
     ReleaseLabel *label(int index) const { return m_labels[static_cast<size_t>(index)]; }
     static QPoint labelPlace(int index) { return { labelLeft, labelTops[static_cast<size_t>(index)] }; }
-    const ResourceWatch &watch() const { return m_watch; }
 
 private:
     void showLabels(bool shown);

@@ -17,8 +17,6 @@
 
 #include <QFrame>
 
-#include <cerrno>
-
 namespace {
 
 constexpr StringSetting copyDestinationSetting { u"FILE_CP", u"FILE_1", u"", pathCapacity };
@@ -41,6 +39,11 @@ StoragePanel::StoragePanel(AppContext &context, UtilityHost &host, FileList &lis
 {
     m_frame->setFrameShape(QFrame::Box);
     m_frame->resize(frameSize);
+    // The destination is read over her picture: the frame gives it a plain ground.
+    QPalette ground = m_frame->palette();
+    ground.setColor(QPalette::Window, Qt::white);
+    m_frame->setPalette(ground);
+    m_frame->setAutoFillBackground(true);
     m_label->resize(labelSize);
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -82,7 +85,8 @@ void StoragePanel::burn()
     for (int row : m_list.selectedRows()) {
         const QString &path = m_paths[static_cast<size_t>(row)];
         if (FileOperations::examine(path).readOnly) {
-            FileErrors::showText(dialogs, &m_host.window(), QStringLiteral("読み出し専用ファイルです、 消去出来ません。"));
+            FileErrors::showText(dialogs, &m_host.window(),
+                                 QStringLiteral("読み出し専用ファイルです、 消去出来ません。"));
             break;
         }
         if (const int error = FileOperations::remove(path)) {
@@ -129,12 +133,11 @@ void StoragePanel::chooseDestination()
 void StoragePanel::copyOut()
 {
     int lastError = 0;
-    const QList<int> rows = m_list.selectedRows();
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (!copyEntry(m_paths[static_cast<size_t>(rows[i])], lastError))
+    // Each copied entry leaves its result in the label for a second.
+    for (int row : m_list.selectedRows()) {
+        if (!copyEntry(m_paths[static_cast<size_t>(row)], lastError))
             break;
-        if (i + 1 < rows.size())
-            m_context.waiter.waitSeconds(1);
+        m_context.waiter.waitSeconds(1);
     }
     showDestination();
     m_host.restoreComposerShift();
@@ -156,7 +159,8 @@ bool StoragePanel::copyEntry(const QString &source, int &lastError)
         if (lastError == FileErrors::diskNotReady)
             FileErrors::show(dialogs, parent, lastError);
         else
-            FileErrors::showText(dialogs, parent, QStringLiteral("予期しないエラーです、ｅｒｒ=") + QString::number(lastError));
+            FileErrors::showText(dialogs, parent,
+                                 QStringLiteral("予期しないエラーです、ｅｒｒ=") + QString::number(lastError));
         return false;
     }
     QString done = QStringLiteral("★コピ－完了★");
@@ -183,5 +187,6 @@ bool StoragePanel::copyEntry(const QString &source, int &lastError)
 
 void StoragePanel::showDestination()
 {
-    m_label->setText(m_copyDestination.isEmpty() ? QStringLiteral("ｺﾋﾟｰ 先をﾏｳｽ 右ｸﾘｯｸで設定してね") : m_copyDestination);
+    m_label->setText(m_copyDestination.isEmpty() ? QStringLiteral("ｺﾋﾟｰ 先をﾏｳｽ 右ｸﾘｯｸで設定してね")
+                                                 : m_copyDestination);
 }

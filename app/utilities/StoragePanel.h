@@ -34,7 +34,6 @@ public:
     void destinationReleased(Qt::MouseButton button);
 
     const QString &copyDestination() const { return m_copyDestination; }
-    const std::vector<QString> &listedPaths() const { return m_paths; }
 
 private:
     void chooseDestination();

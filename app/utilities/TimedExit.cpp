@@ -88,11 +88,13 @@ void TimedExit::setExitTime()
         passwordDialog();
         return;
     }
-    if (m_exitTime.isEmpty())
-        m_exitTime = m_context.platform.clock->now().time().toString(u"hh:mm");
-    const QString shown = exitTimeText().isEmpty() ? m_exitTime : exitTimeText();
+    // The current time is only offered: were it the exit time already, the check would shut the computer down
+    // while the box is still open.
+    QString offered = exitTimeText().isEmpty() ? m_exitTime : exitTimeText();
+    if (offered.isEmpty())
+        offered = m_context.platform.clock->now().time().toString(u"hh:mm");
     m_exitTime = m_context.platform.dialogs->inputBox(&m_host.window(), timePrompt(),
-                                                      QStringLiteral("Windows の終了時間"), shown);
+                                                      QStringLiteral("Windows の終了時間"), offered);
     if (!m_exitTime.isEmpty()) {
         const std::optional<QTime> time = parseExitTime(m_exitTime);
         if (time) {
@@ -143,18 +145,18 @@ void TimedExit::passwordDialog()
 void TimedExit::lock()
 {
     Dialogs &dialogs = *m_context.platform.dialogs;
-    const QString first = dialogs.inputBox(
-        &m_host.window(),
-        passwordPrompt(QStringLiteral("Windows 終了ﾊﾟｽﾜｰﾄﾞ"), QStringLiteral("させたい設定時間の"),
-                       QStringLiteral("ﾊﾟｽﾜｰﾄﾞを設定して下さい。")),
-        QStringLiteral("Windows の終了パスワード"), {}, InputMasking::Masked);
+    const QString first
+        = dialogs.inputBox(&m_host.window(),
+                           passwordPrompt(QStringLiteral("Windows 終了ﾊﾟｽﾜｰﾄﾞ"), QStringLiteral("させたい設定時間の"),
+                                          QStringLiteral("ﾊﾟｽﾜｰﾄﾞを設定して下さい。")),
+                           QStringLiteral("Windows の終了パスワード"), {}, InputMasking::Masked);
     if (first.isEmpty())
         return;
-    const QString second = dialogs.inputBox(
-        &m_host.window(),
-        passwordPrompt(QStringLiteral("Windows 終了ﾊﾟｽﾜｰﾄﾞ確認"), QStringLiteral("させたい設定時間の"),
-                       QStringLiteral("ﾊﾟｽﾜｰﾄﾞを再確認します。")),
-        QStringLiteral("パスワードの再確認"), {}, InputMasking::Masked);
+    const QString second = dialogs.inputBox(&m_host.window(),
+                                            passwordPrompt(QStringLiteral("Windows 終了ﾊﾟｽﾜｰﾄﾞ確認"),
+                                                           QStringLiteral("させたい設定時間の"),
+                                                           QStringLiteral("ﾊﾟｽﾜｰﾄﾞを再確認します。")),
+                                            QStringLiteral("パスワードの再確認"), {}, InputMasking::Masked);
     if (first != second) {
         message(QStringLiteral("パスワードが合いません、解除します。"));
         return;

@@ -29,7 +29,6 @@ public:
 
     const QString &exitTime() const { return m_exitTime; }
     bool locked() const { return !m_password.isEmpty(); }
-    bool exitFired() const { return m_exitFired; }
     // What the exit-time label and the star label after it show.
     QString exitTimeText() const;
     QString markerText() const;

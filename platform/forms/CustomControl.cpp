@@ -409,6 +409,7 @@ void CustomControl::windowDestroyed()
     if (m_font)
         DeleteObject(m_font);
     m_font = 0;
+    m_host.destroyString(std::exchange(m_caption, 0));
     m_window = 0;
 }
 

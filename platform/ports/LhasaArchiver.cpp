@@ -32,7 +32,7 @@ QString unquoted(const QString &text)
     return trimmed;
 }
 
-// "x archive destination". Quotes may group a path; without them the archive is the shortest leading part of the
+// "x archive destination". Quotes may group a path; without them the archive is the longest leading part of the
 // line that names an existing file, so paths with spaces need no quotes.
 CommandLine parse(const QString &line)
 {
@@ -47,7 +47,7 @@ CommandLine parse(const QString &line)
         parsed.destination = close < 0 ? QString() : unquoted(rest.mid(close + 1));
         return parsed;
     }
-    for (qsizetype at = rest.indexOf(u' '); at >= 0; at = rest.indexOf(u' ', at + 1)) {
+    for (qsizetype at = rest.lastIndexOf(u' '); at > 0; at = rest.lastIndexOf(u' ', at - 1)) {
         if (QFileInfo(rest.left(at)).isFile()) {
             parsed.archive = rest.left(at);
             parsed.destination = unquoted(rest.mid(at + 1));
@@ -140,7 +140,8 @@ std::optional<QStringList> safeParts(const LHAFileHeader &header)
         if (!stored->directory.isEmpty() && name.size() > 1 && name.front().isEmpty())
             return std::nullopt;
     } else {
-        raw = splitStored(QByteArray(header.path ? header.path : "") + QByteArray(header.filename ? header.filename : ""));
+        raw = splitStored(QByteArray(header.path ? header.path : "")
+                          + QByteArray(header.filename ? header.filename : ""));
     }
     if (raw.size() > 1 && raw.front().isEmpty())
         return std::nullopt;
@@ -165,7 +166,7 @@ int makeFolders(const QString &base, const QStringList &parts)
         const QByteArray native = QFile::encodeName(path);
         if (::mkdir(native.constData(), 0777) != 0 && errno != EEXIST)
             return errno;
-        struct stat info {};
+        struct stat info { };
         if (::stat(native.constData(), &info) != 0)
             return errno;
         if (!S_ISDIR(info.st_mode))
@@ -218,8 +219,8 @@ ArchiverResult LhasaArchiver::lha(const QString &commandLine)
         result.error = EINVAL;
         return result;
     }
-    QString destination = QDir::cleanPath(
-        parsed.destination.isEmpty() ? QFileInfo(parsed.archive).absolutePath() : parsed.destination);
+    QString destination
+        = QDir::cleanPath(parsed.destination.isEmpty() ? QFileInfo(parsed.archive).absolutePath() : parsed.destination);
     if (destination == u"/")
         destination.clear();
     QByteArray archivePath = QFile::encodeName(parsed.archive);
@@ -242,8 +243,8 @@ ArchiverResult LhasaArchiver::lha(const QString &commandLine)
         ++entries;
         const std::optional<QStringList> parts = safeParts(*header);
         if (!parts || parts->isEmpty() || header->symlink_target) {
-            const QByteArray stored = QByteArray(header->path ? header->path : "")
-                + QByteArray(header->filename ? header->filename : "");
+            const QByteArray stored
+                = QByteArray(header->path ? header->path : "") + QByteArray(header->filename ? header->filename : "");
             result.output += QStringLiteral("skipped: ") + Cp932::decode(stored) + u'\n';
             continue;
         }
@@ -257,8 +258,8 @@ ArchiverResult LhasaArchiver::lha(const QString &commandLine)
         }
         if (error && !result.error)
             result.error = error;
-        result.output += (error ? QStringLiteral("failed: ") : QStringLiteral("extracted: ")) + parts->join(u'/')
-            + u'\n';
+        result.output
+            += (error ? QStringLiteral("failed: ") : QStringLiteral("extracted: ")) + parts->join(u'/') + u'\n';
     }
     // Nothing readable at all: not an LZH archive, or a damaged one.
     if (entries == 0 && !result.error)

@@ -3,7 +3,7 @@
 #include "Archiver.h"
 
 // The archiver over liblhasa. It understands the extract command "x archive destination" (the two paths may hold
-// spaces: the archive is the first part of the line that names an existing file). Every entry gets its output
+// spaces: the archive is the longest leading part of the line that names an existing file). Every entry gets its output
 // path from its stored name read as CP932 bytes; an entry whose name is absolute or climbs out with ".." is
 // skipped, as are stored symbolic links, so nothing is written outside the destination.
 class LhasaArchiver final : public Archiver {

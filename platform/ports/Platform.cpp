@@ -25,6 +25,7 @@ Platform Platform::real()
     platform.clipboard = std::make_unique<DesktopClipboard>();
     platform.archiver = std::make_unique<LhasaArchiver>();
     // A drive or a CUE/BIN image can be named for the CD panel; otherwise the system's default drive plays.
-    platform.cd = std::make_unique<CddaPlayer>(qEnvironmentVariable("TAVISU_CD_DEVICE"), std::make_unique<SdlPcmOutput>());
+    platform.cd
+        = std::make_unique<CddaPlayer>(qEnvironmentVariable("TAVISU_CD_DEVICE"), std::make_unique<SdlPcmOutput>());
     return platform;
 }

@@ -2,8 +2,11 @@
 
 #include "PcmOutput.h"
 
+#include <chrono>
+
 // CD audio through an SDL audio device of its own, so her voices, which go through SoundOut, play over the music
-// instead of cutting it off.
+// instead of cutting it off. SDL's silent dummy driver offers a single device, which her voices may hold: then the
+// music keeps its timing silently, as the voices do there.
 class SdlPcmOutput final : public PcmOutput {
 public:
     SdlPcmOutput() = default;
@@ -19,6 +22,12 @@ public:
     void setPaused(bool paused) override;
 
 private:
+    void consumeSilently();
+
     bool m_audioStarted = false;
     std::uint32_t m_device = 0;
+    bool m_silent = false;
+    bool m_paused = false;
+    std::size_t m_silentQueued = 0;
+    std::chrono::steady_clock::time_point m_consumedUntil;
 };

@@ -160,8 +160,9 @@ private slots:
     void slotsSaveAllPathsThenAllNames()
     {
         Launcher launcher;
-        launcher.writeSettings("[Launch_1]\r\nFILE_2=/usr/bin/calc\r\nNAME_2=CALC.EXE\r\n");
         const auto panel = launcher.start();
+        panel->slot(2)->setPropertyValue(u"Path", QStringLiteral("/usr/bin/calc"));
+        panel->slot(2)->setPropertyValue(u"Caption", QStringLiteral("CALC"));
 
         panel->saveLauncherSlots();
 

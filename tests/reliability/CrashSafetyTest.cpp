@@ -201,7 +201,8 @@ TEST_P(CrashSafety, KilledWhileSavingKeepsOldOrNewContent)
     std::uniform_int_distribution<qint64> killDelay(0, exitLength.count() * 3 / 2 + 5);
     std::map<Found, int> outcomes;
     int leftovers = 0;
-    for (int round = 0; round < rounds && !HasFailure(); ++round) {
+    int round = 0;
+    for (; round < rounds && !HasFailure(); ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         restoreFiles();
         {
@@ -217,7 +218,7 @@ TEST_P(CrashSafety, KilledWhileSavingKeepsOldOrNewContent)
         }
         leftovers += removeLeftovers(home(), GetParam().files);
     }
-    std::cout << rounds << " kills within " << exitLength.count() * 3 / 2 + 5
+    std::cout << round << " kills within " << exitLength.count() * 3 / 2 + 5
               << " ms of SIGTERM: " << outcomes[Found::Before] << " files as before, " << outcomes[Found::Mixed]
               << " partly saved, " << outcomes[Found::After] << " completely saved; " << leftovers
               << " temporary files left behind\n";

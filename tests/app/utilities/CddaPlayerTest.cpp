@@ -56,7 +56,8 @@ protected:
             const double frequency = sector < track2Start ? 440.0 : 660.0;
             for (int frame = 0; frame < samplesPerSector / 2; ++frame) {
                 const int n = sector * samplesPerSector / 2 + frame;
-                const auto value = static_cast<std::int16_t>(9000 * std::sin(2 * std::numbers::pi * frequency * n / 44100));
+                const auto value
+                    = static_cast<std::int16_t>(9000 * std::sin(2 * std::numbers::pi * frequency * n / 44100));
                 m_samples.push_back(value);
                 m_samples.push_back(static_cast<std::int16_t>(-value));
             }

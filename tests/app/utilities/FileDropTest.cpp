@@ -1,5 +1,5 @@
-#include "UtilitiesRig.h"
 #include "app/utilities/FileDrop.h"
+#include "UtilitiesRig.h"
 #include "app/utilities/FileList.h"
 #include "platform/forms/Twips.h"
 #include "platform/text/Cp932.h"
@@ -76,9 +76,11 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<bool>("extract");
         QTest::newRow("one text file") << QStringList { QStringLiteral("memo.txt") } << false;
-        QTest::newRow("an archive last") << QStringList { QStringLiteral("memo.txt"), QStringLiteral("old.LZH") } << true;
+        QTest::newRow("an archive last") << QStringList { QStringLiteral("memo.txt"), QStringLiteral("old.LZH") }
+                                         << true;
         QTest::newRow("lower case archive") << QStringList { QStringLiteral("photos.2024.lzh") } << true;
-        QTest::newRow("an archive first") << QStringList { QStringLiteral("old.lzh"), QStringLiteral("README") } << false;
+        QTest::newRow("an archive first")
+            << QStringList { QStringLiteral("old.lzh"), QStringLiteral("README") } << false;
     }
     void reactionAndActionRow()
     {
@@ -202,11 +204,13 @@ private slots:
         QCOMPARE(int(boxes().size()), 2);
         const MessageBoxCall &prompt = boxes()[1];
         QCOMPARE(prompt.title, QStringLiteral("ファイル移動操作"));
-        QCOMPARE(prompt.style, unsigned(MessageBoxStyle::YesNoCancel | MessageBoxStyle::IconExclamation
-                                        | MessageBoxStyle::DefButton2));
+        QCOMPARE(
+            prompt.style,
+            unsigned(MessageBoxStyle::YesNoCancel | MessageBoxStyle::IconExclamation | MessageBoxStyle::DefButton2));
         QCOMPARE(prompt.text,
-                 QStringLiteral("指定されたファイル はすでに存在しています｡\n\n From : ") + source + QStringLiteral("\n 3ﾊﾞｲﾄ ")
-                     + sourceTime.toString(QStringLiteral("yyyy/MM/dd H:mm:ss")) + QStringLiteral("\n TO : ") + storedPath
+                 QStringLiteral("指定されたファイル はすでに存在しています｡\n\n From : ") + source
+                     + QStringLiteral("\n 3ﾊﾞｲﾄ ") + sourceTime.toString(QStringLiteral("yyyy/MM/dd H:mm:ss"))
+                     + QStringLiteral("\n TO : ") + storedPath
                      + QStringLiteral("\n 3ﾊﾞｲﾄ 2020/05/06 7:08:09\n\n 　上書き　　 パスする　　 すべての転送中止"));
         QCOMPARE(rig->read(storedPath), stored);
         QCOMPARE(QFile::exists(source), sourceLeft);
@@ -270,13 +274,14 @@ private slots:
         QTest::addColumn<QStringList>("voicesAfterBox");
         QTest::addColumn<QString>("message");
         QTest::newRow("extracted") << QStringLiteral("/tmp/展開先") << 0
-                                   << QStringList { QStringLiteral("WAKARI.WAV"), QStringLiteral("OK!.WAV") } << QString();
-        QTest::newRow("archive unreadable") << QStringLiteral("/tmp/展開先") << int(EIO)
-                                            << QStringList { QStringLiteral("WAKARI.WAV") }
-                                            << QStringLiteral("予期しないエラーです、ｅｒｒ=57");
-        QTest::newRow("destination write-protected") << QStringLiteral("/sys/x") << int(EACCES)
-                                                     << QStringList { QStringLiteral("WAKARI.WAV") }
-                                                     << QStringLiteral("ディスクが書き込み禁止です。");
+                                   << QStringList { QStringLiteral("WAKARI.WAV"), QStringLiteral("OK!.WAV") }
+                                   << QString();
+        QTest::newRow("archive unreadable")
+            << QStringLiteral("/tmp/展開先") << int(EIO) << QStringList { QStringLiteral("WAKARI.WAV") }
+            << QStringLiteral("予期しないエラーです、ｅｒｒ=57");
+        QTest::newRow("destination write-protected")
+            << QStringLiteral("/sys/x") << int(EACCES) << QStringList { QStringLiteral("WAKARI.WAV") }
+            << QStringLiteral("ディスクが書き込み禁止です。");
         QTest::newRow("cancelled") << QString() << 0 << QStringList { QStringLiteral("OK!.WAV") } << QString();
     }
     void extractHandsTheCommandLineToTheArchiver()
@@ -298,8 +303,9 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("解凍先ﾃﾞｨﾚｸﾄﾘｰ"));
         QCOMPARE(box.defaultText, rig->file(QStringLiteral("desk/")));
         QCOMPARE(box.prompt,
-                 QStringLiteral("解凍先ﾃﾞｨﾚｸﾄﾘｰの確認\r\n変更をしない場合はそのまま　ＯＫ　してね\r\n\r\n--------------------\r\n"
-                                "ﾌｧｲﾙ = 古い 書庫.LZH\r\n--------------------\r\n\r\n\r\n\r\n圧縮ﾌｧｲﾙの解凍先"));
+                 QStringLiteral(
+                     "解凍先ﾃﾞｨﾚｸﾄﾘｰの確認\r\n変更をしない場合はそのまま　ＯＫ　してね\r\n\r\n--------------------\r\n"
+                     "ﾌｧｲﾙ = 古い 書庫.LZH\r\n--------------------\r\n\r\n\r\n\r\n圧縮ﾌｧｲﾙの解凍先"));
         QCOMPARE(rig->voices(), (Voices { QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV") } + voicesAfterBox));
         const QStringList calls = rig->t.fakes.archiver->calls();
         if (answer.isEmpty()) {
@@ -314,6 +320,27 @@ private slots:
         QVERIFY(rig->hooks.dropWelcome());
     }
 
+    void switchingPanelsCancelsAWaitingDrop()
+    {
+        QVERIFY(rig->drop({ dropped("a.txt") }));
+        rig->click(MainIcon::Peek);
+        QVERIFY(rig->window.width() > MainWindow::clientSize.width());
+
+        rig->click(MainIcon::PanelButton);
+
+        QVERIFY(rig->window.panelShowing(Panel::Accessories));
+        QCOMPARE(rig->window.size(), MainWindow::clientSize);
+        QCOMPARE(rig->utilities.fileList().count(), 0);
+        for (MainIcon icon : { MainIcon::Burn, MainIcon::Keep, MainIcon::Peek, MainIcon::Extract })
+            QVERIFY(rig->window.icon(icon)->y() > rig->window.height());
+        QVERIFY(rig->iconShown(MainIcon::Pocket1));
+        // With no drop waiting, the panel button leaves a widened window alone.
+        rig->click(MainIcon::Composer);
+        const QSize composerOpen = rig->window.size();
+        rig->utilities.cancelDrop();
+        QCOMPARE(rig->window.size(), composerOpen);
+    }
+
     void archiverSetUpWaitsAndSetsTheModes()
     {
         UtilitiesRig fresh(false);
@@ -321,9 +348,9 @@ private slots:
         fresh.t.fakes.archiver->setModes(1, 0, 100);
         fresh.start();
         QCOMPARE(fresh.t.fakes.archiver->calls(),
-                 (QStringList { QStringLiteral("getRunning"), QStringLiteral("getRunning"), QStringLiteral("getRunning"),
-                                QStringLiteral("setBackGroundMode 0"), QStringLiteral("setCursorMode 1"),
-                                QStringLiteral("setCursorInterval 80") }));
+                 (QStringList { QStringLiteral("getRunning"), QStringLiteral("getRunning"),
+                                QStringLiteral("getRunning"), QStringLiteral("setBackGroundMode 0"),
+                                QStringLiteral("setCursorMode 1"), QStringLiteral("setCursorInterval 80") }));
     }
 };
 

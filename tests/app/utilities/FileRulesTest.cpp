@@ -126,16 +126,11 @@ TEST(ExitTimeText, AcceptsHoursMinutesAndSecondsInEitherWidth)
         std::optional<QTime> time;
     };
     const Case cases[] = {
-        { "12:30", QTime(12, 30) },
-        { "9:05", QTime(9, 5) },
-        { "23:59:30", QTime(23, 59, 30) },
-        { "１２：３０", QTime(12, 30) },
-        { " 07:00 ", QTime(7, 0) },
-        { "24:00", std::nullopt },
-        { "12:60", std::nullopt },
-        { "1230", std::nullopt },
-        { "noon", std::nullopt },
-        { "", std::nullopt },
+        { "12:30", QTime(12, 30) },        { "9:05", QTime(9, 5) },
+        { "23:59:30", QTime(23, 59, 30) }, { "１２：３０", QTime(12, 30) },
+        { " 07:00 ", QTime(7, 0) },        { "24:00", std::nullopt },
+        { "12:60", std::nullopt },         { "1230", std::nullopt },
+        { "noon", std::nullopt },          { "", std::nullopt },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -207,13 +202,14 @@ TEST(OverwritePrompt, NamesBothFilesWithSizeAndTime)
     FileOperations::Facts target;
     target.size = 99;
     target.modified = QDateTime(QDate(2023, 12, 31), QTime(23, 59, 0));
-    const QString text = overwritePromptText(QStringLiteral("/home/u/a.txt"), source,
-                                             QStringLiteral("/opt/tavisu/FILE_X/a.txt"), target,
-                                             QStringLiteral(" 　上書き　　 パスする　　 すべての転送中止"));
+    const QString text
+        = overwritePromptText(QStringLiteral("/home/u/a.txt"), source, QStringLiteral("/opt/tavisu/FILE_X/a.txt"),
+                              target, QStringLiteral(" 　上書き　　 パスする　　 すべての転送中止"));
     EXPECT_EQ(text,
-              QStringLiteral("指定されたファイル はすでに存在しています｡\n\n From : /home/u/a.txt\n 1234ﾊﾞｲﾄ 2024/04/01 9:05:07\n"
-                             " TO : /opt/tavisu/FILE_X/a.txt\n 99ﾊﾞｲﾄ 2023/12/31 23:59:00\n\n"
-                             " 　上書き　　 パスする　　 すべての転送中止"));
+              QStringLiteral(
+                  "指定されたファイル はすでに存在しています｡\n\n From : /home/u/a.txt\n 1234ﾊﾞｲﾄ 2024/04/01 9:05:07\n"
+                  " TO : /opt/tavisu/FILE_X/a.txt\n 99ﾊﾞｲﾄ 2023/12/31 23:59:00\n\n"
+                  " 　上書き　　 パスする　　 すべての転送中止"));
 }
 
 class FileOperationsTest : public ::testing::Test {

@@ -1,5 +1,5 @@
-#include "LzhFixture.h"
 #include "platform/ports/LhasaArchiver.h"
+#include "LzhFixture.h"
 #include "platform/text/Cp932.h"
 #include "tests/platform/QtPrinters.h"
 
@@ -57,15 +57,23 @@ TEST_F(LhasaArchiverTest, ExtractsStoredAndCompressedEntriesUnderTheirShiftJisNa
                                     LzhFixture::level0(LzhFixture::Method::Lh5, sjis("十個.DAT"), runs),
                                     LzhFixture::level2(LzhFixture::Method::Directory, {}, sjis("空") + "\xFF", {}),
                                     LzhFixture::level2(LzhFixture::Method::Lh5, sjis("予定表.txt"),
-                                                       sjis("資料") + "\xFF" "2024\xFF", text) }));
+                                                       sjis("資料")
+                                                           + "\xFF"
+                                                             "2024\xFF",
+                                                       text) }));
     const QString destination = path(QStringLiteral("展開 先"));
+    // A file named like the first word of the archive's path does not cut the command line short.
+    QFile decoy(path(QStringLiteral("日本語")));
+    ASSERT_TRUE(decoy.open(QIODevice::WriteOnly));
+    decoy.close();
 
-    const ArchiverResult result = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("日本語 の書庫.lzh")) + u' '
-                                               + destination);
+    const ArchiverResult result
+        = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("日本語 の書庫.lzh")) + u' ' + destination);
 
     EXPECT_EQ(result.error, 0) << result.output.toStdString();
-    EXPECT_EQ(filesBelow(destination), (QStringList { QStringLiteral("ソフト/表.TXT"), QStringLiteral("十個.DAT"),
-                                                      QStringLiteral("資料/2024/予定表.txt") }));
+    EXPECT_EQ(filesBelow(destination),
+              (QStringList { QStringLiteral("ソフト/表.TXT"), QStringLiteral("十個.DAT"),
+                             QStringLiteral("資料/2024/予定表.txt") }));
     EXPECT_EQ(readFile(destination + QStringLiteral("/ソフト/表.TXT")), text);
     EXPECT_EQ(readFile(destination + QStringLiteral("/十個.DAT")), runs);
     EXPECT_EQ(readFile(destination + QStringLiteral("/資料/2024/予定表.txt")), text);
@@ -88,7 +96,8 @@ TEST_F(LhasaArchiverTest, EntriesThatWouldLeaveTheDestinationAreSkipped)
           LzhFixture::level0(LzhFixture::Method::Stored, ".\\fine.txt", "fine") }));
     const QString destination = path(QStringLiteral("inside/out"));
 
-    const ArchiverResult result = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("evil.lzh")) + u' ' + destination);
+    const ArchiverResult result
+        = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("evil.lzh")) + u' ' + destination);
 
     EXPECT_EQ(result.error, 0);
     EXPECT_EQ(filesBelow(directory.path()),
@@ -110,8 +119,8 @@ TEST_F(LhasaArchiverTest, FailuresReportTheSystemError)
         { "no such archive", {}, "out", ENOENT },
         { "not an archive", "just some text, no header at all", "out", EIO },
         { "damaged entry", damaged + QByteArray(1, '\0'), "out", EIO },
-        { "destination under a file", LzhFixture::level0(LzhFixture::Method::Stored, "a.txt", "hi") + QByteArray(1, '\0'),
-          "blocker/out", ENOTDIR },
+        { "destination under a file",
+          LzhFixture::level0(LzhFixture::Method::Stored, "a.txt", "hi") + QByteArray(1, '\0'), "blocker/out", ENOTDIR },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,8 +151,8 @@ TEST_F(LhasaArchiverTest, ADamagedEntryNeverReplacesAGoodFile)
         ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
         existing.write("good");
     }
-    const ArchiverResult result = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("a.lzh")) + u' '
-                                               + path(QStringLiteral("out")));
+    const ArchiverResult result
+        = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("a.lzh")) + u' ' + path(QStringLiteral("out")));
     EXPECT_NE(result.error, 0);
     EXPECT_EQ(readFile(path(QStringLiteral("out/keep.txt"))), "good");
     EXPECT_EQ(filesBelow(path(QStringLiteral("out"))), QStringList { QStringLiteral("keep.txt") });
@@ -153,6 +162,7 @@ TEST_F(LhasaArchiverTest, OnlyTheExtractCommandIsKnown)
 {
     ASSERT_TRUE(LzhFixture::write(path(QStringLiteral("a.lzh")),
                                   { LzhFixture::level0(LzhFixture::Method::Stored, "a.txt", "a") }));
-    EXPECT_EQ(archiver.lha(QStringLiteral("d ") + path(QStringLiteral("a.lzh")) + QStringLiteral(" a.txt")).error, EINVAL);
+    EXPECT_EQ(archiver.lha(QStringLiteral("d ") + path(QStringLiteral("a.lzh")) + QStringLiteral(" a.txt")).error,
+              EINVAL);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("a.lzh"))));
 }

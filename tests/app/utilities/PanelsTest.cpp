@@ -80,7 +80,8 @@ private slots:
         QCOMPARE(rig->voices(), expected);
         QCOMPARE(labelsShown(), shown);
         const int last = systemValues.back();
-        QCOMPARE(captions(), (QStringList { QStringLiteral("S%1%").arg(last), QStringLiteral("G55%"), QStringLiteral("U7%") }));
+        QCOMPARE(captions(),
+                 (QStringList { QStringLiteral("S%1%").arg(last), QStringLiteral("G55%"), QStringLiteral("U7%") }));
         QCOMPARE(rig->t.animation.lowResources(), last <= (tenPercent ? 10 : 20));
         QVERIFY(qobject_cast<QLabel *>(rig->utilities.resourceLabel(0))->styleSheet().contains(QStringLiteral("blue")));
     }
@@ -89,8 +90,9 @@ private slots:
     {
         QTest::addColumn<int>("label");
         QTest::addColumn<Voices>("voices");
-        QTest::newRow("system 45") << 0 << Voices { QStringLiteral("WAV04.WAV"), QStringLiteral("WAV201.WAV"),
-                                                     QStringLiteral("WAV05.WAV"), QStringLiteral("TWAV_X.WAV") };
+        QTest::newRow("system 45") << 0
+                                   << Voices { QStringLiteral("WAV04.WAV"), QStringLiteral("WAV201.WAV"),
+                                               QStringLiteral("WAV05.WAV"), QStringLiteral("TWAV_X.WAV") };
         QTest::newRow("gdi 100") << 1 << Voices { QStringLiteral("WAV202.WAV"), QStringLiteral("TWAV_X.WAV") };
         QTest::newRow("user 7") << 2 << Voices { QStringLiteral("WAV07.WAV"), QStringLiteral("TWAV_X.WAV") };
     }
@@ -121,8 +123,9 @@ private slots:
         QCOMPARE(toggle().text(), QStringLiteral("♪"));
         QTest::mouseClick(&toggle(), Qt::LeftButton);
         QCOMPARE(toggle().text(), QStringLiteral("♯"));
-        QCOMPARE(cd().commands(), (std::vector<CdCommand> { CdCommand::Open, CdCommand::Seek, CdCommand::Stop,
-                                                             CdCommand::Close, CdCommand::Open }));
+        QCOMPARE(cd().commands(),
+                 (std::vector<CdCommand> { CdCommand::Open, CdCommand::Seek, CdCommand::Stop, CdCommand::Close,
+                                           CdCommand::Open }));
     }
 
     void theStopButtonReturnsToTheStartOfTheDisc()
@@ -159,8 +162,8 @@ private slots:
         rig->start();
         cd().setMode(mode);
         rig->hooks.activated();
-        for (CdButton button : { CdButton::Prev, CdButton::Next, CdButton::Play, CdButton::Pause, CdButton::Stop,
-                                 CdButton::Eject })
+        for (CdButton button :
+             { CdButton::Prev, CdButton::Next, CdButton::Play, CdButton::Pause, CdButton::Stop, CdButton::Eject })
             QCOMPARE(control().button(button)->isEnabled(), enabled.contains(button));
     }
 

@@ -1,8 +1,8 @@
+#include "app/utilities/StoragePanel.h"
 #include "UtilitiesRig.h"
 #include "app/utilities/DirectoryChooser.h"
 #include "app/utilities/FileList.h"
 #include "app/utilities/ReleaseLabel.h"
-#include "app/utilities/StoragePanel.h"
 #include "platform/forms/Twips.h"
 
 #include <QComboBox>
@@ -152,7 +152,8 @@ private slots:
                                   << QStringList { QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV") };
         QTest::newRow("replace it") << true << DialogResult::Yes << QByteArray("a.txt")
                                     << QStringList { QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV") };
-        QTest::newRow("pass it") << true << DialogResult::No << QByteArray("older") << QStringList { QStringLiteral("OK!.WAV") };
+        QTest::newRow("pass it") << true << DialogResult::No << QByteArray("older")
+                                 << QStringList { QStringLiteral("OK!.WAV") };
     }
     void copyingToTheDestination()
     {
@@ -181,12 +182,13 @@ private slots:
             QCOMPARE(boxes()[0].style,
                      unsigned(MessageBoxStyle::YesNo | MessageBoxStyle::IconExclamation | MessageBoxStyle::DefButton2));
             QVERIFY(boxes()[0].text.endsWith(QStringLiteral("\n\n 　 上書き 　　 パスする")));
-            QVERIFY(boxes()[0].text.contains(QStringLiteral(" TO : ") + destination + QStringLiteral("a.txt\n 5ﾊﾞｲﾄ ")));
+            QVERIFY(
+                boxes()[0].text.contains(QStringLiteral(" TO : ") + destination + QStringLiteral("a.txt\n 5ﾊﾞｲﾄ ")));
         }
         QVERIFY(QFile::exists(stored(QStringLiteral("a.txt"))));
     }
 
-    void copyingWaitsBetweenFilesAndReportsAWriteProtectedDestination()
+    void copyingShowsEachResultForASecondAndReportsAWriteProtectedDestination()
     {
         store({ QStringLiteral("a.txt"), QStringLiteral("b.txt") });
         setDestination(QStringLiteral("/sys/"));
@@ -209,7 +211,7 @@ private slots:
         setDestination(destination);
         const qint64 before = rig->t.fakes.clock->pausedMilliseconds();
         QTest::mouseClick(&destinationLabel(), Qt::LeftButton);
-        QCOMPARE(rig->t.fakes.clock->pausedMilliseconds() - before, 1000);
+        QCOMPARE(rig->t.fakes.clock->pausedMilliseconds() - before, 2000);
         QCOMPARE(rig->read(destination + QStringLiteral("b.txt")), QByteArray("b.txt"));
     }
 
@@ -228,9 +230,11 @@ private slots:
         QTest::addColumn<QString>("action"); // "cancel", "root", "type <path>", "clear"
         QTest::addColumn<QString>("destination");
         QTest::addColumn<QString>("label");
-        QTest::newRow("cancel keeps the old one") << QStringLiteral("cancel") << QStringLiteral("/old/") << QStringLiteral("/old/");
+        QTest::newRow("cancel keeps the old one")
+            << QStringLiteral("cancel") << QStringLiteral("/old/") << QStringLiteral("/old/");
         QTest::newRow("the root") << QStringLiteral("root") << QStringLiteral("/") << QStringLiteral("/");
-        QTest::newRow("a folder") << QStringLiteral("type /tmp/保存") << QStringLiteral("/tmp/保存/") << QStringLiteral("/tmp/保存/");
+        QTest::newRow("a folder") << QStringLiteral("type /tmp/保存") << QStringLiteral("/tmp/保存/")
+                                  << QStringLiteral("/tmp/保存/");
         QTest::newRow("empty clears it") << QStringLiteral("clear") << QString()
                                          << QStringLiteral("ｺﾋﾟｰ 先をﾏｳｽ 右ｸﾘｯｸで設定してね");
     }

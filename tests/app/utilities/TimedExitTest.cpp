@@ -1,9 +1,11 @@
+#include "app/utilities/TimedExit.h"
 #include "UtilitiesRig.h"
 #include "app/PasswordDigest.h"
 #include "app/utilities/ReleaseLabel.h"
-#include "app/utilities/TimedExit.h"
 
 #include <QLabel>
+
+#include <functional>
 
 using Voices = QStringList;
 
@@ -16,6 +18,30 @@ QString timePrompt()
     return QStringLiteral("Windows 終了時間入力\r\n\r\n\r\n\r\n\r\n\r\n\r\nWindowsを強制終了\r\n強制終了させたい\r\n"
                           "時間を設定して下さい。\r\n時間設定　hh:mm");
 }
+
+// Lets time pass while an input box is open: the scheduler's tick goes on behind a modal box.
+class TickingDialogs final : public Dialogs {
+public:
+    TickingDialogs(Dialogs &inner, std::function<void()> duringInput)
+        : m_inner(inner)
+        , m_duringInput(std::move(duringInput))
+    {
+    }
+    DialogResult messageBox(QWidget *parent, const QString &text, unsigned style, const QString &title) override
+    {
+        return m_inner.messageBox(parent, text, style, title);
+    }
+    QString inputBox(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultText,
+                     InputMasking masking) override
+    {
+        m_duringInput();
+        return m_inner.inputBox(parent, prompt, title, defaultText, masking);
+    }
+
+private:
+    Dialogs &m_inner;
+    std::function<void()> m_duringInput;
+};
 
 } // namespace
 
@@ -78,8 +104,8 @@ private slots:
             << QList<QDateTime> { monday10, monday10.addSecs(60), monday10.addSecs(13 * 3600), tuesday } << 1;
         QTest::newRow("a later time") << QStringLiteral("10:01") << false
                                       << QList<QDateTime> { monday10.addSecs(59), monday10.addSecs(60) } << 1;
-        QTest::newRow("a rejected time never fires") << QStringLiteral("10:0x") << false
-                                                     << QList<QDateTime> { monday10, monday10.addSecs(30) } << 0;
+        QTest::newRow("a rejected time never fires")
+            << QStringLiteral("10:0x") << false << QList<QDateTime> { monday10, monday10.addSecs(30) } << 0;
     }
     void timedExitFiresOnceAMinuteAndReArmsTheNextDay()
     {
@@ -103,15 +129,27 @@ private slots:
         QCOMPARE(rig->t.fakes.session->requests().size(), size_t(powerOffs));
     }
 
+    void theOfferedTimeIsNotTheExitTimeWhileTheBoxIsOpen()
+    {
+        std::unique_ptr<Dialogs> fake = std::move(rig->t.fakes.platform.dialogs);
+        rig->t.fakes.platform.dialogs = std::make_unique<TickingDialogs>(*fake, [this] { tick(); });
+        rig->t.fakes.dialogs->answerNextInputBox(QString());
+        rig->click(MainIcon::Exit, Qt::RightButton);
+        QCOMPARE(rig->t.fakes.dialogs->inputBoxes().back().defaultText, QStringLiteral("10:00"));
+        QCOMPARE(powerOffs(), 0);
+        rig->t.fakes.platform.dialogs = std::move(fake);
+    }
+
     void settingTheExitTime_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("exitTime");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a time") << QStringLiteral("22:30") << QStringLiteral("22:30:00") << QStringLiteral("22:30") << QString();
-        QTest::newRow("full width") << QStringLiteral("７：０５") << QStringLiteral("07:05:00") << QStringLiteral("07:05")
-                                    << QString();
+        QTest::newRow("a time") << QStringLiteral("22:30") << QStringLiteral("22:30:00") << QStringLiteral("22:30")
+                                << QString();
+        QTest::newRow("full width") << QStringLiteral("７：０５") << QStringLiteral("07:05:00")
+                                    << QStringLiteral("07:05") << QString();
         QTest::newRow("cancel clears it") << QString() << QString() << QString() << QString();
         QTest::newRow("not a time") << QStringLiteral("そのうち") << QStringLiteral("そのうち") << QString()
                                     << QStringLiteral("時間の指定方法が正しくありません。");
@@ -157,14 +195,17 @@ private slots:
         QTest::addColumn<QString>("exitTime");
         QTest::addColumn<QString>("message");
         const QString time = QStringLiteral("21:00:00");
-        QTest::newRow("yes cancels the timed exit") << DialogResult::Yes << QStringList() << false << QString() << QString();
+        QTest::newRow("yes cancels the timed exit")
+            << DialogResult::Yes << QStringList() << false << QString() << QString();
         QTest::newRow("cancel changes nothing") << DialogResult::Cancel << QStringList() << false << time << QString();
         QTest::newRow("no and the same password twice locks")
-            << DialogResult::No << QStringList { QStringLiteral("ひみつ"), QStringLiteral("ひみつ") } << true << time << QString();
+            << DialogResult::No << QStringList { QStringLiteral("ひみつ"), QStringLiteral("ひみつ") } << true << time
+            << QString();
         QTest::newRow("two different passwords lock nothing")
             << DialogResult::No << QStringList { QStringLiteral("abc"), QStringLiteral("abd") } << false << time
             << QStringLiteral("パスワードが合いません、解除します。");
-        QTest::newRow("no password given") << DialogResult::No << QStringList { QString() } << false << time << QString();
+        QTest::newRow("no password given")
+            << DialogResult::No << QStringList { QString() } << false << time << QString();
     }
     void theStarCancelsOrLocks()
     {
@@ -183,7 +224,9 @@ private slots:
         clickStar();
 
         const MessageBoxCall &question = dialogs().messageBoxes()[0];
-        QCOMPARE(question.text, QStringLiteral("時限Windows 終了を解除しますか？\nパスワードモードヘ移行しますか？\n\n解除　 　ﾊﾟｽﾜｰﾄﾞﾓｰﾄﾞ"));
+        QCOMPARE(question.text,
+                 QStringLiteral(
+                     "時限Windows 終了を解除しますか？\nパスワードモードヘ移行しますか？\n\n解除　 　ﾊﾟｽﾜｰﾄﾞﾓｰﾄﾞ"));
         QCOMPARE(question.title, QStringLiteral("時限Windows 終了 の確認"));
         QCOMPARE(question.style, unsigned(MessageBoxStyle::YesNoCancel | MessageBoxStyle::IconQuestion));
         QCOMPARE(rig->voices(), (Voices { QStringLiteral("HAIT.WAV"), QStringLiteral("OK!.WAV") }));
@@ -193,13 +236,16 @@ private slots:
         const auto &inputs = dialogs().inputBoxes();
         for (size_t i = 1; i < inputs.size(); ++i) {
             QCOMPARE(inputs[i].masking, InputMasking::Masked);
-            QCOMPARE(inputs[i].title, i == 1 ? QStringLiteral("Windows の終了パスワード") : QStringLiteral("パスワードの再確認"));
+            QCOMPARE(inputs[i].title,
+                     i == 1 ? QStringLiteral("Windows の終了パスワード") : QStringLiteral("パスワードの再確認"));
         }
         if (inputs.size() > 2) {
-            QCOMPARE(inputs[1].prompt, QStringLiteral("Windows 終了ﾊﾟｽﾜｰﾄﾞ\r\n\r\n\r\n\r\n\r\n\r\n\r\nWindowsを強制終了\r\n"
-                                                      "させたい設定時間の\r\nﾊﾟｽﾜｰﾄﾞを設定して下さい。"));
-            QCOMPARE(inputs[2].prompt, QStringLiteral("Windows 終了ﾊﾟｽﾜｰﾄﾞ確認\r\n\r\n\r\n\r\n\r\n\r\n\r\nWindowsを強制終了\r\n"
-                                                      "させたい設定時間の\r\nﾊﾟｽﾜｰﾄﾞを再確認します。"));
+            QCOMPARE(inputs[1].prompt,
+                     QStringLiteral("Windows 終了ﾊﾟｽﾜｰﾄﾞ\r\n\r\n\r\n\r\n\r\n\r\n\r\nWindowsを強制終了\r\n"
+                                    "させたい設定時間の\r\nﾊﾟｽﾜｰﾄﾞを設定して下さい。"));
+            QCOMPARE(inputs[2].prompt,
+                     QStringLiteral("Windows 終了ﾊﾟｽﾜｰﾄﾞ確認\r\n\r\n\r\n\r\n\r\n\r\n\r\nWindowsを強制終了\r\n"
+                                    "させたい設定時間の\r\nﾊﾟｽﾜｰﾄﾞを再確認します。"));
         }
         tick();
         QCOMPARE(marker(), locked ? QStringLiteral("P★") : exitTime.isEmpty() ? QString() : QStringLiteral(" ★"));
@@ -218,9 +264,10 @@ private slots:
         rig->click(MainIcon::Exit, Qt::RightButton);
         QCOMPARE(dialogs().messageBoxes().back().text, QStringLiteral("パスワードが設定してあります。"));
         const size_t boxes = dialogs().messageBoxes().size();
-        QCOMPARE(dialogs().inputBoxes().back().prompt,
-                 QStringLiteral("Windows 終了ﾊﾟｽﾜｰﾄﾞ\r\n\r\n\r\n\r\n\r\n\r\n\r\nWindowsを強制終了\r\n設定時間、解除用の\r\n"
-                                "ﾊﾟｽﾜｰﾄﾞを設定して下さい。"));
+        QCOMPARE(
+            dialogs().inputBoxes().back().prompt,
+            QStringLiteral("Windows 終了ﾊﾟｽﾜｰﾄﾞ\r\n\r\n\r\n\r\n\r\n\r\n\r\nWindowsを強制終了\r\n設定時間、解除用の\r\n"
+                           "ﾊﾟｽﾜｰﾄﾞを設定して下さい。"));
         QCOMPARE(dialogs().inputBoxes().back().masking, InputMasking::Masked);
         QVERIFY(timedExit().locked());
         QCOMPARE(timedExit().exitTime(), QStringLiteral("21:00:00"));
@@ -296,15 +343,15 @@ private slots:
                                    << QStringList { hait, QStringLiteral("OTUTOME.WAV") } << 1;
         QTest::newRow("shut down refused") << MainIcon::Exit << Qt::LeftButton << DialogResult::Yes << false
                                            << QStringList { hait, QStringLiteral("OTUTOME.WAV"), ok } << 1;
-        QTest::newRow("shut down declined") << MainIcon::Exit << Qt::LeftButton << DialogResult::No << true
-                                            << QStringList { hait, ok } << 0;
+        QTest::newRow("shut down declined")
+            << MainIcon::Exit << Qt::LeftButton << DialogResult::No << true << QStringList { hait, ok } << 0;
         QTest::newRow("restart") << MainIcon::Restart << Qt::LeftButton << DialogResult::Yes << true
                                  << QStringList { hait, QStringLiteral("WAKARI.WAV") } << 1;
         QTest::newRow("restart by the right button, refused")
             << MainIcon::Restart << Qt::RightButton << DialogResult::Yes << false
             << QStringList { hait, QStringLiteral("WAKARI.WAV"), ok } << 1;
-        QTest::newRow("restart declined") << MainIcon::Restart << Qt::LeftButton << DialogResult::No << true
-                                          << QStringList { hait, ok } << 0;
+        QTest::newRow("restart declined")
+            << MainIcon::Restart << Qt::LeftButton << DialogResult::No << true << QStringList { hait, ok } << 0;
     }
     void shutDownAndRestartIcons()
     {
@@ -321,9 +368,11 @@ private slots:
 
         const bool shutDown = icon == MainIcon::Exit;
         const MessageBoxCall &box = dialogs().messageBoxes().front();
-        QCOMPARE(box.text, shutDown ? QStringLiteral("Windows を終了してもいいですか？\n")
-                                    : QStringLiteral("Windows をリスタートしてもいいですか？\n"));
-        QCOMPARE(box.title, shutDown ? QStringLiteral("Windows の終了確認") : QStringLiteral("Windows リスタート の確認"));
+        QCOMPARE(box.text,
+                 shutDown ? QStringLiteral("Windows を終了してもいいですか？\n")
+                          : QStringLiteral("Windows をリスタートしてもいいですか？\n"));
+        QCOMPARE(box.title,
+                 shutDown ? QStringLiteral("Windows の終了確認") : QStringLiteral("Windows リスタート の確認"));
         QCOMPARE(box.style, unsigned(MessageBoxStyle::YesNo | MessageBoxStyle::IconQuestion));
         QCOMPARE(rig->voices(), voices);
         QCOMPARE(int(rig->t.fakes.session->requests().size()), requests);

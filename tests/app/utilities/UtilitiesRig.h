@@ -73,10 +73,7 @@ struct UtilitiesRig {
         return true;
     }
 
-    void click(MainIcon icon, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(window.icon(icon), button);
-    }
+    void click(MainIcon icon, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(window.icon(icon), button); }
 
     bool iconShown(MainIcon icon) const { return window.icon(icon)->y() == 96; }
 

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Tavisu against a bare Qt window with the same timers and against small desktop programs, all measured in one
+# run under one private X server: start-up to the first mapped window (median of five starts after a warm-up),
+# resident memory 5 s after start and CPU use over the 30 s after that. Then the settings benchmarks.
+#   bench/peers.sh [BUILD_DIR]        (default build-rel; configured here as a Release build)
+set -euo pipefail
+source_dir=$(realpath "$(dirname "$0")/..")
+build=$(realpath -m "${1:-$source_dir/build-rel}")
+starts=5
+
+if [ -z "${TAVISU_PEERS_INSIDE:-}" ]; then
+    cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build" --target tavisu bare_window map_watch profile_bench settings_bench >/dev/null
+    cmake --build "$build" --target calendar_bench >/dev/null 2>&1 || echo "calendar_bench did not build: left out"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" env TAVISU_PEERS_INSIDE=1 "$0" "$build"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config SDL_AUDIODRIVER=dummy
+mkdir -p "$XDG_CONFIG_HOME"
+home=$work/tavisu/
+cp -a "$build"/program/. "$home"
+export TAVISU_HOME=$home
+
+# Each program starts from the same state every time.
+prepare_tavisu() { rm -f "$home"TAVISUP.INI "$home"TAVISUP.lock; }
+prepare_none() { :; }
+prepare_xpad() {
+    rm -rf "$XDG_CONFIG_HOME"/xpad
+    mkdir -p "$XDG_CONFIG_HOME"/xpad
+    printf 'tray_enabled 0\n' >"$XDG_CONFIG_HOME"/xpad/default-style
+    printf 'width 300\nheight 300\nx 100\ny 100\nhidden 0\ncontent content-1\n' >"$XDG_CONFIG_HOME"/xpad/info-1
+    printf 'Buy milk\n' >"$XDG_CONFIG_HOME"/xpad/content-1
+}
+
+# Nanoseconds each thread has run, as "thread nanoseconds" lines.
+thread_times() {
+    for stat in /proc/"$1"/task/*/schedstat; do
+        printf '%s %s\n' "$(basename "$(dirname "$stat")")" "$(cut -d' ' -f1 "$stat" 2>/dev/null || echo 0)"
+    done
+}
+
+# Percent of one core used between two thread_times samples over the given seconds; threads that started in
+# between count from zero.
+cpu_percent() {
+    awk -v seconds="$3" 'NR == FNR { before[$1] = $2; next } { total += $2 - before[$1] }
+        END { printf "%.3f", total / seconds / 1e7 }' "$1" "$2"
+}
+
+stop() {
+    kill -KILL "$1" 2>/dev/null || true
+    while kill -0 "$1" 2>/dev/null; do sleep 0.01; done
+}
+
+# measure NAME PREPARE COMMAND...: prints "name start-up-ms memory-MB idle-percent".
+measure() {
+    local name=$1 prepare=$2
+    shift 2
+    local times=() memory idle
+    for run in $(seq 0 "$starts"); do
+        "$prepare"
+        local out pid
+        out=$("$build"/bench/map_watch "$@")
+        pid=$(cut -d' ' -f2 <<<"$out")
+        [ "$run" -gt 0 ] && times+=("$(cut -d' ' -f1 <<<"$out")")
+        if [ "$run" = 1 ]; then
+            sleep 5
+            memory=$(awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' /proc/"$pid"/status)
+            thread_times "$pid" >"$work"/before
+            sleep 30
+            thread_times "$pid" >"$work"/after
+            idle=$(cpu_percent "$work"/before "$work"/after 30)
+        fi
+        stop "$pid"
+    done
+    local median
+    median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((starts + 1) / 2))p")
+    echo "$name $median $memory $idle"
+}
+
+{
+    measure Tavisu prepare_tavisu "$home"tavisu
+    measure bare_Qt_window prepare_none "$build"/bench/bare_window
+    measure xclock prepare_none xclock
+    measure oneko prepare_none /usr/games/oneko
+    measure xpad prepare_xpad xpad
+} >"$work"/results
+
+awk '{ start[$1] = $2; memory[$1] = $3; idle[$1] = $4; order[NR] = $1 }
+    END {
+        printf "| %-14s | %13s | %8s | %12s | %8s | %17s | %8s |\n", "program", "start-up (ms)", "× bare", \
+            "memory (MB)", "× xpad", "idle CPU (% core)", "× bare"
+        printf "|%s|%s|%s|%s|%s|%s|%s|\n", "----------------", "---------------", "----------", "--------------", \
+            "----------", "-------------------", "----------"
+        for (i = 1; i <= NR; ++i) {
+            p = order[i]
+            printf "| %-14s | %13.1f | %8.2f | %12.1f | %8.2f | %17.3f | %8s |\n", p, start[p], \
+                start[p] / start["bare_Qt_window"], memory[p], memory[p] / memory["xpad"], idle[p], \
+                idle["bare_Qt_window"] > 0 ? sprintf("%.2f", idle[p] / idle["bare_Qt_window"]) : "-"
+        }
+    }' "$work"/results
+
+for bench in profile_bench settings_bench calendar_bench; do
+    [ -x "$build"/bench/$bench ] || continue
+    echo
+    "$build"/bench/$bench --benchmark_format=console 2>/dev/null | sed -n '/^Benchmark/,$p'
+done
