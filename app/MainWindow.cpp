@@ -305,6 +305,7 @@ void MainWindow::panelSwitch()
 
 void MainWindow::closePanels(PanelVoice voice)
 {
+    abandonPendingDrop();
     if (voice == PanelVoice::Spoken)
         m_context.voice.playVoiceAsync(QStringLiteral("UFUT.WAV"));
     restoreNarrowWidth();
@@ -365,6 +366,7 @@ void MainWindow::menuPicked(MenuItem item)
         characterDoubleClicked();
         return;
     }
+    abandonPendingDrop();
     m_panelIndex = static_cast<int>(item) - static_cast<int>(MenuItem::Accessories);
     panelSwitch();
     m_menu->move(0, Twips::toPixels(menuHiddenTop));
@@ -376,9 +378,17 @@ void MainWindow::panelButtonClicked()
     m_hooks.closeGuide();
     m_menu->move(0, Twips::toPixels(menuHiddenTop));
     m_dragging = false;
-    if (m_panelIndex == panelIndexDropPending)
+    if (m_panelIndex == panelIndexDropPending) {
+        abandonPendingDrop();
         m_panelIndex = 0;
+    }
     panelSwitch();
+}
+
+void MainWindow::abandonPendingDrop()
+{
+    if (m_panelIndex == panelIndexDropPending)
+        m_hooks.dropAbandoned();
 }
 
 void MainWindow::panelButtonRightClicked()

@@ -114,6 +114,7 @@ private:
     void characterDoubleClicked();
     void menuPicked(MenuItem item);
     void panelButtonClicked();
+    void abandonPendingDrop();
     void panelButtonRightClicked();
     void tarotClicked();
     void composerClicked();

@@ -37,4 +37,6 @@ public:
     virtual void fillStorageList() { }
     virtual void filesDropped(const QStringList &paths) { Q_UNUSED(paths) }
     virtual bool dropWelcome() { return true; }
+    // A drop waited for its action when a panel switch or the menu took the window elsewhere.
+    virtual void dropAbandoned() { }
 };

@@ -1,6 +1,8 @@
 #include "Program.h"
 
 #include "MainWindow.h"
+#include "app/utilities/DesktopUtilities.h"
+#include "app/utilities/MainWindowUtilityHost.h"
 #include "ProgramDirectory.h"
 #include "platform/ports/Platform.h"
 #include "calc/CalculatorWindow.h"
@@ -20,11 +22,16 @@ Program::Program(Platform &platform, const QString &programDirectory)
     , m_context { platform, programDirectory, m_settings, m_service, m_voice, m_waiter, m_character, m_animation }
     , m_mainWindow(std::make_unique<MainWindow>(m_context, *this))
     , m_timeServices(std::make_unique<TimeServices>(m_context, *m_mainWindow))
+    , m_utilityHost(std::make_unique<MainWindowUtilityHost>(*m_mainWindow, programDirectory))
+    , m_utilities(std::make_unique<DesktopUtilities>(m_context, *m_utilityHost))
     , m_noteDesk(std::make_unique<NoteDesk>(m_context, m_noteHandOver, *m_mainWindow))
     , m_composer(new NoteComposer(m_context, m_noteHandOver, *m_noteDesk, m_mainWindow.get()))
     , m_schedule(std::make_unique<ScheduleCalendar>(m_context))
 {
     m_mainWindow->addPanelElement(Panel::Accessories, m_composer, NoteComposer::placeInMainWindow);
+    m_utilityHost->install(*m_utilities);
+    // The timed exit is checked first on every tick of the scheduler.
+    m_timeServices->setExitCheck([this] { m_utilities->timedExitTick(); });
     QObject::connect(m_timeServices.get(), &TimeServices::notesOnTopChanged, m_noteDesk.get(),
                      [this] { m_noteDesk->applyNotesOnTop(); });
 }
@@ -39,6 +46,7 @@ void Program::start()
 void Program::loadState()
 {
     m_timeServices->loadState();
+    m_utilities->loadState();
 }
 
 void Program::clearAlarm()
@@ -49,11 +57,13 @@ void Program::clearAlarm()
 void Program::startTimers()
 {
     m_timeServices->start();
+    m_utilities->startResourceTimer();
 }
 
 void Program::saveState()
 {
     m_timeServices->saveState();
+    m_utilities->saveState();
 }
 
 void Program::closeOtherWindows()
@@ -88,6 +98,7 @@ void Program::openNotes()
 
 void Program::activated()
 {
+    m_utilities->activated();
     m_composer->restoreFromHandOver();
 }
 
@@ -136,4 +147,34 @@ void Program::closeGuide()
 {
     if (m_guide)
         m_guide->close();
+}
+
+void Program::prepareArchiver()
+{
+    m_utilities->prepareArchiver();
+}
+
+void Program::setResourceWarningLevel(int percent)
+{
+    m_utilities->setResourceWarningLevel(percent);
+}
+
+void Program::fillStorageList()
+{
+    m_utilities->fillStorageList();
+}
+
+void Program::filesDropped(const QStringList &paths)
+{
+    m_utilities->filesDropped(paths);
+}
+
+bool Program::dropWelcome()
+{
+    return m_utilities->dropWelcome();
+}
+
+void Program::dropAbandoned()
+{
+    m_utilities->cancelDrop();
 }

@@ -13,6 +13,8 @@
 #include <memory>
 
 class CalculatorWindow;
+class DesktopUtilities;
+class MainWindowUtilityHost;
 class GuideWindow;
 class MainWindow;
 class TarotWindow;
@@ -52,6 +54,12 @@ public:
     void openTarot() override;
     void showGuide() override;
     void closeGuide() override;
+    void prepareArchiver() override;
+    void setResourceWarningLevel(int percent) override;
+    void fillStorageList() override;
+    void filesDropped(const QStringList &paths) override;
+    bool dropWelcome() override;
+    void dropAbandoned() override;
 
 private:
     SettingsFile m_settings;
@@ -64,6 +72,8 @@ private:
     std::unique_ptr<MainWindow> m_mainWindow;
     // The subsystems go before the main window they live in.
     std::unique_ptr<TimeServices> m_timeServices;
+    std::unique_ptr<MainWindowUtilityHost> m_utilityHost;
+    std::unique_ptr<DesktopUtilities> m_utilities;
     NoteHandOver m_noteHandOver;
     std::unique_ptr<NoteDesk> m_noteDesk;
     NoteComposer *m_composer = nullptr;

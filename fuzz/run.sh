@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for a number of seconds on its corpus.
-#   fuzz/run.sh [SECONDS] [TARGET...]     (default: 60 seconds, every target)
-# Inputs the fuzzer finds go to BUILD/fuzz/corpus/<target>, crashes to BUILD/fuzz/artifacts/<target>/; the
-# seeds in fuzz/corpus/ stay as they are. BUILD is build-fuzz in the source tree, or $TAVISU_FUZZ_BUILD.
+#   fuzz/run.sh [--fresh] [SECONDS] [TARGET...]     (default: 60 seconds, every target)
+# Inputs the fuzzer finds go to BUILD/fuzz/corpus/<target>, where the next run goes on from them; with --fresh
+# each target starts from its seeds alone and nothing is kept (the short pass of CI). Crashes go to
+# BUILD/fuzz/artifacts/<target>/; the seeds in fuzz/corpus/ stay as they are. BUILD is build-fuzz in the source
+# tree, or $TAVISU_FUZZ_BUILD.
 set -euo pipefail
 source_dir=$(realpath "$(dirname "$0")/..")
 build=${TAVISU_FUZZ_BUILD:-$source_dir/build-fuzz}
+corpora=$build/fuzz/corpus
+if [ "${1:-}" = --fresh ]; then
+    corpora=$(mktemp -d)
+    trap 'rm -rf "$corpora"' EXIT
+    shift
+fi
 seconds=${1:-60}
 shift || true
 targets=("$@")
@@ -17,10 +25,11 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 # The scratch settings files live in memory when it can.
 [ -d /dev/shm ] && export TMPDIR=/dev/shm
-export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+# A smaller quarantine keeps the slow targets well under libFuzzer's memory limit over long runs.
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=64 UBSAN_OPTIONS=print_stacktrace=1
 failed=0
 for target in "${targets[@]}"; do
-    corpus=$build/fuzz/corpus/$target
+    corpus=$corpora/$target
     artifacts=$build/fuzz/artifacts/$target/
     mkdir -p "$corpus" "$artifacts"
     log=$build/fuzz/$target.log
