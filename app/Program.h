@@ -14,6 +14,7 @@
 
 class CalculatorWindow;
 class DesktopUtilities;
+class LauncherPanel;
 class MainWindowUtilityHost;
 class GuideWindow;
 class MainWindow;
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<TimeServices> m_timeServices;
     std::unique_ptr<MainWindowUtilityHost> m_utilityHost;
     std::unique_ptr<DesktopUtilities> m_utilities;
+    std::unique_ptr<LauncherPanel> m_launcher;
     NoteHandOver m_noteHandOver;
     std::unique_ptr<NoteDesk> m_noteDesk;
     NoteComposer *m_composer = nullptr;

@@ -7,8 +7,15 @@
 
 namespace {
 
-enum AboutItem : UINT { OkButton = IDOK, Picture = 100, Title = 1000, Notice = 1001, Credits = 1002, Product = 1003,
-                        VersionNumber = 1004 };
+enum AboutItem : UINT {
+    OkButton = IDOK,
+    Picture = 100,
+    Title = 1000,
+    Notice = 1001,
+    Credits = 1002,
+    Product = 1003,
+    VersionNumber = 1004
+};
 
 constexpr DWORD centredStatic = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_CENTER;
 constexpr DWORD leftStatic = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
@@ -28,8 +35,7 @@ const DLGITEMTEMPLATE aboutItems[] = {
 
 // The dialog "ABOUTDLG", found by the host's modal dialog through the library's resources.
 extern const DLGTEMPLATE aboutDialog {
-    0x90C800C0, 55, 22, 231, 111, Texts::aboutCaption, "System", 8, aboutItems,
-    static_cast<int>(std::size(aboutItems)),
+    0x90C800C0, 55, 22, 231, 111, Texts::aboutCaption, "System", 8, aboutItems, static_cast<int>(std::size(aboutItems)),
 };
 
 HWND openAboutPopup()
@@ -74,8 +80,8 @@ BOOL ABOUTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         GetWindowRect(dialog, &frame);
         const int width = frame.right - frame.left;
         const int height = frame.bottom - frame.top;
-        SetWindowPos(dialog, 0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 3,
-                     0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW);
+        SetWindowPos(dialog, 0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                     (GetSystemMetrics(SM_CYSCREEN) - height) / 3, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW);
         SetDlgItemText(dialog, Title, Texts::libraryTitle);
         SetDlgItemText(dialog, Notice, Texts::noticeLine);
         SetDlgItemText(dialog, Credits, Texts::credits);

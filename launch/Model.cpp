@@ -49,17 +49,8 @@ const PPROPINFO properties[] = {
     standard<PPROPINFO>(9), // Enabled
     standard<PPROPINFO>(11), // MousePointer
     standard<PPROPINFO>(2), // hWnd
-    standard<PPROPINFO>(31),
-    &pathInfo,
-    &styleInfo,
-    &toolTipInfo,
-    &embossInfo,
-    &screenSaverInfo,
-    &focusFlushInfo,
-    &iconStretchInfo,
-    &wavInfo,
-    &aboutInfo,
-    nullptr,
+    standard<PPROPINFO>(31), &pathInfo,        &styleInfo, &toolTipInfo, &embossInfo, &screenSaverInfo,
+    &focusFlushInfo,         &iconStretchInfo, &wavInfo,   &aboutInfo,   nullptr,
 };
 
 const PEVENTINFO events[] = {

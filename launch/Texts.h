@@ -18,10 +18,11 @@ inline constexpr char hostProduct[] = "Tavisu";
 inline constexpr char libraryTitle[] = "Tavisu Launch Button Custom Control";
 inline constexpr char noticeLine[] = "Copyright (C) The Tavisu authors";
 // 絵・プログラム: Tavisu 制作チーム / (empty line) / ご愛用ありがとうございます
-inline constexpr char credits[] = "\x8aG\x81\x45\x83v\x83\x8d\x83O\x83\x89\x83\x80: Tavisu "
-                                  "\x90\xa7\x8d\xec\x83`\x81[\x83\x80\n\n"
-                                  "\x82\xb2\x88\xa4\x97p\x82\xa0\x82\xe8\x82\xaa\x82\xc6\x82\xa4\x82\xb2\x82\xb4\x82\xa2"
-                                  "\x82\xdc\x82\xb7";
+inline constexpr char credits[]
+    = "\x8aG\x81\x45\x83v\x83\x8d\x83O\x83\x89\x83\x80: Tavisu "
+      "\x90\xa7\x8d\xec\x83`\x81[\x83\x80\n\n"
+      "\x82\xb2\x88\xa4\x97p\x82\xa0\x82\xe8\x82\xaa\x82\xc6\x82\xa4\x82\xb2\x82\xb4\x82\xa2"
+      "\x82\xdc\x82\xb7";
 inline constexpr char version[] = "0.82.001";
 
 inline constexpr char helpFile[] = "LAUNCH.HLP";

@@ -21,8 +21,8 @@ void createToolTip(HCTL control, HWND hwnd)
     LibraryState &state = library();
     if (state.TipWindow)
         return;
-    state.TipWindow
-        = CreateWindow("static", "", WS_POPUP | WS_BORDER | SS_CENTER, 0, 0, 0, 0, hwnd, 0, state.ModuleInstance, nullptr);
+    state.TipWindow = CreateWindow("static", "", WS_POPUP | WS_BORDER | SS_CENTER, 0, 0, 0, 0, hwnd, 0,
+                                   state.ModuleInstance, nullptr);
     state.TipOwner = hwnd;
     const HWND tip = state.TipWindow;
     SendMessage(tip, WM_SETFONT, tipFont(), TRUE);

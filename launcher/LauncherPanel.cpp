@@ -32,16 +32,11 @@ QString key(QStringView prefix, int n)
 FormData slotForm(int n)
 {
     return {
-        { QStringLiteral("Width"), 375 },
-        { QStringLiteral("Height"), 375 },
-        { QStringLiteral("Style"), 2 },
-        { QStringLiteral("IconStretch"), true },
-        { QStringLiteral("ToolTip"), true },
-        { QStringLiteral("Emboss"), false },
-        { QStringLiteral("ScreenSaver"), false },
-        { QStringLiteral("FocusFlush"), false },
-        { QStringLiteral("Path"), QString() },
-        { QStringLiteral("Wav"), QString() },
+        { QStringLiteral("Width"), 375 },         { QStringLiteral("Height"), 375 },
+        { QStringLiteral("Style"), 2 },           { QStringLiteral("IconStretch"), true },
+        { QStringLiteral("ToolTip"), true },      { QStringLiteral("Emboss"), false },
+        { QStringLiteral("ScreenSaver"), false }, { QStringLiteral("FocusFlush"), false },
+        { QStringLiteral("Path"), QString() },    { QStringLiteral("Wav"), QString() },
         { QStringLiteral("TabIndex"), 17 + n },
     };
 }
@@ -75,14 +70,14 @@ QString slotCaption(const QString &storedName, const QString &path)
 LauncherPanel::LauncherPanel(AppContext &context, QWidget *mainWindow)
     : m_context(context)
     , m_mainWindow(mainWindow)
-    , m_host(std::make_unique<ControlHost>(context.platform, HostMode::Run,
-                                           context.programDirectory + screenSaverStarter))
+    , m_host(
+          std::make_unique<ControlHost>(context.platform, HostMode::Run, context.programDirectory + screenSaverStarter))
 {
     if (!m_host->loadLibrary(context.programDirectory + libraryName))
         return;
     for (int n = 1; n <= slotCount; ++n) {
-        CustomControl *control = m_host->createControl(buttonClass, mainWindow, QStringLiteral("LaunchBtn") + QString::number(n),
-                                                       slotForm(n));
+        CustomControl *control = m_host->createControl(buttonClass, mainWindow,
+                                                       QStringLiteral("LaunchBtn") + QString::number(n), slotForm(n));
         m_slots[static_cast<size_t>(n - 1)] = control;
         if (!control)
             continue;
@@ -109,7 +104,8 @@ void LauncherPanel::loadLauncherSlots()
 {
     for (int n = 1; n <= slotCount; ++n) {
         if (CustomControl *control = slot(n))
-            control->setPropertyValue(u"Path", m_context.settings.readSettingString(section, key(u"FILE_", n), {}, pathCapacity));
+            control->setPropertyValue(
+                u"Path", m_context.settings.readSettingString(section, key(u"FILE_", n), {}, pathCapacity));
     }
     for (int n = 1; n <= slotCount; ++n) {
         if (CustomControl *control = slot(n)) {
@@ -162,8 +158,8 @@ void LauncherPanel::slotDoubleClicked(int n)
     if (control->propertyValue(u"Path").toString().isEmpty())
         return;
     const DialogResult answer = m_context.platform.dialogs->messageBox(
-        m_mainWindow, QStringLiteral("ランチャー登録を消去しますか？") + u'\n', MessageBoxStyle::YesNo | MessageBoxStyle::IconQuestion,
-        QStringLiteral("プログラム消去確認"));
+        m_mainWindow, QStringLiteral("ランチャー登録を消去しますか？") + u'\n',
+        MessageBoxStyle::YesNo | MessageBoxStyle::IconQuestion, QStringLiteral("プログラム消去確認"));
     if (answer != DialogResult::Yes)
         return;
     control->setPropertyValue(u"Caption", freeSlot.toString());

@@ -22,7 +22,7 @@ export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends \
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format \
-    qt6-base-dev qt6-base-dev-tools libqt6dbus6 libqt6opengl6-dev libgl-dev \
+    qt6-base-dev qt6-base-dev-tools libqt6dbus6 libqt6svg6 libqt6opengl6-dev libgl-dev \
     libsndfile1-dev libsdl2-dev libicu-dev libsodium-dev liblhasa-dev \
     libcdio-dev libcdio-paranoia-dev \
     libgtest-dev libgmock-dev libbenchmark-dev \

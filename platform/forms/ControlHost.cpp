@@ -69,6 +69,8 @@ ControlHost::~ControlHost()
 {
     while (!m_libraries.empty())
         releaseLibrary(m_libraries.back()->path);
+    for (const RegisteredModel &registered : m_models)
+        UnregisterClass(registered.model->className, registered.instance);
     for (const auto &[form, hwnd] : m_forms)
         DestroyWindow(hwnd);
     SetHostEntry(nullptr, nullptr);

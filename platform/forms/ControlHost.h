@@ -69,8 +69,7 @@ private:
         WNDPROC parentProc;
     };
 
-    static intptr_t dispatch(void *context, UINT operation, intptr_t a, intptr_t b, intptr_t c, intptr_t d,
-                             intptr_t e);
+    static intptr_t dispatch(void *context, UINT operation, intptr_t a, intptr_t b, intptr_t c, intptr_t d, intptr_t e);
     HWND formWindow(QWidget *form);
     void destroyControlsOf(HINSTANCE instance);
 

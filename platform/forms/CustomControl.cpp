@@ -37,16 +37,16 @@ struct StandardName {
 };
 
 constexpr StandardName standardProperties[] = {
-    { 0, u"CtlName" },   { 1, u"Index" },     { 2, u"hWnd" },      { 3, u"BackColor" },  { 4, u"ForeColor" },
-    { 5, u"Left" },      { 6, u"Top" },       { 7, u"Width" },     { 8, u"Height" },     { 9, u"Enabled" },
-    { 10, u"Visible" },  { 11, u"MousePointer" }, { 12, u"Caption" }, { 13, u"FontName" }, { 14, u"FontBold" },
-    { 15, u"FontItalic" }, { 16, u"FontStrike" }, { 17, u"FontUnder" }, { 18, u"FontSize" }, { 19, u"TabIndex" },
-    { 20, u"Parent" },   { 21, u"DragMode" }, { 22, u"DragIcon" }, { 24, u"TabStop" },   { 25, u"Tag" },
+    { 0, u"CtlName" },     { 1, u"Index" },         { 2, u"hWnd" },       { 3, u"BackColor" }, { 4, u"ForeColor" },
+    { 5, u"Left" },        { 6, u"Top" },           { 7, u"Width" },      { 8, u"Height" },    { 9, u"Enabled" },
+    { 10, u"Visible" },    { 11, u"MousePointer" }, { 12, u"Caption" },   { 13, u"FontName" }, { 14, u"FontBold" },
+    { 15, u"FontItalic" }, { 16, u"FontStrike" },   { 17, u"FontUnder" }, { 18, u"FontSize" }, { 19, u"TabIndex" },
+    { 20, u"Parent" },     { 21, u"DragMode" },     { 22, u"DragIcon" },  { 24, u"TabStop" },  { 25, u"Tag" },
     { 31, u"HelpId" },
 };
 
-constexpr StandardName standardEvents[] = { { 0, u"Click" }, { 1, u"DblClick" }, { 2, u"DragDrop" },
-                                            { 3, u"DragOver" } };
+constexpr StandardName standardEvents[]
+    = { { 0, u"Click" }, { 1, u"DblClick" }, { 2, u"DragDrop" }, { 3, u"DragOver" } };
 
 int standardEntry(const void *entry)
 {
@@ -154,8 +154,8 @@ int CustomControl::indexOf(QStringView name) const
 {
     for (int index = 0; m_model.properties[index]; ++index) {
         const int number = standardNumber(index);
-        const QString entry = number >= 0 ? nameOf(standardProperties, number)
-                                          : Cp932::decode(m_model.properties[index]->name);
+        const QString entry
+            = number >= 0 ? nameOf(standardProperties, number) : Cp932::decode(m_model.properties[index]->name);
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return index;
     }

@@ -33,8 +33,9 @@ void drawItem(HWND hwnd, HDC hdc, UINT action)
     if (!object)
         return;
     SelectObject(hdc, object->font);
-    DRAWITEMSTRUCT item { ODT_BUTTON, object->id, 0, action, itemState(hwnd, *object), hwnd, hdc,
-                          winRect(object->clientRect()), 0 };
+    DRAWITEMSTRUCT item {
+        ODT_BUTTON, object->id, 0, action, itemState(hwnd, *object), hwnd, hdc, winRect(object->clientRect()), 0
+    };
     SendMessage(GetParent(hwnd), WM_DRAWITEM, object->id, reinterpret_cast<LPARAM>(&item));
 }
 

@@ -49,8 +49,8 @@ QString iconFileInThemes(const QString &name)
     QStringList themes { QStringLiteral("hicolor") };
     if (!QIcon::themeName().isEmpty())
         themes.prepend(QIcon::themeName());
-    static const QStringList sizes { QStringLiteral("32x32"), QStringLiteral("48x48"), QStringLiteral("24x24"),
-                                     QStringLiteral("64x64"), QStringLiteral("128x128"), QStringLiteral("256x256"),
+    static const QStringList sizes { QStringLiteral("32x32"),   QStringLiteral("48x48"),   QStringLiteral("24x24"),
+                                     QStringLiteral("64x64"),   QStringLiteral("128x128"), QStringLiteral("256x256"),
                                      QStringLiteral("scalable") };
     static const QStringList suffixes { QStringLiteral(".png"), QStringLiteral(".svg"), QStringLiteral(".xpm") };
     const QStringList dataDirectories = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
@@ -58,7 +58,8 @@ QString iconFileInThemes(const QString &name)
         for (const QString &data : dataDirectories) {
             for (const QString &size : sizes) {
                 for (const QString &suffix : suffixes) {
-                    const QString file = data + QStringLiteral("/icons/") + theme + u'/' + size + QStringLiteral("/apps/") + name + suffix;
+                    const QString file = data + QStringLiteral("/icons/") + theme + u'/' + size
+                        + QStringLiteral("/apps/") + name + suffix;
                     if (QFileInfo(file).isFile())
                         return file;
                 }

@@ -11,7 +11,8 @@ struct DialogUnits {
     explicit DialogUnits(const QFont &font)
     {
         const QFontMetrics metrics(font);
-        const int alphabet = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        const int alphabet
+            = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
         m_baseX = (alphabet / 26 + 1) / 2;
         m_baseY = metrics.height();
     }
@@ -48,10 +49,10 @@ int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC 
     const HFONT font = handles().add(std::move(fontObject));
 
     const QPoint origin = ownerClientOrigin(owner);
-    const HWND dialog = CreateWindow("dialog", dialogTemplate->caption, dialogTemplate->style & ~WS_VISIBLE,
-                                     origin.x() + units.x(dialogTemplate->x), origin.y() + units.y(dialogTemplate->y),
-                                     units.x(dialogTemplate->cx), units.y(dialogTemplate->cy), owner, 0, instance,
-                                     nullptr);
+    const HWND dialog
+        = CreateWindow("dialog", dialogTemplate->caption, dialogTemplate->style & ~WS_VISIBLE,
+                       origin.x() + units.x(dialogTemplate->x), origin.y() + units.y(dialogTemplate->y),
+                       units.x(dialogTemplate->cx), units.y(dialogTemplate->cy), owner, 0, instance, nullptr);
     if (!dialog) {
         DeleteObject(font);
         return -1;
@@ -61,9 +62,9 @@ int DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC 
     SendMessage(dialog, WM_SETFONT, font, FALSE);
     for (int i = 0; i < dialogTemplate->itemCount; ++i) {
         const DLGITEMTEMPLATE &item = dialogTemplate->items[i];
-        const HWND control = CreateWindow(item.className, item.text, item.style | WS_CHILD, units.x(item.x),
-                                          units.y(item.y), units.x(item.cx), units.y(item.cy), dialog,
-                                          static_cast<HMENU>(item.id), instance, nullptr);
+        const HWND control
+            = CreateWindow(item.className, item.text, item.style | WS_CHILD, units.x(item.x), units.y(item.y),
+                           units.x(item.cx), units.y(item.cy), dialog, static_cast<HMENU>(item.id), instance, nullptr);
         SendMessage(control, WM_SETFONT, font, FALSE);
     }
     SendMessage(dialog, WM_INITDIALOG, 0, param);

@@ -169,7 +169,6 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT *paint)
     const HDC hdc = newContext(hwnd);
     DeviceContext *dc = context(hdc);
     dc->clip = object->updateRegion.isEmpty() ? QRegion(object->clientRect()) : object->updateRegion;
-    dc->fromPaint = true;
     paint->hdc = hdc;
     paint->rcPaint = winRect(dc->clip.boundingRect());
     const bool erase = object->eraseNeeded;

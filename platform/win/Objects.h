@@ -75,7 +75,6 @@ struct DeviceContext final : Object {
     int backgroundMode = OPAQUE;
     QPoint position;
     QRegion clip; // empty: the whole target
-    bool fromPaint = false;
 
     // The picture drawn on, or nullptr when there is none (a foreign window, a memory context without bitmap).
     QImage *target() const;
@@ -150,7 +149,10 @@ private:
 
 HandleTable &handles();
 
-inline WindowObject *windowObject(HWND hwnd) { return handles().find<WindowObject>(hwnd); }
+inline WindowObject *windowObject(HWND hwnd)
+{
+    return handles().find<WindowObject>(hwnd);
+}
 HWND windowOfWidget(const QWidget *widget);
 
 // The program's ports, once the control host has handed them over.

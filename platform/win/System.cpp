@@ -76,8 +76,7 @@ using namespace winlayer;
 
 extern "C" {
 
-int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
-                            LPCSTR fileName)
+int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size, LPCSTR fileName)
 {
     if (!section || !key)
         return 0;
@@ -87,11 +86,6 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
     prepareSystemIni(path);
     const QString value = Profile::readString(path, decode(section), decode(key), decode(defaultValue), size);
     return copyOut(encode(value), buffer, size);
-}
-
-UINT GetWindowsDirectory(LPSTR buffer, UINT size)
-{
-    return static_cast<UINT>(copyOut(encode(windowsDirectory()), buffer, static_cast<int>(size)));
 }
 
 UINT WinExec(LPCSTR commandLine, UINT)
@@ -113,10 +107,8 @@ BOOL sndPlaySound(LPCSTR fileName, UINT flags)
 {
     if (!platform())
         return FALSE;
-    if (!fileName) {
-        platform()->sound->stop();
-        return TRUE;
-    }
+    if (!fileName)
+        return FALSE;
     return platform()->sound->play(decode(fileName), flags & SND_ASYNC ? Playback::Async : Playback::Sync,
                                    flags & SND_NODEFAULT ? MissingFile::Silent : MissingFile::PlayDefault);
 }
@@ -244,11 +236,6 @@ COLORREF GetSysColor(int index)
     default:
         return 0;
     }
-}
-
-void SetRect(RECT *rect, int left, int top, int right, int bottom)
-{
-    *rect = RECT { left, top, right, bottom };
 }
 
 void OffsetRect(RECT *rect, int dx, int dy)

@@ -90,8 +90,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton) {
-            // A second press soon after the first is the double click of a class that asks for them. Qt reports it
-            // as a press followed by a double-click event; the window gets one WM_LBUTTONDBLCLK in its place.
+            // Qt reports the second press of a double click as a press followed by a double-click event. The window
+            // gets one message for the two: WM_LBUTTONDBLCLK when its class asks for double clicks.
             const bool secondPress = m_lastPress
                 && event->timestamp() - m_lastPressTime
                     < static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval())
@@ -100,12 +100,8 @@ protected:
             m_lastPress = !secondPress;
             m_lastPressTime = event->timestamp();
             m_lastPressAt = event->position().toPoint();
-            if (secondPress && wantsDoubleClicks()) {
-                m_doubleClickSent = true;
-                send(WM_LBUTTONDBLCLK, MK_LBUTTON, event);
-                return;
-            }
-            send(WM_LBUTTONDOWN, MK_LBUTTON, event);
+            m_secondPressSent = secondPress;
+            send(secondPress && wantsDoubleClicks() ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, MK_LBUTTON, event);
         } else if (event->button() == Qt::RightButton) {
             send(WM_RBUTTONDOWN, 0, event);
         }
@@ -115,8 +111,8 @@ protected:
     {
         if (event->button() != Qt::LeftButton)
             return;
-        if (m_doubleClickSent) {
-            m_doubleClickSent = false;
+        if (m_secondPressSent) {
+            m_secondPressSent = false;
             return;
         }
         m_lastPress = false;
@@ -230,7 +226,7 @@ private:
     bool m_lastPress = false;
     ulong m_lastPressTime = 0;
     QPoint m_lastPressAt;
-    bool m_doubleClickSent = false;
+    bool m_secondPressSent = false; // the double-click event that follows it adds nothing
 };
 
 } // namespace

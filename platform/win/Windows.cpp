@@ -97,7 +97,8 @@ void fitSurface(WindowObject &object)
     if (!object.widget || object.foreign)
         return;
     const int border = object.border();
-    const QSize client = object.widget->size().shrunkBy(QMargins(border, border, border, border)).expandedTo(QSize(0, 0));
+    const QSize client
+        = object.widget->size().shrunkBy(QMargins(border, border, border, border)).expandedTo(QSize(0, 0));
     if (client == object.surface.size())
         return;
     QImage surface(client, QImage::Format_RGB32);
@@ -136,7 +137,8 @@ void registerPredefinedClasses()
 
 void forgetModuleClasses(HINSTANCE instance)
 {
-    std::erase_if(classes(), [instance](const WindowClass &c) { return !c.predefined && c.info.hInstance == instance; });
+    std::erase_if(classes(),
+                  [instance](const WindowClass &c) { return !c.predefined && c.info.hInstance == instance; });
 }
 
 void destroyAfterWidget(HWND hwnd)
@@ -226,7 +228,7 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
     }
     placeWindow(object, QRect(x, y, width, height));
 
-    CREATESTRUCT create { param, instance, hMenu, hwndParent, height, width, y, x, static_cast<LONG>(style),
+    CREATESTRUCT create { param,      instance, hMenu, hwndParent, height, width, y, x, static_cast<LONG>(style),
                           windowName, className };
     if (!SendMessage(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))
         || SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
@@ -520,11 +522,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND:
         if (!object->classBackground)
             return 0;
-    {
-        const RECT client = winRect(object->clientRect());
-        FillRect(static_cast<HDC>(wParam), &client, object->classBackground);
-        return 1;
-    }
+        {
+            const RECT client = winRect(object->clientRect());
+            FillRect(static_cast<HDC>(wParam), &client, object->classBackground);
+            return 1;
+        }
     case WM_CLOSE:
         DestroyWindow(hwnd);
         return 0;

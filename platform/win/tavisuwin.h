@@ -50,8 +50,14 @@ typedef HANDLE HINSTANCE;
 #define TRUE 1
 
 #ifdef __cplusplus
-inline constexpr WORD LOWORD(intptr_t value) { return static_cast<WORD>(value & 0xFFFF); }
-inline constexpr WORD HIWORD(intptr_t value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
+inline constexpr WORD LOWORD(intptr_t value)
+{
+    return static_cast<WORD>(value & 0xFFFF);
+}
+inline constexpr WORD HIWORD(intptr_t value)
+{
+    return static_cast<WORD>((value >> 16) & 0xFFFF);
+}
 inline constexpr LPARAM MAKELPARAM(unsigned low, unsigned high)
 {
     return static_cast<LPARAM>((low & 0xFFFFu) | ((high & 0xFFFFu) << 16));
@@ -60,15 +66,24 @@ inline constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b)
 {
     return (r & 0xFFu) | ((g & 0xFFu) << 8) | ((b & 0xFFu) << 16);
 }
-inline constexpr BYTE GetRValue(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
-inline constexpr BYTE GetGValue(COLORREF c) { return static_cast<BYTE>((c >> 8) & 0xFF); }
-inline constexpr BYTE GetBValue(COLORREF c) { return static_cast<BYTE>((c >> 16) & 0xFF); }
+inline constexpr BYTE GetRValue(COLORREF c)
+{
+    return static_cast<BYTE>(c & 0xFF);
+}
+inline constexpr BYTE GetGValue(COLORREF c)
+{
+    return static_cast<BYTE>((c >> 8) & 0xFF);
+}
+inline constexpr BYTE GetBValue(COLORREF c)
+{
+    return static_cast<BYTE>((c >> 16) & 0xFF);
+}
 #else
-#define LOWORD(l) ((WORD)((DWORD)(l) & 0xFFFF))
+#define LOWORD(l) ((WORD)((DWORD)(l)&0xFFFF))
 #define HIWORD(l) ((WORD)(((DWORD)(l) >> 16) & 0xFFFF))
 #define MAKELPARAM(low, high) ((LPARAM)(((DWORD)(WORD)(low)) | (((DWORD)(WORD)(high)) << 16)))
 #define RGB(r, g, b) ((COLORREF)(((BYTE)(r)) | (((WORD)(BYTE)(g)) << 8) | (((DWORD)(BYTE)(b)) << 16)))
-#define GetRValue(c) ((BYTE)((c) & 0xFF))
+#define GetRValue(c) ((BYTE)((c)&0xFF))
 #define GetGValue(c) ((BYTE)(((c) >> 8) & 0xFF))
 #define GetBValue(c) ((BYTE)(((c) >> 16) & 0xFF))
 #endif
@@ -96,7 +111,6 @@ typedef BOOL (*DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 /* ---- Messages ---- */
 #define WM_CREATE 0x0001
 #define WM_DESTROY 0x0002
-#define WM_SIZE 0x0005
 #define WM_SETFOCUS 0x0007
 #define WM_KILLFOCUS 0x0008
 #define WM_ENABLE 0x000A
@@ -233,7 +247,6 @@ typedef struct tagCREATESTRUCT {
 #define GWW_ID (-12)
 
 #define SW_HIDE 0
-#define SW_SHOWNORMAL 1
 #define SW_SHOW 5
 
 #define SWP_NOSIZE 0x0001
@@ -295,7 +308,6 @@ TVW_API BOOL GetCursorPos(POINT *point);
 TVW_API int GetSystemMetrics(int index);
 TVW_API COLORREF GetSysColor(int index);
 
-TVW_API void SetRect(RECT *rect, int left, int top, int right, int bottom);
 TVW_API void OffsetRect(RECT *rect, int dx, int dy);
 TVW_API void InflateRect(RECT *rect, int dx, int dy);
 TVW_API BOOL IntersectRect(RECT *result, const RECT *a, const RECT *b);
@@ -431,7 +443,6 @@ TVW_API HGLOBAL GlobalFree(HGLOBAL memory);
 /* A file name without a directory lives in the Windows directory, which is the program's config folder. */
 TVW_API int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size,
                                     LPCSTR fileName);
-TVW_API UINT GetWindowsDirectory(LPSTR buffer, UINT size);
 /* Returns a value above 31 when the program was started. */
 TVW_API UINT WinExec(LPCSTR commandLine, UINT show);
 

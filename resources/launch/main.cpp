@@ -23,9 +23,8 @@ int main(int argc, char **argv)
         return 1;
     }
     using LaunchPictures::Depth;
-    const auto icon = [](QImage (*draw)(Depth)) {
-        return IndexedPictures::iconFile(draw(Depth::Colour), draw(Depth::Monochrome));
-    };
+    const auto icon
+        = [](QImage (*draw)(Depth)) { return IndexedPictures::iconFile(draw(Depth::Colour), draw(Depth::Monochrome)); };
     const std::pair<const char *, QByteArray> files[] = {
         { "ICON100.ICO", icon(LaunchPictures::aboutIcon) },
         { "ICON101.ICO", icon(LaunchPictures::defaultButtonIcon) },

@@ -136,9 +136,10 @@ private slots:
         QTRY_VERIFY(dialogsSeen > 0);
 
         QCOMPARE(dialogsSeen, 1);
-        QCOMPARE(texts, (QStringList { QStringLiteral("バージョン情報"), QStringLiteral("Tavisu Launch Button Custom Control"),
-                                       QStringLiteral("Copyright (C) The Tavisu authors"), QStringLiteral("Tavisu"),
-                                       QStringLiteral("0.82.001"), QStringLiteral("Version") }));
+        QCOMPARE(texts,
+                 (QStringList { QStringLiteral("バージョン情報"), QStringLiteral("Tavisu Launch Button Custom Control"),
+                                QStringLiteral("Copyright (C) The Tavisu authors"), QStringLiteral("Tavisu"),
+                                QStringLiteral("0.82.001"), QStringLiteral("Version") }));
         QCOMPARE(frame.topLeft(), QPoint((1280 - frame.width()) / 2, (1024 - frame.height()) / 3));
         QTRY_VERIFY(shownDialogs().isEmpty());
 
@@ -162,7 +163,8 @@ private slots:
         QFile(helpFile).open(QIODevice::WriteOnly);
         CustomControl *button = fixture.button();
 
-        for (const QString &property : { QStringLiteral("Path"), QStringLiteral("BackColor"), QStringLiteral("Emboss") })
+        for (const QString &property :
+             { QStringLiteral("Path"), QStringLiteral("BackColor"), QStringLiteral("Emboss") })
             button->requestHelp(HelpItem::Property, property);
         button->requestHelp(HelpItem::Event, QStringLiteral("Click"));
 
@@ -237,9 +239,10 @@ private slots:
         if (type == RT_GROUP_ICON) {
             // Two images: 16 colours at 4 bits, and black and white at 1 bit.
             QCOMPARE(littleEndian(bytes, 4, 2), 2u);
-            QCOMPARE(QList<quint32>({ littleEndian(bytes, 6, 1), littleEndian(bytes, 7, 1), littleEndian(bytes, 12, 2),
-                                      littleEndian(bytes, 22, 1), littleEndian(bytes, 23, 1), littleEndian(bytes, 28, 2) }),
-                     QList<quint32>({ 32, 32, 4, 32, 32, 1 }));
+            QCOMPARE(
+                QList<quint32>({ littleEndian(bytes, 6, 1), littleEndian(bytes, 7, 1), littleEndian(bytes, 12, 2),
+                                 littleEndian(bytes, 22, 1), littleEndian(bytes, 23, 1), littleEndian(bytes, 28, 2) }),
+                QList<quint32>({ 32, 32, 4, 32, 32, 1 }));
             return;
         }
         QCOMPARE(bytes.left(2), QByteArray("BM"));

@@ -25,9 +25,10 @@ public:
     }
     bool play(const QString &path, Playback mode, MissingFile missing) override
     {
-        m_journal.entries.append(QStringLiteral("play %1 %2 %3")
-                                     .arg(path, mode == Playback::Async ? QStringLiteral("async") : QStringLiteral("sync"),
-                                          missing == MissingFile::Silent ? QStringLiteral("silent") : QStringLiteral("default")));
+        m_journal.entries.append(
+            QStringLiteral("play %1 %2 %3")
+                .arg(path, mode == Playback::Async ? QStringLiteral("async") : QStringLiteral("sync"),
+                     missing == MissingFile::Silent ? QStringLiteral("silent") : QStringLiteral("default")));
         return true;
     }
     void stop() override { }
@@ -190,8 +191,8 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, path);
         LaunchFixture fixture;
-        CustomControl *button = fixture.button(
-            { { QStringLiteral("Path"), QStringLiteral("/keep/me") }, { QStringLiteral("Caption"), QStringLiteral("kept") } });
+        CustomControl *button = fixture.button({ { QStringLiteral("Path"), QStringLiteral("/keep/me") },
+                                                 { QStringLiteral("Caption"), QStringLiteral("kept") } });
         QStringList dropped;
         for (const QString &file : files)
             dropped.append(fixture.file(file.startsWith(u'*') ? file.mid(1) : file, file.startsWith(u'*')));
@@ -237,7 +238,8 @@ private slots:
         button->setPropertyValue(u"Path", program + QStringLiteral(" MEMO.TXT"));
         QVERIFY(showsColour(LaunchFixture::face(button), qRgb(255, 0, 0)));
 
-        button->setPropertyValue(u"Path", fixture.scratch.filePath(QStringLiteral("elsewhere")) + QStringLiteral(" ") + program);
+        button->setPropertyValue(u"Path",
+                                 fixture.scratch.filePath(QStringLiteral("elsewhere")) + QStringLiteral(" ") + program);
         QVERIFY(!showsColour(LaunchFixture::face(button), qRgb(255, 0, 0)));
     }
 
@@ -246,7 +248,8 @@ private slots:
         LaunchFixture fixture;
         const QString program = fixture.file(QStringLiteral("bin/edit"), true);
         fixture.desktopEntry(QStringLiteral("edit"), program, Qt::red);
-        CustomControl *button = fixture.button({ { QStringLiteral("Style"), 2 }, { QStringLiteral("ScreenSaver"), true } });
+        CustomControl *button
+            = fixture.button({ { QStringLiteral("Style"), 2 }, { QStringLiteral("ScreenSaver"), true } });
         const QImage screenSaver = LaunchFixture::face(button);
 
         button->setPropertyValue(u"Path", program);
@@ -260,13 +263,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("systemIni"); // null: no file yet
         QTest::addColumn<QString>("expected"); // relative to the scratch folder when it starts with "@"; empty: none
-        QTest::newRow("first use makes system.ini with Tavisu's starter") << QByteArray() << QStringLiteral("@starter S");
+        QTest::newRow("first use makes system.ini with Tavisu's starter")
+            << QByteArray() << QStringLiteral("@starter S");
         QTest::newRow("no screen saver configured") << QByteArray("[boot]\r\nshell=progman.exe\r\n") << QString();
         QTest::newRow("configured saver") << QByteArray("[boot]\r\nSCRNSAVE.EXE=/opt/savers/stars.scr\r\n")
                                           << QStringLiteral("/opt/savers/stars.scr S");
         QTest::newRow("empty entry") << QByteArray("[boot]\r\nSCRNSAVE.EXE=\r\n") << QString();
-        QTest::newRow("too long to add S") << QByteArray("[boot]\r\nSCRNSAVE.EXE=/" + QByteArray(254, 'x') + "\r\n")
-                                           << QString();
+        QTest::newRow("too long to add S")
+            << QByteArray("[boot]\r\nSCRNSAVE.EXE=/" + QByteArray(254, 'x') + "\r\n") << QString();
     }
 
     void screenSaverStartsWhatSystemIniNames()
@@ -280,17 +284,19 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(systemIni);
         }
-        CustomControl *button = fixture.button({ { QStringLiteral("ScreenSaver"), true },
-                                                 { QStringLiteral("Path"), QStringLiteral("/usr/bin/true") } });
+        CustomControl *button = fixture.button(
+            { { QStringLiteral("ScreenSaver"), true }, { QStringLiteral("Path"), QStringLiteral("/usr/bin/true") } });
 
         QTest::mouseClick(button->widget(), Qt::LeftButton);
 
-        const QStringList started = expected.isEmpty() ? QStringList()
+        const QStringList started = expected.isEmpty()
+            ? QStringList()
             : QStringList { expected.startsWith(u'@') ? fixture.scratch.filePath(expected.mid(1)) : expected };
         QCOMPARE(fixture.fakes.shell->commandLines(), started);
         if (systemIni.isNull())
-            QCOMPARE(Profile::readString(::systemIni(), QStringLiteral("boot"), QStringLiteral("SCRNSAVE.EXE"), {}, 256),
-                     fixture.scratch.filePath(QStringLiteral("starter")));
+            QCOMPARE(
+                Profile::readString(::systemIni(), QStringLiteral("boot"), QStringLiteral("SCRNSAVE.EXE"), {}, 256),
+                fixture.scratch.filePath(QStringLiteral("starter")));
     }
 };
 

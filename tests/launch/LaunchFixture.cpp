@@ -31,9 +31,13 @@ LaunchFixture::LaunchFixture(HostMode mode)
 CustomControl *LaunchFixture::button(const FormData &saved, QSize size, QPoint place)
 {
     FormData data = saved;
-    data.insert(data.begin(), { { QStringLiteral("Width"), size.width() * 15 }, { QStringLiteral("Height"), size.height() * 15 },
-                                { QStringLiteral("Left"), place.x() * 15 }, { QStringLiteral("Top"), place.y() * 15 } });
-    CustomControl *control = host->createControl(QStringLiteral("LaunchButton"), form.get(), QStringLiteral("LaunchBtn1"), data);
+    data.insert(data.begin(),
+                { { QStringLiteral("Width"), size.width() * 15 },
+                  { QStringLiteral("Height"), size.height() * 15 },
+                  { QStringLiteral("Left"), place.x() * 15 },
+                  { QStringLiteral("Top"), place.y() * 15 } });
+    CustomControl *control
+        = host->createControl(QStringLiteral("LaunchButton"), form.get(), QStringLiteral("LaunchBtn1"), data);
     if (!control)
         qFatal("no LaunchButton");
     return control;

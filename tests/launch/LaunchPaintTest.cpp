@@ -66,8 +66,7 @@ private slots:
         QTest::addColumn<QList<QPoint>>("dark");
         QTest::addColumn<QList<QPoint>>("face");
         // The client area is 98 x 38: the light lines stop where the dark ones begin, one pixel later on row 0.
-        QTest::newRow("raised") << false
-                                << QList<QPoint> { { 0, 0 }, { 96, 0 }, { 95, 1 }, { 0, 36 }, { 1, 35 } }
+        QTest::newRow("raised") << false << QList<QPoint> { { 0, 0 }, { 96, 0 }, { 95, 1 }, { 0, 36 }, { 1, 35 } }
                                 << QList<QPoint> { { 97, 0 }, { 96, 1 }, { 1, 37 }, { 2, 36 }, { 97, 20 }, { 96, 20 } }
                                 << QList<QPoint> { { 50, 2 }, { 2, 20 }, { 95, 20 }, { 50, 35 } };
         QTest::newRow("pushed") << true << QList<QPoint> {}
@@ -82,7 +81,8 @@ private slots:
         QFETCH(QList<QPoint>, dark);
         QFETCH(QList<QPoint>, face);
         LaunchFixture fixture;
-        CustomControl *button = fixture.button({ { QStringLiteral("Style"), 1 }, { QStringLiteral("Caption"), QString() } });
+        CustomControl *button
+            = fixture.button({ { QStringLiteral("Style"), 1 }, { QStringLiteral("Caption"), QString() } });
         if (pushed)
             push(button);
         const QImage drawn = LaunchFixture::face(button);
@@ -116,7 +116,8 @@ private slots:
         QFETCH(bool, pushed);
         QFETCH(QRect, box);
         LaunchFixture fixture;
-        CustomControl *button = fixture.button({ { QStringLiteral("Style"), 2 }, { QStringLiteral("IconStretch"), stretch } }, size);
+        CustomControl *button
+            = fixture.button({ { QStringLiteral("Style"), 2 }, { QStringLiteral("IconStretch"), stretch } }, size);
         if (pushed)
             push(button);
 
@@ -145,13 +146,14 @@ private slots:
         LaunchFixture fixture;
         fixture.form->setFont(crispFont(14));
         CustomControl *button = fixture.button(
-            { { QStringLiteral("Style"), style }, { QStringLiteral("Caption"), QStringLiteral("IIII") } }, QSize(160, 40));
+            { { QStringLiteral("Style"), style }, { QStringLiteral("Caption"), QStringLiteral("IIII") } },
+            QSize(160, 40));
         if (pushed)
             push(button);
         const QImage drawn = LaunchFixture::face(button);
 
-        const QRect text = drawnInside(drawn.copy(left - 2, 0, drawn.width() - left + 2, drawn.height()))
-                               .translated(left - 2, 0);
+        const QRect text
+            = drawnInside(drawn.copy(left - 2, 0, drawn.width() - left + 2, drawn.height())).translated(left - 2, 0);
         QVERIFY2(text.left() >= left && text.left() <= left + 3, qPrintable(QString::number(text.left())));
         const int middle = pushed ? 20 : 19; // of the caption rectangle: top 2 (4 when pushed) to 36
         QVERIFY2(std::abs(text.center().y() - middle) <= 4, qPrintable(QString::number(text.center().y())));
@@ -169,8 +171,8 @@ private slots:
                                << QList<int> { COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT };
         QTest::newRow("embossed") << true << true << QList<int> { COLOR_BTNTEXT, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT }
                                   << QList<int> {};
-        QTest::newRow("disabled is engraved") << false << false << QList<int> { COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT }
-                                              << QList<int> { COLOR_BTNTEXT };
+        QTest::newRow("disabled is engraved")
+            << false << false << QList<int> { COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT } << QList<int> { COLOR_BTNTEXT };
     }
 
     void captionIsEmbossedOrEngraved()
@@ -181,8 +183,10 @@ private slots:
         QFETCH(QList<int>, absent);
         LaunchFixture fixture;
         fixture.form->setFont(crispFont(16, QFont::Bold));
-        CustomControl *button = fixture.button({ { QStringLiteral("Style"), 1 }, { QStringLiteral("Caption"), QStringLiteral("HHH") },
-                                                 { QStringLiteral("Emboss"), emboss }, { QStringLiteral("Enabled"), enabled } },
+        CustomControl *button = fixture.button({ { QStringLiteral("Style"), 1 },
+                                                 { QStringLiteral("Caption"), QStringLiteral("HHH") },
+                                                 { QStringLiteral("Emboss"), emboss },
+                                                 { QStringLiteral("Enabled"), enabled } },
                                                QSize(120, 40));
         const QImage drawn = LaunchFixture::face(button);
 
@@ -196,7 +200,8 @@ private slots:
     void focusDrawsTwoDottedFramesAndFlashInverts()
     {
         LaunchFixture fixture;
-        CustomControl *button = fixture.button({ { QStringLiteral("Style"), 1 }, { QStringLiteral("Caption"), QString() },
+        CustomControl *button = fixture.button({ { QStringLiteral("Style"), 1 },
+                                                 { QStringLiteral("Caption"), QString() },
                                                  { QStringLiteral("FocusFlush"), true } });
         const QImage unfocused = LaunchFixture::face(button);
 
@@ -209,13 +214,15 @@ private slots:
         QCOMPARE(focused.pixel(50, 20), unfocused.pixel(50, 20));
 
         // Half a second later the face inside three pixels turns over.
-        QTRY_VERIFY_WITH_TIMEOUT(LaunchFixture::face(button).pixel(50, 20) == (~unfocused.pixel(50, 20) | 0xFF000000u), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(LaunchFixture::face(button).pixel(50, 20) == (~unfocused.pixel(50, 20) | 0xFF000000u),
+                                 2000);
     }
 
     void facesWithoutFocusFlushDoNotFlash()
     {
         LaunchFixture fixture;
-        CustomControl *button = fixture.button({ { QStringLiteral("Style"), 1 }, { QStringLiteral("Caption"), QString() },
+        CustomControl *button = fixture.button({ { QStringLiteral("Style"), 1 },
+                                                 { QStringLiteral("Caption"), QString() },
                                                  { QStringLiteral("FocusFlush"), false } });
         button->widget()->setFocus();
         QTRY_VERIFY(button->widget()->hasFocus());

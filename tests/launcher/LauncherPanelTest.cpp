@@ -120,9 +120,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("program name loses .EXE") << QStringLiteral("CALC.EXE") << QStringLiteral("/x/calc") << QStringLiteral("CALC");
-        QTest::newRow("lower-case extension stays") << QStringLiteral("CALC.exe") << QStringLiteral("/x/calc")
-                                                    << QStringLiteral("CALC.exe");
+        QTest::newRow("program name loses .EXE")
+            << QStringLiteral("CALC.EXE") << QStringLiteral("/x/calc") << QStringLiteral("CALC");
+        QTest::newRow("lower-case extension stays")
+            << QStringLiteral("CALC.exe") << QStringLiteral("/x/calc") << QStringLiteral("CALC.exe");
         QTest::newRow("just EXE") << QStringLiteral("EXE") << QStringLiteral("/x/calc") << QStringLiteral("EXE");
         QTest::newRow("four characters") << QStringLiteral(".EXE") << QStringLiteral("/x/calc") << QString();
         QTest::newRow("other names stay") << QStringLiteral("viewer.desktop") << QStringLiteral("/x/viewer.desktop")
@@ -144,7 +145,8 @@ private slots:
         Launcher launcher;
         const QByteArray longPath = "/opt/" + QByteArray(60, 'p') + "/run";
         launcher.writeSettings("[Launch_1]\r\nFILE_1=/usr/bin/calc\r\nNAME_1=CALC.EXE\r\nFILE_2=/usr/bin/edit\r\n"
-                               "NAME_3=NOTEPAD.EXE\r\nFILE_4=" + longPath + "\r\nNAME_4=run\r\n");
+                               "NAME_3=NOTEPAD.EXE\r\nFILE_4="
+                               + longPath + "\r\nNAME_4=run\r\n");
         const auto panel = launcher.start();
 
         QCOMPARE(path(*panel, 1), QStringLiteral("/usr/bin/calc"));
@@ -174,10 +176,11 @@ private slots:
             if (line.contains('='))
                 keys.append(QString::fromLatin1(line.left(line.indexOf('='))));
         }
-        QCOMPARE(keys, (QStringList { QStringLiteral("FILE_1"), QStringLiteral("FILE_2"), QStringLiteral("FILE_3"),
-                                      QStringLiteral("FILE_4"), QStringLiteral("FILE_5"), QStringLiteral("NAME_1"),
-                                      QStringLiteral("NAME_2"), QStringLiteral("NAME_3"), QStringLiteral("NAME_4"),
-                                      QStringLiteral("NAME_5") }));
+        QCOMPARE(keys,
+                 (QStringList { QStringLiteral("FILE_1"), QStringLiteral("FILE_2"), QStringLiteral("FILE_3"),
+                                QStringLiteral("FILE_4"), QStringLiteral("FILE_5"), QStringLiteral("NAME_1"),
+                                QStringLiteral("NAME_2"), QStringLiteral("NAME_3"), QStringLiteral("NAME_4"),
+                                QStringLiteral("NAME_5") }));
         const auto stored = [&](const char *key) {
             return Profile::readString(file.fileName(), QStringLiteral("Launch_1"), QString::fromLatin1(key), {}, 50);
         };
@@ -202,7 +205,8 @@ private slots:
         QVERIFY(started->started.empty());
 
         QTest::mouseClick(panel->slot(2)->widget(), Qt::LeftButton);
-        QCOMPARE(launcher.test.playedVoices(), (QStringList { QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV") }));
+        QCOMPARE(launcher.test.playedVoices(),
+                 (QStringList { QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV") }));
         QCOMPARE(started->started.size(), size_t(1));
         QCOMPARE(started->started[0].first, QStringLiteral("/usr/bin/calc -x"));
         QCOMPARE(started->started[0].second, size_t(2));
