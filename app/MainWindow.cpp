@@ -61,8 +61,8 @@ const IconPlace iconPlaces[] = {
     { MainIcon::Restart, &ResourceNames::restartIcon, Panel::Management, { 80, 96 } },
 };
 
-const ResourceNames::Picture *const actionRowPictures[] = { &ResourceNames::keepIcon, &ResourceNames::peekIcon,
-    &ResourceNames::extractIcon };
+const ResourceNames::Picture *const actionRowPictures[]
+    = { &ResourceNames::keepIcon, &ResourceNames::peekIcon, &ResourceNames::extractIcon };
 
 constexpr MainIcon pocketIcons[ClipboardPockets::count] = { MainIcon::Pocket1, MainIcon::Pocket2, MainIcon::Pocket3 };
 
@@ -106,9 +106,8 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildIcons()
 {
-    const auto picture = [this](const ResourceNames::Picture &p) {
-        return QPixmap(m_context.programDirectory + p.name());
-    };
+    const auto picture
+        = [this](const ResourceNames::Picture &p) { return QPixmap(m_context.programDirectory + p.name()); };
     auto *panelButton = new IconButton(picture(ResourceNames::panelButton), this);
     panelButton->move(panelButtonAt);
     m_icons[static_cast<size_t>(MainIcon::PanelButton)] = panelButton;
@@ -150,9 +149,8 @@ void MainWindow::start()
     m_context.animation.start();
     m_hooks.clearAlarm();
     m_picture->setDropAcceptor([this] { return m_hooks.dropWelcome(); });
-    connect(m_picture, &CharacterPicture::filesDropped, this, [this](const QStringList &paths) {
-        m_hooks.filesDropped(paths);
-    });
+    connect(m_picture, &CharacterPicture::filesDropped, this,
+            [this](const QStringList &paths) { m_hooks.filesDropped(paths); });
     m_hooks.prepareArchiver();
     placeAtStart();
     closePanels(PanelVoice::Silent);
@@ -210,8 +208,9 @@ void MainWindow::refreshMinimizedCaption()
         return;
     SystemProbe &probe = *m_context.platform.probe;
     const QString time = m_context.platform.clock->now().time().toString(u"hh:mm:ss").left(5);
-    setWindowTitle(QStringLiteral("時間") + time + QStringLiteral("分 ") + QStringLiteral("S_") + QString::number(probe.freeResources(Resource::System)) + QStringLiteral("%")
-                   + QStringLiteral(":") + QStringLiteral("U_") + QString::number(probe.freeResources(Resource::User)) + QStringLiteral("%"));
+    setWindowTitle(QStringLiteral("時間") + time + QStringLiteral("分 ") + QStringLiteral("S_")
+                   + QString::number(probe.freeResources(Resource::System)) + QStringLiteral("%") + QStringLiteral(":")
+                   + QStringLiteral("U_") + QString::number(probe.freeResources(Resource::User)) + QStringLiteral("%"));
 }
 
 void MainWindow::addPanelElement(Panel panel, QWidget *element, QPoint shownAt)

@@ -4,11 +4,11 @@
 #include "Character.h"
 #include "CharacterAnimation.h"
 #include "MainWindowHooks.h"
-#include "notes/NoteHandOver.h"
 #include "ServiceSettings.h"
 #include "SettingsFile.h"
 #include "Voice.h"
 #include "Waiter.h"
+#include "notes/NoteHandOver.h"
 
 #include <memory>
 

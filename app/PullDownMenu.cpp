@@ -15,9 +15,8 @@ struct MenuRow {
 };
 
 constexpr MenuRow menuRows[] = {
-    { 0, 550, MenuItem::Cancel, 2 },         { 550, 800, MenuItem::Accessories, 20 },
-    { 800, 1050, MenuItem::Launcher, 38 },   { 1050, 1350, MenuItem::Cd, 56 },
-    { 1350, 1650, MenuItem::Storage, 74 },   { 1650, 2000, MenuItem::Management, 92 },
+    { 0, 550, MenuItem::Cancel, 2 },  { 550, 800, MenuItem::Accessories, 20 }, { 800, 1050, MenuItem::Launcher, 38 },
+    { 1050, 1350, MenuItem::Cd, 56 }, { 1350, 1650, MenuItem::Storage, 74 },   { 1650, 2000, MenuItem::Management, 92 },
 };
 
 // The cancel row lights up only in its lower part, next to the first item.

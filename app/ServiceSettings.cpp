@@ -12,13 +12,11 @@ constexpr IntSetting flagSettings[serviceFlagCount] = {
     { u"SETDATA", u"SET_3", 1 }, { u"SETDATA", u"SET_4", 0 },
 };
 
-
 constexpr StringSetting characterNameSetting { u"NAME_NAME", u"NAME", u"Tavisu" };
 constexpr QStringView tableSection = u"pach";
 
 // A field of a timed table: its number in the key, its member and its default text.
-template<typename Entry>
-struct TableField {
+template<typename Entry> struct TableField {
     int field;
     QString Entry::*member;
     QStringView defaultValue;

@@ -47,7 +47,6 @@ enum class ServiceFlag {
 };
 inline constexpr size_t serviceFlagCount = 14;
 
-
 // The program-wide options of the time services and a few other behaviours, with the three timed tables.
 // One object lives for the whole run; windows read its members at the moment of use.
 class ServiceSettings {

@@ -30,7 +30,7 @@ TerminationSignals::TerminationSignals(QObject *parent)
         [[maybe_unused]] const ssize_t got = ::read(signalSockets[1], &byte, 1);
         emit received();
     });
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = forwardSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -1,10 +1,10 @@
 #include "NoteStore.h"
 
 #include "BellTime.h"
-#include "platform/text/TextFile.h"
 #include "app/SettingsFile.h"
 #include "platform/ports/FileLookup.h"
 #include "platform/profile/Profile.h"
+#include "platform/text/TextFile.h"
 
 namespace {
 

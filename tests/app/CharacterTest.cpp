@@ -60,11 +60,11 @@ TEST_P(SayNumberTest, SpeaksTensThenUnits)
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, SayNumberTest,
-    ::testing::Values(Spoken { 0, { QStringLiteral("WAV00.WAV") } }, Spoken { 10, { QStringLiteral("WAV201.WAV") } },
-                      Spoken { 35, { QStringLiteral("WAV03.WAV"), QStringLiteral("WAV201.WAV"), QStringLiteral("WAV05.WAV") } },
-                      Spoken { 99, { QStringLiteral("WAV09.WAV"), QStringLiteral("WAV201.WAV"), QStringLiteral("WAV09.WAV") } },
-                      Spoken { 7, { QStringLiteral("WAV07.WAV") } },
-                      Spoken { 100, { QStringLiteral("WAV202.WAV") } }));
+    ::testing::Values(
+        Spoken { 0, { QStringLiteral("WAV00.WAV") } }, Spoken { 10, { QStringLiteral("WAV201.WAV") } },
+        Spoken { 35, { QStringLiteral("WAV03.WAV"), QStringLiteral("WAV201.WAV"), QStringLiteral("WAV05.WAV") } },
+        Spoken { 99, { QStringLiteral("WAV09.WAV"), QStringLiteral("WAV201.WAV"), QStringLiteral("WAV09.WAV") } },
+        Spoken { 7, { QStringLiteral("WAV07.WAV") } }, Spoken { 100, { QStringLiteral("WAV202.WAV") } }));
 
 TEST_F(CharacterTest, WaitLetsTimePassAndANestedWaitReturnsAtOnce)
 {

@@ -1,6 +1,6 @@
+#include "app/MainWindow.h"
 #include "app/CharacterPicture.h"
 #include "app/IconButton.h"
-#include "app/MainWindow.h"
 #include "app/MainWindowHooks.h"
 #include "app/PullDownMenu.h"
 #include "platform/forms/Twips.h"
@@ -126,8 +126,9 @@ private slots:
         window->start();
         QCOMPARE(t->playedVoices(), (QStringList { QStringLiteral("UFUT.WAV"), QStringLiteral("OHISASI.WAV") }));
         QCOMPARE(cells, (std::vector<int> { 1, 8, 20, 0 }));
-        QCOMPARE(hooks->calls, (QStringList { QStringLiteral("loadState"), QStringLiteral("openNotes"),
-                                   QStringLiteral("showTodayNoticeAtStart") }));
+        QCOMPARE(hooks->calls,
+                 (QStringList { QStringLiteral("loadState"), QStringLiteral("openNotes"),
+                                QStringLiteral("showTodayNoticeAtStart") }));
         QVERIFY(t->animation.idleTimer().isActive());
         QVERIFY(t->fakes.clock->pausedMilliseconds() >= 3000);
     }

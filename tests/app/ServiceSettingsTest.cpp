@@ -62,9 +62,9 @@ TEST_F(ServiceSettingsTest, TableKeysJoinFieldAndEntry)
 TEST_F(ServiceSettingsTest, SaveWritesEveryKeyInOrder)
 {
     settings.saveServiceSettings(file);
-    QStringList expected { QStringLiteral("TS1"), QStringLiteral("TS2"), QStringLiteral("TS3"),
-        QStringLiteral("TS4"), QStringLiteral("TS7"), QStringLiteral("TS8"), QStringLiteral("TS9"),
-        QStringLiteral("TS10"), QStringLiteral("TS12"), QStringLiteral("TS14") };
+    QStringList expected { QStringLiteral("TS1"),  QStringLiteral("TS2"), QStringLiteral("TS3"), QStringLiteral("TS4"),
+                           QStringLiteral("TS7"),  QStringLiteral("TS8"), QStringLiteral("TS9"), QStringLiteral("TS10"),
+                           QStringLiteral("TS12"), QStringLiteral("TS14") };
     // Sections are kept together in the file, so the order shows within each section.
     const auto tableKeys = [](const QString &table, int fields) {
         QStringList keys;
@@ -76,9 +76,9 @@ TEST_F(ServiceSettingsTest, SaveWritesEveryKeyInOrder)
     };
     expected << tableKeys(QStringLiteral("TC1"), 2) << tableKeys(QStringLiteral("TC2"), 4)
              << tableKeys(QStringLiteral("TC3"), 4);
-    expected << QStringLiteral("SET_1") << QStringLiteral("SET_2") << QStringLiteral("SET_3")
-             << QStringLiteral("SET_4") << QStringLiteral("FILE_WAV1") << QStringLiteral("FILE_WAV2")
-             << QStringLiteral("FILE_WAV3") << QStringLiteral("FILE_WAV4") << QStringLiteral("NAME");
+    expected << QStringLiteral("SET_1") << QStringLiteral("SET_2") << QStringLiteral("SET_3") << QStringLiteral("SET_4")
+             << QStringLiteral("FILE_WAV1") << QStringLiteral("FILE_WAV2") << QStringLiteral("FILE_WAV3")
+             << QStringLiteral("FILE_WAV4") << QStringLiteral("NAME");
     EXPECT_EQ(writtenKeys(), expected);
 }
 
@@ -89,10 +89,10 @@ TEST_F(ServiceSettingsTest, RoundTripKeepsEveryValue)
     settings.setCharacterName(QStringLiteral("たびす"));
     const QString longPath = directory.path() + QString(200, u'a') + QStringLiteral("/ベル.WAV");
     settings.setAlarmSound(longPath);
-    settings.TC2()[19] = { QStringLiteral("1"), QStringLiteral("08:05"), QStringLiteral("会議の時間です"),
-        QStringLiteral("3") };
-    settings.TC3()[0] = { QStringLiteral("1"), QStringLiteral("2026-12-24"), QStringLiteral("19:00"),
-        QStringLiteral("ケーキ") };
+    settings.TC2()[19]
+        = { QStringLiteral("1"), QStringLiteral("08:05"), QStringLiteral("会議の時間です"), QStringLiteral("3") };
+    settings.TC3()[0]
+        = { QStringLiteral("1"), QStringLiteral("2026-12-24"), QStringLiteral("19:00"), QStringLiteral("ケーキ") };
     settings.saveServiceSettings(file);
 
     ServiceSettings loaded(directory.path());

@@ -1,8 +1,8 @@
 #include "notes/NoteStore.h"
-#include "app/SettingsFile.h"
 #include "app/PasswordDigest.h"
-#include "platform/text/TextFile.h"
+#include "app/SettingsFile.h"
 #include "platform/profile/Profile.h"
+#include "platform/text/TextFile.h"
 #include "tests/platform/QtPrinters.h"
 #include "tests/support/TempProgramDir.h"
 

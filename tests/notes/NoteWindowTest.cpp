@@ -1,8 +1,8 @@
 #include "NoteDeskFixture.h"
 
+#include "app/PasswordDigest.h"
 #include "app/ServiceSettings.h"
 #include "notes/BellActions.h"
-#include "app/PasswordDigest.h"
 #include "notes/PictureButton.h"
 
 #include <QLabel>
