@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QSize>
-#include <QString>
+#include "resources/ResourceNames.h"
 
 #include <array>
 
@@ -9,12 +8,7 @@
 // names and sizes, read by the generator and by the windows that show them.
 namespace NotePictureNames {
 
-struct Picture {
-    const char16_t *fileName;
-    QSize size;
-
-    QString name() const { return QString::fromUtf16(fileName); }
-};
+using Picture = ResourceNames::Picture;
 
 inline constexpr QSize tabSize { 18, 18 };
 inline constexpr QSize composerButtonSize { 20, 20 };

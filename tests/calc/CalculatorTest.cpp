@@ -1,4 +1,5 @@
 #include "calc/Calculator.h"
+#include "TypedKeys.h"
 #include "tests/platform/QtPrinters.h"
 
 #include <QStringList>
@@ -16,34 +17,6 @@ struct Recorder : CalculatorOutput {
     void say(const QString &voice) override { voices << voice; }
     void warnDivisionByZero() override { ++divisionWarnings; }
 };
-
-// Keys written as they are typed: digits, ".", "%", "+", "-", "X", "/", "=", "C" (clear all), "E" (clear entry).
-CalculatorKey keyOf(QChar c)
-{
-    using Kind = CalculatorKey::Kind;
-    if (c.isDigit())
-        return CalculatorKey::digitKey(c.digitValue());
-    switch (c.unicode()) {
-    case u'.':
-        return CalculatorKey::of(Kind::Decimal);
-    case u'%':
-        return CalculatorKey::of(Kind::Percent);
-    case u'C':
-        return CalculatorKey::of(Kind::Clear);
-    case u'E':
-        return CalculatorKey::of(Kind::ClearEntry);
-    case u'+':
-        return CalculatorKey::operatorKey(Operator::Add);
-    case u'-':
-        return CalculatorKey::operatorKey(Operator::Subtract);
-    case u'X':
-        return CalculatorKey::operatorKey(Operator::Multiply);
-    case u'/':
-        return CalculatorKey::operatorKey(Operator::Divide);
-    default:
-        return CalculatorKey::operatorKey(Operator::Equals);
-    }
-}
 
 struct KeyRun {
     QStringList displays; // after each key

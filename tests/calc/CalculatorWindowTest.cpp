@@ -1,4 +1,5 @@
 #include "calc/CalculatorWindow.h"
+#include "TypedKeys.h"
 #include "tests/support/TestContext.h"
 
 #include <QApplication>
@@ -7,33 +8,6 @@
 #include <QTest>
 
 namespace {
-
-CalculatorKey keyOf(QChar c)
-{
-    using Kind = CalculatorKey::Kind;
-    if (c.isDigit())
-        return CalculatorKey::digitKey(c.digitValue());
-    switch (c.unicode()) {
-    case u'.':
-        return CalculatorKey::of(Kind::Decimal);
-    case u'%':
-        return CalculatorKey::of(Kind::Percent);
-    case u'C':
-        return CalculatorKey::of(Kind::Clear);
-    case u'E':
-        return CalculatorKey::of(Kind::ClearEntry);
-    case u'+':
-        return CalculatorKey::operatorKey(Operator::Add);
-    case u'-':
-        return CalculatorKey::operatorKey(Operator::Subtract);
-    case u'X':
-        return CalculatorKey::operatorKey(Operator::Multiply);
-    case u'/':
-        return CalculatorKey::operatorKey(Operator::Divide);
-    default:
-        return CalculatorKey::operatorKey(Operator::Equals);
-    }
-}
 
 QStringList wavs(const QString &names)
 {
