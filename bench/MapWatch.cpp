@@ -1,14 +1,17 @@
 // Starts a program and reports how long it took until the display mapped its first window:
 //   map_watch PROGRAM [ARGUMENTS...]   prints "<milliseconds> <process id> <window name>"
-// The program keeps running. Every window mapped on the display counts, so nothing else may start meanwhile.
+// Then it waits for the program to end, so that the program always has a parent that collects it. Every window
+// mapped on the display counts, so nothing else may start meanwhile.
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -64,10 +67,15 @@ int main(int argc, char *argv[])
                 continue;
             const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
             std::printf("%.1f %d %s\n", elapsed.count(), child, windowName(display, event.xmap.window).c_str());
+            std::fflush(stdout);
+            XCloseDisplay(display);
+            waitpid(child, nullptr, 0);
             return 0;
         }
         poll(&connection, 1, 100);
     }
     std::fprintf(stderr, "map_watch: no window was mapped\n");
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
     return 1;
 }

@@ -48,9 +48,21 @@ cpu_percent() {
         END { printf "%.3f", total / seconds / 1e7 }' "$1" "$2"
 }
 
+# start COMMAND...: starts the program under map_watch and sets start_ms and pid once its first window is mapped.
+start() {
+    rm -f "$work"/map
+    "$build"/bench/map_watch "$@" >"$work"/map &
+    watcher=$!
+    until [ -s "$work"/map ]; do
+        kill -0 "$watcher" 2>/dev/null || { echo "no window from $*" >&2; exit 1; }
+        sleep 0.01
+    done
+    read -r start_ms pid _ <"$work"/map
+}
+
 stop() {
-    kill -KILL "$1" 2>/dev/null || true
-    while kill -0 "$1" 2>/dev/null; do sleep 0.01; done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$watcher" || true
 }
 
 # measure NAME PREPARE COMMAND...: prints "name start-up-ms memory-MB idle-percent".
@@ -60,10 +72,8 @@ measure() {
     local times=() memory idle
     for run in $(seq 0 "$starts"); do
         "$prepare"
-        local out pid
-        out=$("$build"/bench/map_watch "$@")
-        pid=$(cut -d' ' -f2 <<<"$out")
-        [ "$run" -gt 0 ] && times+=("$(cut -d' ' -f1 <<<"$out")")
+        start "$@"
+        [ "$run" -gt 0 ] && times+=("$start_ms")
         if [ "$run" = 1 ]; then
             sleep 5
             memory=$(awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' /proc/"$pid"/status)
@@ -72,7 +82,7 @@ measure() {
             thread_times "$pid" >"$work"/after
             idle=$(cpu_percent "$work"/before "$work"/after 30)
         fi
-        stop "$pid"
+        stop
     done
     local median
     median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((starts + 1) / 2))p")
@@ -89,15 +99,15 @@ measure() {
 
 awk '{ start[$1] = $2; memory[$1] = $3; idle[$1] = $4; order[NR] = $1 }
     END {
-        printf "| %-14s | %13s | %8s | %12s | %8s | %17s | %8s |\n", "program", "start-up (ms)", "× bare", \
-            "memory (MB)", "× xpad", "idle CPU (% core)", "× bare"
+        printf "| %-14s | %13s | %8s | %12s | %8s | %17s | %8s |\n", "program", "start-up (ms)", "vs bare", \
+            "memory (MB)", "vs xpad", "idle CPU (% core)", "vs bare"
         printf "|%s|%s|%s|%s|%s|%s|%s|\n", "----------------", "---------------", "----------", "--------------", \
             "----------", "-------------------", "----------"
         for (i = 1; i <= NR; ++i) {
             p = order[i]
             printf "| %-14s | %13.1f | %8.2f | %12.1f | %8.2f | %17.3f | %8s |\n", p, start[p], \
                 start[p] / start["bare_Qt_window"], memory[p], memory[p] / memory["xpad"], idle[p], \
-                idle["bare_Qt_window"] > 0 ? sprintf("%.2f", idle[p] / idle["bare_Qt_window"]) : "-"
+                (idle["bare_Qt_window"] > 0 ? sprintf("%.2f", idle[p] / idle["bare_Qt_window"]) : "-")
         }
     }' "$work"/results
 

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <functional>
+
 namespace {
 
 constexpr QSize outerSize { 705, 448 };
@@ -125,8 +127,10 @@ void ServiceSettingsDialog::buildSounds()
         m_soundFields[i]->setGeometry(soundFieldLeft, top, clientSize.width() - soundFieldLeft - 6, 22);
         // A whole path, not the old 50 characters.
         m_soundFields[i]->setMaxLength(pathCapacity - 1);
-        connect(m_soundLabels[i], &ClickableLabel::clicked, this,
-                [this, i] { m_soundFields[i]->setText((m_context.service.*soundPaths[i].defaultPath)()); });
+        connect(m_soundLabels[i], &ClickableLabel::clicked, this, [this, i] {
+            const ServiceSettings &service = m_context.service;
+            m_soundFields[i]->setText(std::invoke(soundPaths[i].defaultPath, service));
+        });
     }
     const int nameTop = soundTop + static_cast<int>(soundCount) * soundRow + 4;
     auto *nameLabel = new QLabel(QStringLiteral("彼女の名前"), this);
@@ -168,7 +172,7 @@ void ServiceSettingsDialog::fill()
     for (size_t i = 0; i < serviceFlagCount; ++i)
         m_flagBoxes[i]->setChecked(service.flag(static_cast<ServiceFlag>(i)));
     for (size_t i = 0; i < soundCount; ++i)
-        m_soundFields[i]->setText((service.*soundPaths[i].get)());
+        m_soundFields[i]->setText(std::invoke(soundPaths[i].get, service));
     m_name->setText(service.characterName());
     for (TimedEntryGroup *group : m_groups)
         group->fill(ListSeparators::FullWidth);
@@ -193,7 +197,8 @@ void ServiceSettingsDialog::accept()
     ServiceSettings &service = m_context.service;
     for (size_t i = 0; i < soundCount; ++i) {
         const QString typed = m_soundFields[i]->text();
-        (service.*soundPaths[i].set)(typed.isEmpty() ? (service.*soundPaths[i].defaultPath)() : typed);
+        const auto &sound = soundPaths[i];
+        std::invoke(sound.set, service, typed.isEmpty() ? std::invoke(sound.defaultPath, service) : typed);
     }
     service.setCharacterName(m_name->text());
     service.saveServiceSettings(m_context.settings);

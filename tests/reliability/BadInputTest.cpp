@@ -79,6 +79,7 @@ const DamagedDirectory damagedDirectories[] = {
     { "no_pictures", [](const QString &home) { removeFilesEndingIn(home, u".BMP"_qs); } },
     // A folder cannot be read or replaced as a file, whoever runs the test.
     { "settings_file_is_a_folder", [](const QString &home) { ASSERT_TRUE(QDir().mkdir(settingsPath(home))); } },
+    { "intact_ended_during_greeting", [](const QString &) {}, EndAt::DuringGreeting },
 };
 
 // A line may go only because the program wrote its key again.

@@ -36,6 +36,9 @@ TEST_F(ProfileFile, KillDuringWriteLeavesOldOrNewFile)
         ASSERT_GE(child, 0);
         if (child == 0)
             writeGenerationsForever(path());
+        // Kill only once the first generation is there: slow (sanitizer) builds take long for it.
+        for (int waited = 0; !QFile::exists(path()) && waited < 10000; ++waited)
+            usleep(1000);
         usleep(static_cast<useconds_t>(delayMicroseconds(random)));
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
