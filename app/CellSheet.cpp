@@ -1,9 +1,9 @@
 #include "CellSheet.h"
 
-#include "platform/ports/FileLookup.h"
+#include "platform/ports/BitmapFile.h"
 
 CellSheet::CellSheet(const QString &path)
-    : m_sheet(findFileIgnoringCase(path))
+    : m_sheet(readBitmap(path))
 {
 }
 
@@ -14,5 +14,7 @@ QPixmap CellSheet::cell(int n) const
         blank.fill(Qt::white);
         return blank;
     }
-    return m_sheet.copy((n % columns) * cellSide, (n / columns) * cellSide, shownSize.width(), shownSize.height());
+    // Only the cell shown is converted for the screen, not the whole sheet.
+    return QPixmap::fromImage(
+        m_sheet.copy((n % columns) * cellSide, (n / columns) * cellSide, shownSize.width(), shownSize.height()));
 }

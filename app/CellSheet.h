@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -19,5 +20,5 @@ public:
     bool isNull() const { return m_sheet.isNull(); }
 
 private:
-    QPixmap m_sheet;
+    QImage m_sheet;
 };

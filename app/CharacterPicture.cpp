@@ -24,6 +24,7 @@ void CharacterPicture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_cell);
+    m_painted = true;
 }
 
 void CharacterPicture::mousePressEvent(QMouseEvent *event)

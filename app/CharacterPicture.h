@@ -14,6 +14,8 @@ public:
     explicit CharacterPicture(QWidget *parent);
 
     void setCell(const QPixmap &cell);
+    // Whether the picture has been painted on the screen at least once.
+    bool painted() const { return m_painted; }
     // Decides, when a drag enters, whether a drop is welcome now.
     void setDropAcceptor(std::function<bool()> acceptor) { m_dropAcceptor = std::move(acceptor); }
 
@@ -36,5 +38,6 @@ protected:
 
 private:
     QPixmap m_cell;
+    bool m_painted = false;
     std::function<bool()> m_dropAcceptor;
 };

@@ -14,12 +14,16 @@
 #include "Waiter.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
+#include "platform/ports/BitmapFile.h"
 #include "platform/ports/Clock.h"
 #include "platform/ports/Platform.h"
 #include "resources/ResourceNames.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
+
+#include <chrono>
 
 namespace {
 
@@ -36,6 +40,7 @@ constexpr QPoint screenSaverShownAt { 77, 0 };
 // The screen-saver button appears when the pointer leaves the top edge at or right of this x.
 constexpr int screenSaverFromTwips = 1000;
 constexpr int minimizedCaptionInterval = 3000;
+constexpr std::chrono::milliseconds firstFrameWait { 200 };
 
 constexpr QPoint panelButtonAt { 87, -5 };
 
@@ -107,7 +112,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildIcons()
 {
     const auto picture
-        = [this](const ResourceNames::Picture &p) { return QPixmap(m_context.programDirectory + p.name()); };
+        = [this](const ResourceNames::Picture &p) { return loadBitmap(m_context.programDirectory + p.name()); };
     auto *panelButton = new IconButton(picture(ResourceNames::panelButton), this);
     panelButton->move(panelButtonAt);
     m_icons[static_cast<size_t>(MainIcon::PanelButton)] = panelButton;
@@ -179,7 +184,8 @@ void MainWindow::greet()
 {
     Character &character = m_context.character;
     character.showCell(1);
-    show();
+    showFirstFrame();
+    m_hooks.windowShown();
     m_context.voice.playVoice(QStringLiteral("UFUT.WAV"));
     character.showCell(8);
     m_context.waiter.waitSeconds(1);
@@ -187,6 +193,18 @@ void MainWindow::greet()
     character.showCell(20);
     m_context.waiter.waitSeconds(2);
     character.showCell(0);
+}
+
+// Shows the window and lets it paint before the rest of start-up runs, so that loading the sound, the launcher and
+// the fonts of other windows comes after her first frame. A display that never exposes the window is waited for
+// only briefly.
+void MainWindow::showFirstFrame()
+{
+    show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_picture->painted() && waited.elapsed() < firstFrameWait.count())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 void MainWindow::showCellEverywhere(int cell)
@@ -447,7 +465,7 @@ void MainWindow::refreshPocketPictures()
 {
     for (int pocket = 0; pocket < ClipboardPockets::count; ++pocket) {
         const auto &picture = m_pockets.full(pocket) ? ResourceNames::pocketFull : ResourceNames::pocketEmpty;
-        icon(pocketIcons[pocket])->setPicture(QPixmap(m_context.programDirectory + picture.name()));
+        icon(pocketIcons[pocket])->setPicture(loadBitmap(m_context.programDirectory + picture.name()));
     }
 }
 

@@ -104,6 +104,7 @@ private:
     void buildIcons();
     void placeAtStart();
     void greet();
+    void showFirstFrame();
     void showCellEverywhere(int cell);
     void refreshCaption();
     void refreshMinimizedCaption();

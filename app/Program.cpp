@@ -26,20 +26,10 @@ Program::Program(Platform &platform, const QString &programDirectory)
     , m_timeServices(std::make_unique<TimeServices>(m_context, *m_mainWindow))
     , m_utilityHost(std::make_unique<MainWindowUtilityHost>(*m_mainWindow, programDirectory))
     , m_utilities(std::make_unique<DesktopUtilities>(m_context, *m_utilityHost))
-    , m_launcher(std::make_unique<LauncherPanel>(m_context, m_mainWindow.get()))
     , m_noteDesk(std::make_unique<NoteDesk>(m_context, m_noteHandOver, *m_mainWindow))
-    , m_composer(new NoteComposer(m_context, m_noteHandOver, *m_noteDesk, m_mainWindow.get()))
     , m_schedule(std::make_unique<ScheduleCalendar>(m_context))
 {
-    m_mainWindow->addPanelElement(Panel::Accessories, m_composer, NoteComposer::placeInMainWindow);
     m_utilityHost->install(*m_utilities);
-    // The launch buttons exist only when the control library could be loaded.
-    for (int n = 1; n <= LauncherPanel::slotCount; ++n) {
-        if (CustomControl *slot = m_launcher->slot(n))
-            m_mainWindow->addPanelElement(Panel::Launcher, slot->widget(), LauncherPanel::slotPlace(n));
-    }
-    if (CustomControl *saver = m_launcher->screenSaverButton())
-        m_mainWindow->setScreenSaverButton(saver->widget());
     // The timed exit is checked first on every tick of the scheduler.
     m_timeServices->setExitCheck([this] { m_utilities->timedExitTick(); });
     QObject::connect(m_timeServices.get(), &TimeServices::notesOnTopChanged, m_noteDesk.get(),
@@ -57,7 +47,22 @@ void Program::loadState()
 {
     m_timeServices->loadState();
     m_utilities->loadState();
+}
+
+void Program::windowShown()
+{
+    m_launcher = std::make_unique<LauncherPanel>(m_context, m_mainWindow.get());
+    // The launch buttons exist only when the control library could be loaded.
+    for (int n = 1; n <= LauncherPanel::slotCount; ++n) {
+        if (CustomControl *slot = m_launcher->slot(n))
+            m_mainWindow->addPanelElement(Panel::Launcher, slot->widget(), LauncherPanel::slotPlace(n));
+    }
+    if (CustomControl *saver = m_launcher->screenSaverButton())
+        m_mainWindow->setScreenSaverButton(saver->widget());
     m_launcher->loadLauncherSlots();
+
+    m_composer = new NoteComposer(m_context, m_noteHandOver, *m_noteDesk, m_mainWindow.get());
+    m_mainWindow->addPanelElement(Panel::Accessories, m_composer, NoteComposer::placeInMainWindow);
 }
 
 void Program::clearAlarm()
@@ -75,13 +80,16 @@ void Program::saveState()
 {
     m_timeServices->saveState();
     m_utilities->saveState();
-    m_launcher->saveLauncherSlots();
+    // Ended before her first frame: the launcher was never loaded, and its keys stay as they are.
+    if (m_launcher)
+        m_launcher->saveLauncherSlots();
 }
 
 void Program::closeOtherWindows()
 {
     m_timeServices->closeWindows();
-    m_composer->closeFileChooser();
+    if (m_composer)
+        m_composer->closeFileChooser();
     m_noteDesk->closeAll();
     m_schedule->closeWindows();
     if (m_calculator)
@@ -111,7 +119,8 @@ void Program::openNotes()
 void Program::activated()
 {
     m_utilities->activated();
-    m_composer->restoreFromHandOver();
+    if (m_composer)
+        m_composer->restoreFromHandOver();
 }
 
 void Program::openCalendar()

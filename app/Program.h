@@ -57,6 +57,7 @@ public:
     void closeGuide() override;
     void prepareArchiver() override;
     void setResourceWarningLevel(int percent) override;
+    void windowShown() override;
     void fillStorageList() override;
     void filesDropped(const QStringList &paths) override;
     bool dropWelcome() override;
@@ -75,9 +76,10 @@ private:
     std::unique_ptr<TimeServices> m_timeServices;
     std::unique_ptr<MainWindowUtilityHost> m_utilityHost;
     std::unique_ptr<DesktopUtilities> m_utilities;
-    std::unique_ptr<LauncherPanel> m_launcher;
     NoteHandOver m_noteHandOver;
     std::unique_ptr<NoteDesk> m_noteDesk;
+    // Built once her first frame is on the screen.
+    std::unique_ptr<LauncherPanel> m_launcher;
     NoteComposer *m_composer = nullptr;
     std::unique_ptr<ScheduleCalendar> m_schedule;
     // Made at first use and kept for the whole run: their animations and voices run nested event loops.

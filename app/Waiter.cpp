@@ -4,9 +4,12 @@
 
 #include <QTime>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-constexpr int pauseMilliseconds = 10;
+constexpr int msecsPerDay = 24 * 60 * 60 * 1000;
 
 double secondsOfDay(const QTime &time)
 {
@@ -31,7 +34,12 @@ void Waiter::waitSeconds(double seconds)
         const double elapsed = secondsOfDay(now) - start;
         if (elapsed >= seconds || elapsed < 0 || now.toString(u"hh:mm:ss") == u"00:00:01")
             break;
-        m_clock.pause(pauseMilliseconds);
+        // One pause to the end of the wait, or only to the next moment that can end it early (midnight, or
+        // 00:00:01 just after it), so that a wait wakes the program once instead of every few milliseconds.
+        const int msecs = now.msecsSinceStartOfDay();
+        const int toEnd = static_cast<int>(std::ceil((seconds - elapsed) * 1000));
+        const int toEarlyEnd = msecs < 1000 ? 1000 - msecs : msecsPerDay - msecs;
+        m_clock.pause(std::max(1, std::min(toEnd, toEarlyEnd)));
     }
     m_waiting = false;
 }

@@ -1,3 +1,4 @@
+#include "FontWarmUp.h"
 #include "MainWindow.h"
 #include "Program.h"
 #include "ProgramDirectory.h"
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("tavisu"));
     application.setQuitOnLastWindowClosed(false);
+
+    const FontWarmUp fonts;
 
     const QString directory = programDirectory();
     SingleInstance instance(directory + QStringLiteral("TAVISUP.lock"));

@@ -20,25 +20,39 @@
         }                                                                                                              \
     } while (false)
 
+inline void fillFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(file.write(bytes) == bytes.size());
+}
+
+// A private folder that lives as long as the fuzzer.
+class ScratchFolder {
+public:
+    QString path() const { return m_directory.path(); }
+    QString filePath(const QString &name) const { return m_directory.filePath(name); }
+    // The folder as the stores take their program directory: with the separator at its end.
+    QString programDirectory() const { return path() + u'/'; }
+
+private:
+    QTemporaryDir m_directory;
+};
+
 // One settings file in a private folder that lives as long as the fuzzer; each input overwrites it.
 class ScratchFile {
 public:
     explicit ScratchFile(const QString &name)
-        : m_path(m_directory.filePath(name))
+        : m_path(m_folder.filePath(name))
     {
     }
 
     const QString &path() const { return m_path; }
 
-    void fill(const QByteArray &bytes) const
-    {
-        QFile file(m_path);
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        FUZZ_CHECK(file.write(bytes) == bytes.size());
-    }
+    void fill(const QByteArray &bytes) const { fillFile(m_path, bytes); }
 
 private:
-    QTemporaryDir m_directory;
+    ScratchFolder m_folder;
     QString m_path;
 };
 
@@ -50,13 +64,18 @@ inline QString withLineBreaksAsSpaces(QString text)
     return text;
 }
 
+// A text as a file that is CP932 whenever the text fits gives it back: the characters Windows folds in their
+// Windows form ("〜" as "～"), everything else as it was.
+inline QString inWindowsForm(const QString &text)
+{
+    const std::optional<QByteArray> cp932 = Cp932::encode(text);
+    return cp932 ? Cp932::decode(*cp932) : text;
+}
+
 // Whether a text written to a settings file came back as the writer promises: line breaks as spaces, and in a
 // file that is CP932 again the characters Windows folds in their Windows form.
 inline bool readsBackAs(const QString &read, const QString &written)
 {
     const QString expected = withLineBreaksAsSpaces(written);
-    if (read == expected)
-        return true;
-    const std::optional<QByteArray> cp932 = Cp932::encode(expected);
-    return cp932 && read == Cp932::decode(*cp932);
+    return read == expected || read == inWindowsForm(expected);
 }

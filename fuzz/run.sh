@@ -17,7 +17,7 @@ fi
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(profile cp932 path_parts service_settings)
+[ ${#targets[@]} -gt 0 ] || targets=(profile cp932 path_parts service_settings day note marks lzh drop_path)
 
 CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTAVISU_FUZZ=ON -DTAVISU_TESTS=OFF -DTAVISU_BENCH=OFF -DTAVISU_VOICES=OFF >/dev/null

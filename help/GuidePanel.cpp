@@ -1,6 +1,6 @@
 #include "GuidePanel.h"
 
-#include "platform/ports/FileLookup.h"
+#include "platform/ports/BitmapFile.h"
 #include "resources/ResourceNames.h"
 
 #include <QLabel>
@@ -130,7 +130,7 @@ GuidePanel::GuidePanel(int mode, const QString &programDirectory, const QString 
 
 QPixmap GuidePanel::picture(const QString &fileName) const
 {
-    return QPixmap(findFileIgnoringCase(m_programDirectory + fileName));
+    return loadBitmap(m_programDirectory + fileName);
 }
 
 void GuidePanel::paintEvent(QPaintEvent *)

@@ -3,7 +3,7 @@
 #include "ManualTexts.h"
 
 #include "app/AppContext.h"
-#include "platform/ports/FileLookup.h"
+#include "platform/ports/BitmapFile.h"
 #include "platform/ports/Platform.h"
 #include "platform/ports/SystemProbe.h"
 #include "resources/ResourceNames.h"
@@ -48,7 +48,7 @@ ManualWindow::ManualWindow(AppContext &context)
     setWindowTitle(QStringLiteral("Tavisu 説明書"));
 
     // Her picture heads the column; clicking it brings back the introduction.
-    const QPixmap sheet(findFileIgnoringCase(context.programDirectory + ResourceNames::characterSheet.name()));
+    const QPixmap sheet = loadBitmap(context.programDirectory + ResourceNames::characterSheet.name());
     m_picture->setGeometry(8, 6, columnWidth - 8, 96);
     m_picture->setAlignment(Qt::AlignCenter);
     if (!sheet.isNull())

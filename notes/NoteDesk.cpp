@@ -10,21 +10,28 @@ NoteDesk::NoteDesk(AppContext &context, NoteHandOver &handOver, QWidget &mainWin
     : m_context(context)
     , m_handOver(handOver)
     , m_mainWindow(mainWindow)
-    , m_editor(std::make_unique<NoteEditor>(context, handOver))
 {
-    // After "更新" the note of the edited slot comes forward, which takes the text back.
-    connect(m_editor.get(), &NoteEditor::updated, this, [this](int slot) {
-        if (NoteWindow *window = noteWindow(slot)) {
-            window->raise();
-            window->activateWindow();
-        }
-    });
 }
 
 NoteDesk::~NoteDesk()
 {
     for (QPointer<NoteWindow> &window : m_windows)
         delete window.data();
+}
+
+NoteEditor &NoteDesk::editor()
+{
+    if (!m_editor) {
+        m_editor = std::make_unique<NoteEditor>(m_context, m_handOver);
+        // After "更新" the note of the edited slot comes forward, which takes the text back.
+        connect(m_editor.get(), &NoteEditor::updated, this, [this](int slot) {
+            if (NoteWindow *window = noteWindow(slot)) {
+                window->raise();
+                window->activateWindow();
+            }
+        });
+    }
+    return *m_editor;
 }
 
 void NoteDesk::openStartupNotes()
@@ -57,14 +64,15 @@ void NoteDesk::openNote(int slot)
     // A deleted note's window may still wait for its deletion; it is closed already.
     if (window && m_handOver.windowOpen(slot))
         return;
-    window = new NoteWindow(m_context, m_handOver, *m_editor, m_mainWindow, slot);
+    window = new NoteWindow(m_context, m_handOver, editor(), m_mainWindow, slot);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
 }
 
 void NoteDesk::closeAll()
 {
-    m_editor->closeIfOpen();
+    if (m_editor)
+        m_editor->closeIfOpen();
     for (QPointer<NoteWindow> &window : m_windows) {
         if (window)
             window->close();

@@ -33,7 +33,9 @@ public:
     void applyNotesOnTop();
 
     NoteWindow *noteWindow(int slot) const;
-    NoteEditor &editor() { return *m_editor; }
+    // Made with the first note window: its text box is the first text she would otherwise lay out before her
+    // first frame.
+    NoteEditor &editor();
 
 private:
     void openNote(int slot);

@@ -13,6 +13,7 @@
 #include "app/ServiceSettings.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
+#include "platform/ports/BitmapFile.h"
 #include "platform/ports/FileLookup.h"
 #include "platform/ports/Platform.h"
 #include "resources/notes/NotePictureNames.h"
@@ -38,6 +39,23 @@ QString lines(std::initializer_list<QStringView> parts)
 QString passwordPrompt(QStringView first, QStringView last)
 {
     return lines({ first, u"", u"", u"", u"", u"", u"", u"", u"", last });
+}
+
+// A label lays out all of its text, which for a note of megabytes stalls the program for a minute. No screen shows
+// more than this much of a note, so the label gets no more; the note keeps its whole text for the editor.
+QString shownPart(const QString &text)
+{
+    constexpr qsizetype shownLines = 100;
+    constexpr qsizetype shownColumns = 200;
+    QStringList shown;
+    for (qsizetype from = 0; from <= text.size() && shown.size() < shownLines;) {
+        qsizetype end = text.indexOf(u'\n', from);
+        if (end < 0)
+            end = text.size();
+        shown << text.mid(from, std::min(end - from, shownColumns));
+        from = end + 1;
+    }
+    return shown.join(u'\n');
 }
 
 // The characters after the last ":" or "\" (or "/", the separator here).
@@ -97,7 +115,7 @@ void NoteWindow::open()
     const NoteSettings &settings = record.settings;
 
     m_text = record.text;
-    m_label->setText(m_text);
+    m_label->setText(shownPart(m_text));
     if (settings.bellTime.startsWith(BellTime::storedNone)) {
         setTab(Tab::Plain);
     } else {
@@ -176,7 +194,7 @@ void NoteWindow::setTab(Tab tab)
         = { &NotePictureNames::plainTab, &NotePictureNames::bellTab, &NotePictureNames::ringingTabA,
             &NotePictureNames::ringingTabB };
     m_tab = tab;
-    m_tabButton->setPicture(QPixmap(m_context.programDirectory + pictures[static_cast<int>(tab)]->name()));
+    m_tabButton->setPicture(loadBitmap(m_context.programDirectory + pictures[static_cast<int>(tab)]->name()));
 }
 
 // The window manager moves the note as if its title bar had been pressed; where it cannot, the note follows the
@@ -295,7 +313,7 @@ void NoteWindow::takeEditedText()
     if (m_handOver.editedNoteNumber != m_slot || m_handOver.editedText == m_text || m_handOver.editedText.isEmpty())
         return;
     m_text = m_handOver.editedText;
-    m_label->setText(m_text);
+    m_label->setText(shownPart(m_text));
     sizeOpen();
 }
 

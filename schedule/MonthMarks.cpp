@@ -80,8 +80,11 @@ DayMark MonthMarks::mark(int day) const
 void MonthMarks::setMark(int day, int colourCode, int symbolCode)
 {
     const qsizetype at = 2 * (day - 1);
-    if (m_value.size() < at + 2)
+    if (m_value.size() < at + 2) {
+        // Filling up with "0" must not complete a half day at the end into a mark: that half day showed none.
+        m_value.truncate(m_value.size() - m_value.size() % 2);
         m_value = m_value.leftJustified(std::max<qsizetype>(valueLength, at + 2), u'0');
+    }
     m_value[at] = QChar(u'0' + colourCode);
     m_value[at + 1] = QChar(u'0' + symbolCode);
 }

@@ -5,7 +5,7 @@
 #include "StyledText.h"
 #include "app/AppContext.h"
 #include "platform/forms/Twips.h"
-#include "platform/ports/FileLookup.h"
+#include "platform/ports/BitmapFile.h"
 #include "platform/ports/Platform.h"
 #include "resources/ResourceNames.h"
 
@@ -40,7 +40,7 @@ TodayNotice::TodayNotice(AppContext &context, const DayStore &store)
     const int below = m_text->geometry().bottom() + 1;
     auto *icon = new QLabel(this);
     icon->setGeometry(8, below + 5, 32, 32);
-    icon->setPixmap(QPixmap(findFileIgnoringCase(context.programDirectory + ResourceNames::calendarIcon.name())));
+    icon->setPixmap(loadBitmap(context.programDirectory + ResourceNames::calendarIcon.name()));
 
     m_dateLabel = new QLabel(this);
     m_dateLabel->setObjectName(QStringLiteral("dateLabel"));

@@ -7,9 +7,9 @@
 #include "app/SettingsFile.h"
 #include "app/Voice.h"
 #include "platform/forms/Twips.h"
+#include "platform/ports/BitmapFile.h"
 #include "platform/ports/Clock.h"
 #include "platform/ports/Dialogs.h"
-#include "platform/ports/FileLookup.h"
 #include "platform/ports/Platform.h"
 #include "platform/ports/Random.h"
 #include "platform/ports/SystemProbe.h"
@@ -487,7 +487,7 @@ bool TarotWindow::showFace(int position)
 
 QPixmap TarotWindow::loadPicture(const QString &fileName) const
 {
-    return QPixmap(findFileIgnoringCase(m_context.programDirectory + fileName));
+    return loadBitmap(m_context.programDirectory + fileName);
 }
 
 void TarotWindow::warnMissing(const QString &fileName)

@@ -17,9 +17,7 @@ TimeServices::TimeServices(AppContext &context, QWidget &mainWindow)
     , m_notices(context, m_currentCallIndex)
     , m_scheduler({ context.service, context.voice, *context.platform.clock, m_alarm, m_notices }, m_currentCallIndex)
     , m_clock(context, m_alarm, mainWindow)
-    , m_dialog(std::make_unique<ServiceSettingsDialog>(context))
 {
-    connect(m_dialog.get(), &ServiceSettingsDialog::notesOnTopChanged, this, &TimeServices::notesOnTopChanged);
     // The label and the chime share one timer; the scheduler has its own.
     m_clockTimer.setInterval(tickInterval);
     connect(&m_clockTimer, &QTimer::timeout, this, [this] {
@@ -36,7 +34,6 @@ void TimeServices::loadState()
 {
     m_notices.loadMuteFlags();
     m_clock.loadClockMode();
-    m_dialog->fill();
 }
 
 void TimeServices::saveState() const
@@ -52,13 +49,24 @@ void TimeServices::start()
     m_schedulerTimer.start();
 }
 
+ServiceSettingsDialog &TimeServices::dialog()
+{
+    if (!m_dialog) {
+        m_dialog = std::make_unique<ServiceSettingsDialog>(m_context);
+        connect(m_dialog.get(), &ServiceSettingsDialog::notesOnTopChanged, this, &TimeServices::notesOnTopChanged);
+        m_dialog->fill();
+    }
+    return *m_dialog;
+}
+
 void TimeServices::showServiceSettingsDialog()
 {
-    m_dialog->showServiceSettingsDialog();
+    dialog().showServiceSettingsDialog();
 }
 
 void TimeServices::closeWindows()
 {
-    m_dialog->hide();
+    if (m_dialog)
+        m_dialog->hide();
     m_notices.closeAll();
 }

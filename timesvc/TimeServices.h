@@ -44,7 +44,9 @@ public:
 
     ClockLabel *clockLabel() const { return m_clock.label(); }
     AnalogClock *analogClock() const { return m_clock.face(); }
-    ServiceSettingsDialog &dialog() { return *m_dialog; }
+    // Built and filled at its first use, after her first frame: only the dialog changes the record it shows,
+    // so it shows what it would have shown had it been filled at start.
+    ServiceSettingsDialog &dialog();
     Notices &notices() { return m_notices; }
     AlarmClock &alarm() { return m_alarm; }
     HourlyChime &chime() { return m_chime; }

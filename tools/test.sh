@@ -16,4 +16,4 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 # A short pass of every fuzz target (clang, libFuzzer); fuzz/run.sh with a longer time for a real search.
-fuzz/run.sh --fresh 10
+fuzz/run.sh --fresh 5

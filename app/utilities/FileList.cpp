@@ -2,13 +2,14 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 // The widest side area: the window widened for peeking, less her picture.
 constexpr QSize listSize { 330, 129 };
+// Fixed rather than measured, so that nothing asks for a font before her first frame.
+constexpr int headerHeight = 17;
 } // namespace
 
 FileList::FileList(QWidget *parent)
@@ -16,11 +17,8 @@ FileList::FileList(QWidget *parent)
     , m_header(new QLabel(this))
     , m_list(new QListWidget(this))
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_header);
-    layout->addWidget(m_list);
+    m_header->setGeometry(0, 0, listSize.width(), headerHeight);
+    m_list->setGeometry(0, headerHeight, listSize.width(), listSize.height() - headerHeight);
     m_header->setStyleSheet(QStringLiteral("background: navy; color: white;"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     setGeometry(QRect(place, listSize));

@@ -16,7 +16,9 @@ LogindSession::LogindSession(const QDBusConnection &bus)
 
 bool LogindSession::end(SessionEnd how)
 {
-    if (!m_bus.isConnected())
+    if (!m_bus)
+        m_bus = QDBusConnection::systemBus();
+    if (!m_bus->isConnected())
         return false;
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
@@ -25,6 +27,6 @@ bool LogindSession::end(SessionEnd how)
     const bool interactive = true;
     call << interactive;
     // The event loop keeps running meanwhile, so windows repaint behind the authorisation dialog.
-    const QDBusMessage reply = m_bus.call(call, QDBus::BlockWithGui, replyTimeoutMilliseconds);
+    const QDBusMessage reply = m_bus->call(call, QDBus::BlockWithGui, replyTimeoutMilliseconds);
     return reply.type() == QDBusMessage::ReplyMessage;
 }

@@ -1,6 +1,6 @@
 #include "Platform.h"
 
-#include "CddaPlayer.h"
+#include "DeferredMedia.h"
 #include "DesktopClipboard.h"
 #include "DetachedShell.h"
 #include "LhasaArchiver.h"
@@ -8,8 +8,6 @@
 #include "LogindSession.h"
 #include "MersenneRandom.h"
 #include "ProcSystemProbe.h"
-#include "SdlPcmOutput.h"
-#include "SdlSoundOut.h"
 #include "WindowsStyleDialogs.h"
 
 Platform Platform::real()
@@ -17,7 +15,7 @@ Platform Platform::real()
     Platform platform;
     platform.clock = std::make_unique<LocalClock>();
     platform.random = std::make_unique<MersenneRandom>();
-    platform.sound = std::make_unique<SdlSoundOut>();
+    platform.sound = std::make_unique<DeferredSoundOut>();
     platform.dialogs = std::make_unique<WindowsStyleDialogs>();
     platform.shell = std::make_unique<DetachedShell>();
     platform.session = std::make_unique<LogindSession>();
@@ -25,7 +23,6 @@ Platform Platform::real()
     platform.clipboard = std::make_unique<DesktopClipboard>();
     platform.archiver = std::make_unique<LhasaArchiver>();
     // A drive or a CUE/BIN image can be named for the CD panel; otherwise the system's default drive plays.
-    platform.cd
-        = std::make_unique<CddaPlayer>(qEnvironmentVariable("TAVISU_CD_DEVICE"), std::make_unique<SdlPcmOutput>());
+    platform.cd = std::make_unique<DeferredCdAudio>(qEnvironmentVariable("TAVISU_CD_DEVICE"));
     return platform;
 }

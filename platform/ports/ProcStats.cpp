@@ -14,6 +14,18 @@ int percent(std::int64_t part, std::int64_t whole)
     return static_cast<int>(std::clamp<std::int64_t>(part * 100 / whole, 0, 100));
 }
 
+// Calls `visit` with each line of `text` without copying them: the idle tick reads these files twice a second.
+template<typename Visit> void forEachLine(QByteArrayView text, Visit visit)
+{
+    while (!text.isEmpty()) {
+        const qsizetype end = text.indexOf('\n');
+        visit(end < 0 ? text : text.first(end));
+        if (end < 0)
+            return;
+        text = text.sliced(end + 1);
+    }
+}
+
 } // namespace
 
 MemoryInfo parseMeminfo(QByteArrayView text)
@@ -23,17 +35,17 @@ MemoryInfo parseMeminfo(QByteArrayView text)
     std::int64_t memFree = 0;
     std::int64_t buffers = 0;
     std::int64_t cached = 0;
-    const QList<QByteArray> lines = text.toByteArray().split('\n');
-    for (const QByteArray &line : lines) {
+    forEachLine(text, [&](QByteArrayView line) {
         const qsizetype colon = line.indexOf(':');
         if (colon < 0)
-            continue;
-        const QByteArray key = line.left(colon);
-        const QList<QByteArray> words = line.mid(colon + 1).simplified().split(' ');
+            return;
+        const QByteArrayView key = line.first(colon);
+        const QByteArrayView value = line.sliced(colon + 1).trimmed();
+        const qsizetype unit = value.indexOf(' ');
         bool ok = false;
-        const std::int64_t kilobytes = words.value(0).toLongLong(&ok);
+        const std::int64_t kilobytes = (unit < 0 ? value : value.first(unit)).toLongLong(&ok);
         if (!ok)
-            continue;
+            return;
         if (key == "MemTotal")
             memory.memTotal = kilobytes;
         else if (key == "MemAvailable")
@@ -48,7 +60,7 @@ MemoryInfo parseMeminfo(QByteArrayView text)
             memory.swapTotal = kilobytes;
         else if (key == "SwapFree")
             memory.swapFree = kilobytes;
-    }
+    });
     memory.memAvailable = available.value_or(memFree + buffers + cached);
     return memory;
 }
@@ -67,13 +79,18 @@ int freeSwapPercent(const MemoryInfo &memory)
 
 std::optional<CpuTimes> parseCpuTimes(QByteArrayView stat)
 {
-    const QList<QByteArray> lines = stat.toByteArray().split('\n');
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> words = line.simplified().split(' ');
+    std::optional<CpuTimes> found;
+    bool seen = false;
+    // Only the first "cpu" line is read; the lines of every processor and the long interrupt line are skipped.
+    forEachLine(stat, [&](QByteArrayView line) {
+        if (seen || !line.startsWith("cpu"))
+            return;
+        const QList<QByteArray> words = line.toByteArray().simplified().split(' ');
         if (words.value(0) != "cpu")
-            continue;
+            return;
+        seen = true;
         if (words.size() < 5)
-            return std::nullopt;
+            return;
         // user nice system idle iowait irq softirq steal; guest time is already part of user.
         constexpr qsizetype fieldCount = 8;
         CpuTimes times;
@@ -81,14 +98,14 @@ std::optional<CpuTimes> parseCpuTimes(QByteArrayView stat)
             bool ok = false;
             const std::uint64_t ticks = words.at(field + 1).toULongLong(&ok);
             if (!ok)
-                return std::nullopt;
+                return;
             times.total += ticks;
             if (field == 3 || field == 4)
                 times.idle += ticks;
         }
-        return times;
-    }
-    return std::nullopt;
+        found = times;
+    });
+    return found;
 }
 
 int idlePercent(const CpuTimes &earlier, const CpuTimes &later)

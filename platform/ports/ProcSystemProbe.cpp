@@ -1,19 +1,32 @@
 #include "ProcSystemProbe.h"
 
 #include <QCursor>
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <array>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
-QByteArray readProcFile(const QString &path)
+QByteArray readProcFile(const char *path)
 {
-    // /proc files report a size of 0, so read until the end rather than by size.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // /proc files report a size of 0, so read until the end rather than by size. Plain system calls: the idle
+    // animation asks twice a second.
+    const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
         return {};
-    return file.readAll();
+    QByteArray bytes;
+    std::array<char, 16384> buffer;
+    for (;;) {
+        const ssize_t count = ::read(descriptor, buffer.data(), buffer.size());
+        if (count <= 0)
+            break;
+        bytes.append(buffer.data(), count);
+    }
+    ::close(descriptor);
+    return bytes;
 }
 
 } // namespace
@@ -22,11 +35,11 @@ int ProcSystemProbe::freeResources(Resource which)
 {
     switch (which) {
     case Resource::System:
-        return freeMemoryPercent(parseMeminfo(readProcFile(QStringLiteral("/proc/meminfo"))));
+        return freeMemoryPercent(parseMeminfo(readProcFile("/proc/meminfo")));
     case Resource::Gdi:
-        return freeSwapPercent(parseMeminfo(readProcFile(QStringLiteral("/proc/meminfo"))));
+        return freeSwapPercent(parseMeminfo(readProcFile("/proc/meminfo")));
     case Resource::User:
-        if (const std::optional<CpuTimes> times = parseCpuTimes(readProcFile(QStringLiteral("/proc/stat"))))
+        if (const std::optional<CpuTimes> times = parseCpuTimes(readProcFile("/proc/stat")))
             return m_idleCpu.update(*times, std::chrono::steady_clock::now());
         return 100;
     }

@@ -1,17 +1,36 @@
 #include "SingleInstance.h"
 
-SingleInstance::SingleInstance(const QString &lockPath)
-    : m_lock(lockPath)
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+SingleInstance::SingleInstance(QString lockPath)
+    : m_path(std::move(lockPath))
 {
-    // A lock is stale only when its process is gone, never because it is old: Tavisu runs for days.
-    m_lock.setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
 }
 
 bool SingleInstance::acquire()
 {
-    if (m_lock.isLocked() || m_lock.tryLock(0))
+    if (m_descriptor >= 0)
         return true;
-    // Only a lock held by a live process means another instance; a folder we cannot write must not keep the
-    // program from starting.
-    return m_lock.error() != QLockFile::LockFailedError;
+    const int descriptor = ::open(QFile::encodeName(m_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A folder we cannot write must not keep the program from starting.
+    if (descriptor < 0)
+        return true;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        m_descriptor = descriptor;
+        return true;
+    }
+    const bool heldByAnother = errno == EWOULDBLOCK;
+    ::close(descriptor);
+    return !heldByAnother;
 }

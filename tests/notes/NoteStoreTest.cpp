@@ -229,6 +229,10 @@ TEST_F(NoteStoreTest, TextFilesKeepWhatWasTyped)
         { "beyond CP932: UTF-8 with a byte-order mark", u"café 😀\n한국"_qs,
           "\xEF\xBB\xBF"
           "caf\xC3\xA9 \xF0\x9F\x98\x80\r\n\xED\x95\x9C\xEA\xB5\xAD" },
+        { "a CR before a line break, as read from a file", u"a\r\nb"_qs, "a\r\r\nb" },
+        { "a byte-order mark at the start of the text", u"\uFEFFmemo 😀"_qs,
+          "\xEF\xBB\xBF\xEF\xBB\xBF"
+          "memo \xF0\x9F\x98\x80" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -64,6 +64,12 @@ TEST(MonthMarks, SettingADayChangesOnlyItsTwoCharacters)
     MonthMarks empty { QString() };
     empty.setMark(2, 2, 1);
     EXPECT_EQ(empty.value(), u"0021"_qs + QString(58, u'0'));
+
+    // The half day at the end of a short value had no mark and gets none when the value is filled up.
+    MonthMarks cut { u"00213"_qs };
+    cut.setMark(31, 1, 3);
+    EXPECT_FALSE(cut.mark(3).shown);
+    EXPECT_EQ(cut.value(), u"0021"_qs + QString(56, u'0') + u"13"_qs);
 }
 
 TEST(MarkStore, KeepsEachMonthInTheMarksFile)

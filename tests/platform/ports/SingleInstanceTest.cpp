@@ -1,5 +1,6 @@
 #include "platform/ports/SingleInstance.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -39,8 +40,8 @@ TEST(SingleInstance, TakesOverTheLockOfAProcessThatDied)
     ASSERT_NE(child, -1);
     if (child == 0) {
         // Dies holding the lock, as a crashed instance would.
-        QLockFile lock(lockPathIn(dir));
-        _exit(lock.tryLock(0) ? 0 : 1);
+        SingleInstance lock(lockPathIn(dir));
+        _exit(lock.acquire() ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -1,0 +1,30 @@
+// Loads arbitrary bytes as a sticky note's text file, saves the text that was loaded and loads it again: the text
+// comes back as it was, the characters Windows folds in their Windows form when the file is CP932.
+#include "FuzzSupport.h"
+#include "app/SettingsFile.h"
+#include "notes/NoteStore.h"
+
+#include <QSize>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+constexpr int slot = 1;
+constexpr QSize screenTwips { 1280 * 15, 1024 * 15 };
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const ScratchFolder program;
+    static const SettingsFile settings(program.filePath(QStringLiteral("TAVISUP.INI")));
+    static const NoteStore store(settings, program.programDirectory());
+    fillFile(store.textFilePath(slot), QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
+
+    const QString loaded = store.readSlot(slot, screenTwips).text;
+    store.writeText(slot, loaded);
+    FUZZ_CHECK(store.readSlot(slot, screenTwips).text == inWindowsForm(loaded));
+    return 0;
+}

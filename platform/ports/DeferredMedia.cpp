@@ -1,0 +1,105 @@
+#include "DeferredMedia.h"
+
+#include "MediaModule.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+#include <cstdio>
+
+namespace {
+
+// The module stays loaded for the whole run: the adapters it made run its code until the program ends.
+QFunctionPointer resolveInMediaModule(const char *entry)
+{
+    static QLibrary *module = [] {
+        auto *library
+            = new QLibrary(QCoreApplication::applicationDirPath() + u'/' + QLatin1StringView(MediaModule::fileName));
+        if (!library->load())
+            std::fprintf(stderr, "tavisu: no sound or CD: %s\n", qPrintable(library->errorString()));
+        return library;
+    }();
+    return module->isLoaded() ? module->resolve(entry) : nullptr;
+}
+
+} // namespace
+
+bool DeferredSoundOut::play(const QString &path, Playback mode, MissingFile missing)
+{
+    SoundOut *sound = real();
+    return sound && sound->play(path, mode, missing);
+}
+
+void DeferredSoundOut::stop()
+{
+    if (m_real)
+        m_real->stop();
+}
+
+SoundOut *DeferredSoundOut::real()
+{
+    if (!m_tried) {
+        m_tried = true;
+        if (auto *make
+            = reinterpret_cast<MediaModule::SoundOutFactory *>(resolveInMediaModule(MediaModule::soundOutEntry)))
+            m_real.reset(make());
+    }
+    return m_real.get();
+}
+
+DeferredCdAudio::DeferredCdAudio(QString device)
+    : m_device(std::move(device))
+{
+}
+
+// Until the first command the device has opened nothing: it is not open, at the start of nothing, and the type
+// and the seek target wait for it.
+void DeferredCdAudio::setDeviceType(const QString &type)
+{
+    m_deviceType = type;
+    if (m_real)
+        m_real->setDeviceType(type);
+}
+
+QString DeferredCdAudio::execute(CdCommand command)
+{
+    if (CdAudio *cd = real())
+        return cd->execute(command);
+    return QStringLiteral("CD オーディオ デバイスを開けません。");
+}
+
+CdMode DeferredCdAudio::mode()
+{
+    return m_real ? m_real->mode() : CdMode::NotOpen;
+}
+
+int DeferredCdAudio::start()
+{
+    return m_real ? m_real->start() : 0;
+}
+
+int DeferredCdAudio::position()
+{
+    return m_real ? m_real->position() : 0;
+}
+
+void DeferredCdAudio::setTo(int position)
+{
+    m_to = position;
+    if (m_real)
+        m_real->setTo(position);
+}
+
+CdAudio *DeferredCdAudio::real()
+{
+    if (!m_tried) {
+        m_tried = true;
+        if (auto *make
+            = reinterpret_cast<MediaModule::CdAudioFactory *>(resolveInMediaModule(MediaModule::cdAudioEntry))) {
+            m_real.reset(make(m_device));
+            m_real->setDeviceType(m_deviceType);
+            m_real->setTo(m_to);
+        }
+    }
+    return m_real.get();
+}
