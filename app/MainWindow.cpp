@@ -424,6 +424,7 @@ void MainWindow::tarotClicked()
 void MainWindow::composerClicked()
 {
     if (width() < Twips::toPixels(composerWidth)) {
+        m_hooks.composerOpening();
         applyComposerShift();
         setWidthTwips(composerWidth);
         m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));

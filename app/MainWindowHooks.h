@@ -15,7 +15,7 @@ public:
     virtual void clearAlarm() { }
     virtual void prepareArchiver() { }
     virtual void setResourceWarningLevel(int percent) { Q_UNUSED(percent) }
-    // Her first frame is on the screen: what it does not show (the launcher, the composer) is built now.
+    // Her first frame is on the screen: what it does not show (the launcher) is built now.
     virtual void windowShown() { }
     virtual void openNotes() { } // the composer is initialised and the notes of the last run reopen
     virtual void startTimers() { } // the time services, the resource check and the other timers of the panels
@@ -34,6 +34,7 @@ public:
     virtual void closeGuide() { }
     virtual void openTarot() { }
     virtual void openCalculator() { }
+    virtual void composerOpening() { } // the window is about to widen over the note composer
     virtual void openCalendar() { }
     virtual void openTodayNotice() { }
     virtual void fillStorageList() { }

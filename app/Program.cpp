@@ -60,9 +60,16 @@ void Program::windowShown()
     if (CustomControl *saver = m_launcher->screenSaverButton())
         m_mainWindow->setScreenSaverButton(saver->widget());
     m_launcher->loadLauncherSlots();
+}
 
+void Program::composerOpening()
+{
+    if (m_composer)
+        return;
+    // Made when the window first widens over it; until then the hand-over holds its text and look.
     m_composer = new NoteComposer(m_context, m_noteHandOver, *m_noteDesk, m_mainWindow.get());
     m_mainWindow->addPanelElement(Panel::Accessories, m_composer, NoteComposer::placeInMainWindow);
+    m_composer->restoreFromHandOver();
 }
 
 void Program::clearAlarm()
@@ -112,7 +119,8 @@ void Program::closeForSessionEnd()
 
 void Program::openNotes()
 {
-    m_composer->initialise();
+    if (m_composer)
+        m_composer->initialise();
     m_noteDesk->openStartupNotes();
 }
 

@@ -58,6 +58,7 @@ public:
     void prepareArchiver() override;
     void setResourceWarningLevel(int percent) override;
     void windowShown() override;
+    void composerOpening() override;
     void fillStorageList() override;
     void filesDropped(const QStringList &paths) override;
     bool dropWelcome() override;
@@ -78,7 +79,7 @@ private:
     std::unique_ptr<DesktopUtilities> m_utilities;
     NoteHandOver m_noteHandOver;
     std::unique_ptr<NoteDesk> m_noteDesk;
-    // Built once her first frame is on the screen.
+    // Built once her first frame is on the screen, and at the composer's first use.
     std::unique_ptr<LauncherPanel> m_launcher;
     NoteComposer *m_composer = nullptr;
     std::unique_ptr<ScheduleCalendar> m_schedule;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Tavisu against a bare Qt window with the same timers and against small desktop programs, all measured in one
-# run under one private X server: start-up to the first mapped window (median of five starts after a warm-up),
-# resident memory 5 s after start and CPU use over the 30 s after that. Then the settings benchmarks.
+# run under one private X server and one session bus, as on a desktop: start-up to the first mapped window (median
+# of five starts after a warm-up), resident memory 5 s after start (or after opening windows) and CPU use over the
+# 30 s after that. Tavisu is measured alone and with five notes, the calendar and the calculator open. Then the
+# settings and calendar benchmarks.
 #   bench/peers.sh [BUILD_DIR]        (default build-rel; configured here as a Release build)
 set -euo pipefail
 source_dir=$(realpath "$(dirname "$0")/..")
@@ -12,7 +14,7 @@ if [ -z "${TAVISU_PEERS_INSIDE:-}" ]; then
     cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build" --target tavisu bare_window map_watch profile_bench settings_bench >/dev/null
     cmake --build "$build" --target calendar_bench >/dev/null 2>&1 || echo "calendar_bench did not build: left out"
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" env TAVISU_PEERS_INSIDE=1 "$0" "$build"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- env TAVISU_PEERS_INSIDE=1 "$0" "$build"
 fi
 
 work=$(mktemp -d)
@@ -25,7 +27,32 @@ export TAVISU_HOME=$home
 
 # Each program starts from the same state every time.
 prepare_tavisu() { rm -f "$home"TAVISUP.INI "$home"TAVISUP.lock; }
+# Five notes in use, each with its text file, a size and colours, and a place of its own.
+prepare_tavisu_notes() {
+    prepare_tavisu
+    {
+        printf '[FORMS1]\r\n'
+        for n in 1 2 3 4 5; do printf 'FOX_%s=1\r\n' "$n"; done
+        for n in 1 2 3 4 5; do
+            printf '[MOVEFORM_%s]\r\nPSTX_1=5\r\nPSTX_2=1\r\nPSTX_3=5\r\nTIME_1=X\r\n' "$n"
+            printf '[Sample_FormPos%s]\r\nFormLeft=%s\r\nFormTop=%s\r\n' "$n" $((3000 + n * 2400)) 6000
+        done
+    } >"$home"TAVISUP.INI
+    for n in 1 2 3 4 5; do printf 'Note %s\r\nBuy milk and bread.\r\n' "$n" >"$home"PST$n.INI; done
+}
 prepare_none() { :; }
+
+# Opens the calculator and the calendar as a user does, once her greeting is over: the panel button shows the
+# accessories, then their icons are clicked.
+open_accessories() {
+    sleep 5
+    xdotool mousemove 100 8 click 1
+    sleep 1
+    xdotool mousemove 108 76 click 1
+    sleep 1
+    xdotool mousemove 108 44 click 1
+}
+open_nothing() { :; }
 prepare_xpad() {
     rm -rf "$XDG_CONFIG_HOME"/xpad
     mkdir -p "$XDG_CONFIG_HOME"/xpad
@@ -65,16 +92,18 @@ stop() {
     wait "$watcher" || true
 }
 
-# measure NAME PREPARE COMMAND...: prints "name start-up-ms memory-MB idle-percent".
+# measure NAME PREPARE AFTER_START COMMAND...: prints "name start-up-ms memory-MB idle-percent"; AFTER_START runs
+# once the first measured start has mapped its window, before the memory is read.
 measure() {
-    local name=$1 prepare=$2
-    shift 2
+    local name=$1 prepare=$2 after_start=$3
+    shift 3
     local times=() memory idle
     for run in $(seq 0 "$starts"); do
         "$prepare"
         start "$@"
         [ "$run" -gt 0 ] && times+=("$start_ms")
         if [ "$run" = 1 ]; then
+            "$after_start"
             sleep 5
             memory=$(awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' /proc/"$pid"/status)
             thread_times "$pid" >"$work"/before
@@ -90,22 +119,25 @@ measure() {
 }
 
 {
-    measure Tavisu prepare_tavisu "$home"tavisu
-    measure bare_Qt_window prepare_none "$build"/bench/bare_window
-    measure xclock prepare_none xclock
-    measure oneko prepare_none /usr/games/oneko
-    measure xpad prepare_xpad xpad
+    measure Tavisu prepare_tavisu open_nothing "$home"tavisu
+    measure Tavisu,_5_notes,_calendar,_calculator prepare_tavisu_notes open_accessories "$home"tavisu
+    measure bare_Qt_window prepare_none open_nothing "$build"/bench/bare_window
+    measure xclock prepare_none open_nothing xclock
+    measure oneko prepare_none open_nothing /usr/games/oneko
+    measure xpad prepare_xpad open_nothing xpad
 } >"$work"/results
 
 awk '{ start[$1] = $2; memory[$1] = $3; idle[$1] = $4; order[NR] = $1 }
     END {
-        printf "| %-14s | %13s | %8s | %12s | %8s | %17s | %8s |\n", "program", "start-up (ms)", "vs bare", \
+        printf "| %-36s | %13s | %8s | %12s | %8s | %17s | %8s |\n", "program", "start-up (ms)", "vs bare", \
             "memory (MB)", "vs xpad", "idle CPU (% core)", "vs bare"
-        printf "|%s|%s|%s|%s|%s|%s|%s|\n", "----------------", "---------------", "----------", "--------------", \
-            "----------", "-------------------", "----------"
+        printf "|%s|%s|%s|%s|%s|%s|%s|\n", "--------------------------------------", "---------------", \
+            "----------", "--------------", "----------", "-------------------", "----------"
         for (i = 1; i <= NR; ++i) {
             p = order[i]
-            printf "| %-14s | %13.1f | %8.2f | %12.1f | %8.2f | %17.3f | %8s |\n", p, start[p], \
+            name = p
+            gsub("_", " ", name)
+            printf "| %-36s | %13.1f | %8.2f | %12.1f | %8.2f | %17.3f | %8s |\n", name, start[p], \
                 start[p] / start["bare_Qt_window"], memory[p], memory[p] / memory["xpad"], idle[p], \
                 (idle["bare_Qt_window"] > 0 ? sprintf("%.2f", idle[p] / idle["bare_Qt_window"]) : "-")
         }

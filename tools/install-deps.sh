@@ -28,6 +28,6 @@ apt-get install -y -qq --no-install-recommends \
     libgtest-dev libgmock-dev libbenchmark-dev \
     open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001 espeak-ng sox \
     fonts-ipafont-mincho fonts-ipafont-gothic fontconfig \
-    xvfb xauth x11-xserver-utils x11-utils xdg-utils dbus dbus-x11 imagemagick \
+    xvfb xauth x11-xserver-utils x11-utils xdg-utils dbus dbus-x11 imagemagick xdotool \
     valgrind \
     libx11-dev x11-apps oneko xpad

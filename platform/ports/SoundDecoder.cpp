@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include <sndfile.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +13,15 @@ namespace {
 
 // Longer sounds are cut, so a huge or damaged file cannot exhaust memory.
 constexpr std::int64_t maximumSeconds = 600;
+// Ten minutes of 48 kHz 16-bit stereo and the headers; only this much of a larger file is decoded.
+constexpr qint64 maximumFileBytes = 120 << 20;
 
-struct SndfileCloser {
-    void operator()(SNDFILE *file) const { sf_close(file); }
+struct WavBufferFree {
+    void operator()(Uint8 *buffer) const { SDL_FreeWAV(buffer); }
+};
+
+struct AudioStreamFree {
+    void operator()(SDL_AudioStream *stream) const { SDL_FreeAudioStream(stream); }
 };
 
 } // namespace
@@ -30,27 +36,37 @@ std::chrono::milliseconds PcmSound::length() const
 
 std::optional<PcmSound> decodeSoundFile(const QString &path)
 {
-    SF_INFO info {};
-    const std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open(QFile::encodeName(path).constData(), SFM_READ, &info));
-    if (!file || info.channels < 1 || info.channels > 2 || info.samplerate < 1000 || info.samplerate > 192000)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const qint64 size = std::min(file.size(), maximumFileBytes);
+    const uchar *bytes = size > 0 ? file.map(0, size) : nullptr;
+    if (!bytes)
         return std::nullopt;
 
+    // SDL's WAV reader takes PCM, MS-ADPCM, IMA-ADPCM, A-law and µ-law; a cut-off data chunk gives its whole frames.
+    SDL_AudioSpec spec {};
+    Uint8 *decoded = nullptr;
+    Uint32 decodedBytes = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes, static_cast<int>(size)), 1, &spec, &decoded, &decodedBytes))
+        return std::nullopt;
+    const std::unique_ptr<Uint8, WavBufferFree> wav(decoded);
+    if (spec.channels < 1 || spec.channels > 2 || spec.freq < 1000 || spec.freq > 192000)
+        return std::nullopt;
+
+    const std::unique_ptr<SDL_AudioStream, AudioStreamFree> stream(
+        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq));
+    if (!stream || SDL_AudioStreamPut(stream.get(), decoded, static_cast<int>(decodedBytes)) != 0
+        || SDL_AudioStreamFlush(stream.get()) != 0)
+        return std::nullopt;
+    const std::int64_t maximumSamples = maximumSeconds * spec.freq * spec.channels;
+    const auto available = static_cast<std::int64_t>(SDL_AudioStreamAvailable(stream.get())) / 2;
     PcmSound sound;
-    sound.sampleRate = info.samplerate;
-    sound.channels = info.channels;
-    // Read in chunks rather than trusting the frame count of the header, which a damaged file may overstate.
-    const std::int64_t maximumFrames = maximumSeconds * info.samplerate;
-    constexpr sf_count_t chunkFrames = 4096;
-    std::int64_t frames = 0;
-    while (frames < maximumFrames) {
-        sound.samples.resize(static_cast<std::size_t>((frames + chunkFrames) * info.channels));
-        const sf_count_t read = sf_readf_short(file.get(), sound.samples.data() + frames * info.channels, chunkFrames);
-        if (read <= 0)
-            break;
-        frames += read;
-    }
-    frames = std::min(frames, maximumFrames);
-    sound.samples.resize(static_cast<std::size_t>(frames * info.channels));
+    sound.sampleRate = spec.freq;
+    sound.channels = spec.channels;
+    sound.samples.resize(static_cast<std::size_t>(std::min(available, maximumSamples)));
+    const int read = SDL_AudioStreamGet(stream.get(), sound.samples.data(), static_cast<int>(sound.samples.size() * 2));
+    sound.samples.resize(static_cast<std::size_t>(std::max(read, 0) / 2 / spec.channels * spec.channels));
     if (sound.samples.empty())
         return std::nullopt;
     return sound;

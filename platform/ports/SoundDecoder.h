@@ -16,8 +16,8 @@ struct PcmSound {
     std::chrono::milliseconds length() const;
 };
 
-// Decodes a WAV file (PCM, MS-ADPCM, IMA-ADPCM and whatever else libsndfile reads) in mono or stereo. Nothing
-// for a file that is missing, damaged or empty.
+// Decodes a WAV file (PCM, MS-ADPCM, IMA-ADPCM, A-law, µ-law) in mono or stereo. Nothing for a file that is
+// missing, damaged or empty.
 std::optional<PcmSound> decodeSoundFile(const QString &path);
 
 // The short beep that stands in for a file that cannot be played, made in the format asked for so an open device

@@ -10,12 +10,21 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // Records which hooks the main window called, in order.
 struct RecordingHooks : MainWindowHooks {
     QStringList calls;
     void loadState() override { calls << QStringLiteral("loadState"); }
+    void windowShown() override
+    {
+        calls << QStringLiteral("windowShown");
+        if (onWindowShown)
+            onWindowShown();
+    }
+    std::function<void()> onWindowShown;
     void openNotes() override { calls << QStringLiteral("openNotes"); }
     void showTodayNoticeAtStart() override { calls << QStringLiteral("showTodayNoticeAtStart"); }
     void saveState() override { calls << QStringLiteral("saveState"); }
@@ -123,12 +132,21 @@ private slots:
         std::vector<int> cells;
         connect(&t->character, &Character::cellShown, this, [&](int cell) { cells.push_back(cell); });
         window = std::make_unique<MainWindow>(t->context, *hooks);
+        // What the first frame does not show is built once it is painted, before her first word.
+        bool paintedFirst = false;
+        QStringList voicesBefore;
+        hooks->onWindowShown = [&] {
+            paintedFirst = window->findChild<CharacterPicture *>()->painted();
+            voicesBefore = t->playedVoices();
+        };
         window->start();
         QCOMPARE(t->playedVoices(), (QStringList { QStringLiteral("UFUT.WAV"), QStringLiteral("OHISASI.WAV") }));
         QCOMPARE(cells, (std::vector<int> { 1, 8, 20, 0 }));
         QCOMPARE(hooks->calls,
-                 (QStringList { QStringLiteral("loadState"), QStringLiteral("openNotes"),
+                 (QStringList { QStringLiteral("loadState"), QStringLiteral("windowShown"), QStringLiteral("openNotes"),
                                 QStringLiteral("showTodayNoticeAtStart") }));
+        QVERIFY(paintedFirst);
+        QVERIFY(voicesBefore.isEmpty());
         QVERIFY(t->animation.idleTimer().isActive());
         QVERIFY(t->fakes.clock->pausedMilliseconds() >= 3000);
     }

@@ -3,6 +3,9 @@
 
 #include <QDir>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 TEST_F(ProfileFile, WritesIntoTheFileAsWindowsDoes)
@@ -82,6 +85,70 @@ TEST_F(ProfileFile, TextCp932CannotHoldTurnsTheFileIntoUtf8)
     // Section and key names count too.
     Profile::write(path(), u"한"_qs, u"k"_qs, u"v"_qs);
     EXPECT_EQ(Profile::readString(path(), u"한"_qs, u"k"_qs, QString(), 50), u"v"_qs);
+}
+
+// One document read, written and read again, as an editor that reads back what it wrote: lookups made before an
+// edit must not answer from the document as it was.
+TEST(ProfileDocumentEdits, ReadBackInTheSameDocument)
+{
+    struct Write {
+        const char *section;
+        const char *key;
+        QString value;
+    };
+    struct Read {
+        const char *section;
+        const char *key;
+        std::optional<QString> expected;
+    };
+    const struct {
+        const char *name;
+        QByteArray before;
+        std::vector<Write> writes;
+        std::vector<Read> reads;
+    } cases[] = {
+        { "key added to a section, the sections below still found",
+          "[a]\r\nx=1\r\n; about b\r\n[b]\r\ny=2\r\n[c]\r\nz=3\r\n",
+          { { "a", "new", u"4"_qs }, { "b", "other", u"5"_qs } },
+          { { "a", "new", u"4"_qs },
+            { "a", "x", u"1"_qs },
+            { "b", "y", u"2"_qs },
+            { "b", "other", u"5"_qs },
+            { "c", "z", u"3"_qs } } },
+        { "section added at the end, then a key added to it",
+          "[a]\r\nx=1\r\n",
+          { { "c", "k", u"v"_qs }, { "C", "j", u"w"_qs } },
+          { { "c", "k", u"v"_qs }, { "c", "J", u"w"_qs }, { "a", "x", u"1"_qs } } },
+        { "names differing only in case",
+          "[Pach]\r\nTs1=0\r\n",
+          { { "PACH", "TS1", u"1"_qs }, { "pach", "ts2", u"2"_qs } },
+          { { "pach", "ts1", u"1"_qs }, { "PaCh", "TS2", u"2"_qs } } },
+        { "key only in the second of duplicate sections",
+          "[a]\r\nx=1\r\n[A]\r\ny=2\r\n",
+          { { "a", "y", u"3"_qs } },
+          { { "a", "y", u"3"_qs }, { "a", "x", u"1"_qs } } },
+        // "[b]=v" is the header of a section "b" before the other one, and a section without keys.
+        { "key that reads as a section header",
+          "[a]\r\nx=1\r\n[b]\r\ny=2\r\n",
+          { { "a", "[b]", u"v"_qs }, { "b", "k", u"w"_qs } },
+          { { "a", "x", u"1"_qs }, { "b", "y", std::nullopt }, { "b", "k", u"w"_qs } } },
+        { "text CP932 cannot hold",
+          "[\x83\x5E]\r\nk=1\r\n[b]\r\nk=2\r\n", // [タ]
+          { { "タ", "note", u"한"_qs } },
+          { { "タ", "k", u"1"_qs }, { "タ", "note", u"한"_qs }, { "B", "K", u"2"_qs } } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ProfileDocument document = ProfileDocument::fromBytes(c.before);
+        for (const Read &read : c.reads)
+            document.value(QString::fromUtf8(read.section), QString::fromUtf8(read.key), 255);
+        for (const Write &write : c.writes)
+            document.setValue(QString::fromUtf8(write.section), QString::fromUtf8(write.key), write.value);
+        for (const Read &read : c.reads) {
+            SCOPED_TRACE(std::string(read.section) + "/" + read.key);
+            EXPECT_EQ(document.value(QString::fromUtf8(read.section), QString::fromUtf8(read.key), 255), read.expected);
+        }
+    }
 }
 
 TEST_F(ProfileFile, WriteCreatesTheFileButNotItsFolder)
