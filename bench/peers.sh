@@ -40,6 +40,11 @@ prepare_tavisu_notes() {
     } >"$home"TAVISUP.INI
     for n in 1 2 3 4 5; do printf 'Note %s\r\nBuy milk and bread.\r\n' "$n" >"$home"PST$n.INI; done
 }
+# Doze on: her detector watches the pointer ten times a second.
+prepare_tavisu_doze() {
+    prepare_tavisu
+    printf '[SETDATA]\r\nSET_1=1\r\n' >"$home"TAVISUP.INI
+}
 prepare_none() { :; }
 
 # Opens the calculator and the calendar as a user does, once her greeting is over: the panel button shows the
@@ -120,6 +125,7 @@ measure() {
 
 {
     measure Tavisu prepare_tavisu open_nothing "$home"tavisu
+    measure Tavisu,_doze_on prepare_tavisu_doze open_nothing "$home"tavisu
     measure Tavisu,_5_notes,_calendar,_calculator prepare_tavisu_notes open_accessories "$home"tavisu
     measure bare_Qt_window prepare_none open_nothing "$build"/bench/bare_window
     measure xclock prepare_none open_nothing xclock

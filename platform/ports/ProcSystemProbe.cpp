@@ -33,17 +33,41 @@ QByteArray readProcFile(const char *path)
 
 int ProcSystemProbe::freeResources(Resource which)
 {
+    const Clock::time_point now = Clock::now();
     switch (which) {
     case Resource::System:
-        return freeMemoryPercent(parseMeminfo(readProcFile("/proc/meminfo")));
+        return freeMemoryPercent(memory(now));
     case Resource::Gdi:
-        return freeSwapPercent(parseMeminfo(readProcFile("/proc/meminfo")));
+        return freeSwapPercent(memory(now));
     case Resource::User:
-        if (const std::optional<CpuTimes> times = parseCpuTimes(readProcFile("/proc/stat")))
-            return m_idleCpu.update(*times, std::chrono::steady_clock::now());
-        return 100;
+        return idleCpu(now);
     }
     return 100;
+}
+
+const MemoryInfo &ProcSystemProbe::memory(Clock::time_point now)
+{
+    using namespace std::chrono_literals;
+    if (m_memoryReadAt == Clock::time_point {} || now - m_memoryReadAt >= 250ms) {
+        m_memory = parseMeminfo(readProcFile("/proc/meminfo"));
+        m_memoryReadAt = now;
+    }
+    return m_memory;
+}
+
+// Producing /proc/stat takes the kernel long on machines with many processors, and the share is over the last
+// second anyway: it is read once a second.
+int ProcSystemProbe::idleCpu(Clock::time_point now)
+{
+    using namespace std::chrono_literals;
+    if (m_idleCpuReadAt == Clock::time_point {} || now - m_idleCpuReadAt >= 1s) {
+        if (const std::optional<CpuTimes> times = parseCpuTimes(readProcFile("/proc/stat")))
+            m_idleCpuPercent = m_idleCpu.update(*times, now);
+        else
+            m_idleCpuPercent = 100;
+        m_idleCpuReadAt = now;
+    }
+    return m_idleCpuPercent;
 }
 
 int ProcSystemProbe::displayColourBits() const

@@ -3,6 +3,8 @@
 #include "ProcStats.h"
 #include "SystemProbe.h"
 
+#include <chrono>
+
 // Free resources from /proc, the display from the primary screen.
 class ProcSystemProbe final : public SystemProbe {
 public:
@@ -12,5 +14,16 @@ public:
     QSize screenSize() const override;
 
 private:
+    using Clock = std::chrono::steady_clock;
+
+    // The memory figures and the idle share are asked for together, twice a second; /proc is read for them at
+    // most once per interval.
+    const MemoryInfo &memory(Clock::time_point now);
+    int idleCpu(Clock::time_point now);
+
+    MemoryInfo m_memory;
+    Clock::time_point m_memoryReadAt {};
     IdleCpuMeter m_idleCpu;
+    int m_idleCpuPercent = 100;
+    Clock::time_point m_idleCpuReadAt {};
 };
