@@ -4,7 +4,9 @@
 
 #include <QStringDecoder>
 
-#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -34,6 +36,15 @@ QString fromUtf8KeepingBom(QByteArrayView bytes)
     return decoder(bytes);
 }
 
+// Whether the first byte after leading blanks is "[": only then can the line be a section header.
+bool mayBeHeader(QByteArrayView line)
+{
+    qsizetype start = 0;
+    while (start < line.size() && isBlank(line[start]))
+        ++start;
+    return start < line.size() && line[start] == '[';
+}
+
 char asciiLower(char byte)
 {
     return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
@@ -60,34 +71,41 @@ QString storedForm(const QString &value)
 ProfileDocument ProfileDocument::fromBytes(QByteArray bytes)
 {
     ProfileDocument document;
-    document.m_source = std::move(bytes);
-    QByteArrayView rest = document.m_source;
-    document.m_lines.reserve(std::count(rest.begin(), rest.end(), '\n') + 1);
-    if (rest.startsWith(utf8Bom)) {
+    document.m_text = std::move(bytes);
+    const char *const text = document.m_text.constData();
+    const qsizetype textSize = document.m_text.size();
+    qsizetype begin = 0;
+    if (QByteArrayView(document.m_text).startsWith(utf8Bom)) {
         document.m_encoding = Encoding::Utf8;
-        rest = rest.sliced(utf8Bom.size());
+        begin = utf8Bom.size();
     }
-    while (!rest.isEmpty()) {
-        const qsizetype end = rest.indexOf('\n');
-        QByteArrayView line = end < 0 ? rest : rest.first(end);
-        rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        document.m_lines.append(parseLine(QByteArray::fromRawData(line.data(), line.size()), document.m_encoding));
+    while (begin < textSize) {
+        const auto *newline
+            = static_cast<const char *>(std::memchr(text + begin, '\n', static_cast<size_t>(textSize - begin)));
+        const qsizetype end = newline ? newline - text : textSize;
+        const qsizetype size = end > begin && text[end - 1] == '\r' ? end - begin - 1 : end - begin;
+        const QByteArrayView line(text + begin, size);
+        bool header = false;
+        if (mayBeHeader(line)) {
+            const Parts parts = parse(line, document.m_encoding);
+            header = parts.kind == LineKind::Section;
+            if (header)
+                document.indexSection(std::ssize(document.m_lines), parts.name);
+        }
+        document.m_lines.push_back(Line { begin, size, header });
+        begin = end + 1;
     }
     return document;
 }
 
-ProfileDocument::Line ProfileDocument::parseLine(QByteArray text, Encoding encoding)
+ProfileDocument::Parts ProfileDocument::parse(QByteArrayView bytes, Encoding encoding)
 {
-    Line line;
-    line.text = std::move(text);
-    const QByteArrayView bytes = line.text;
+    Parts parts;
     qsizetype start = 0;
     while (start < bytes.size() && isBlank(bytes[start]))
         ++start;
     if (start == bytes.size() || bytes[start] == ';')
-        return line;
+        return parts;
 
     if (bytes[start] == '[') {
         // "]" can be the second byte of a CP932 character: step over double-byte characters.
@@ -98,26 +116,39 @@ ProfileDocument::Line ProfileDocument::parseLine(QByteArray text, Encoding encod
             close += doubleByte ? 2 : 1;
         }
         if (close >= bytes.size())
-            return line;
-        const QByteArrayView name = trimmed(bytes.sliced(start + 1, close - start - 1));
-        line.kind = LineKind::Section;
-        line.nameBegin = name.data() - bytes.data();
-        line.nameEnd = line.nameBegin + name.size();
-        return line;
+            return parts;
+        parts.kind = LineKind::Section;
+        parts.name = trimmed(bytes.sliced(start + 1, close - start - 1));
+        return parts;
     }
 
-    const qsizetype equals = bytes.indexOf('=', start);
-    if (equals < 0)
-        return line;
-    const QByteArrayView name = trimmed(bytes.sliced(start, equals - start));
+    const auto *equals
+        = static_cast<const char *>(std::memchr(bytes.data() + start, '=', static_cast<size_t>(bytes.size() - start)));
+    if (!equals)
+        return parts;
+    const QByteArrayView name = trimmed(bytes.sliced(start, equals - bytes.data() - start));
     if (name.isEmpty())
-        return line;
-    const QByteArrayView value = trimmed(bytes.sliced(equals + 1));
-    line.kind = LineKind::Key;
-    line.nameBegin = name.data() - bytes.data();
-    line.nameEnd = line.nameBegin + name.size();
-    line.valueBegin = value.isEmpty() ? equals + 1 : value.data() - bytes.data();
-    line.valueEnd = line.valueBegin + value.size();
+        return parts;
+    parts.kind = LineKind::Key;
+    parts.name = name;
+    parts.value = trimmed(bytes.sliced(equals - bytes.data() + 1));
+    return parts;
+}
+
+QByteArrayView ProfileDocument::text(const Line &line) const
+{
+    return QByteArrayView(m_text).sliced(line.begin, line.size);
+}
+
+ProfileDocument::Parts ProfileDocument::parts(const Line &line) const
+{
+    return parse(text(line), m_encoding);
+}
+
+ProfileDocument::Line ProfileDocument::addText(const QByteArray &bytes)
+{
+    const Line line { m_text.size(), bytes.size(), parse(bytes, m_encoding).kind == LineKind::Section };
+    m_text += bytes;
     return line;
 }
 
@@ -146,31 +177,81 @@ bool ProfileDocument::sameName(QByteArrayView a, QByteArrayView b) const
     return true;
 }
 
-qsizetype ProfileDocument::findSection(QByteArrayView section) const
+// The form in which names that sameName() matches are equal: ASCII letters in lower case, every other byte and
+// the second byte of a CP932 character as they are.
+QByteArray ProfileDocument::folded(QByteArrayView name) const
 {
-    for (qsizetype i = 0; i < m_lines.size(); ++i) {
-        if (m_lines[i].kind == LineKind::Section && sameName(m_lines[i].name(), section))
-            return i;
+    QByteArray result(name.size(), Qt::Uninitialized);
+    char *out = result.data();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        out[i] = asciiLower(name[i]);
+        if (m_encoding == Encoding::Cp932 && Cp932::isLeadByte(static_cast<unsigned char>(name[i]))
+            && i + 1 < name.size()) {
+            ++i;
+            out[i] = name[i];
+        }
     }
-    return -1;
+    return result;
+}
+
+ProfileDocument::SectionIndex *ProfileDocument::findSection(QByteArrayView section) const
+{
+    const auto found = m_sections.find(folded(section));
+    return found == m_sections.end() ? nullptr : &found.value();
 }
 
 qsizetype ProfileDocument::sectionEnd(qsizetype header) const
 {
     qsizetype end = header + 1;
-    while (end < m_lines.size() && m_lines[end].kind != LineKind::Section)
+    while (end < std::ssize(m_lines) && !m_lines[end].header)
         ++end;
     return end;
 }
 
-qsizetype ProfileDocument::findKey(qsizetype header, QByteArrayView key) const
+// Indexing the keys costs more than one scan, so a section read once, as by a single read or write of the file,
+// is only scanned.
+qsizetype ProfileDocument::findKey(SectionIndex &section, QByteArrayView key) const
 {
-    const qsizetype end = sectionEnd(header);
-    for (qsizetype i = header + 1; i < end; ++i) {
-        if (m_lines[i].kind == LineKind::Key && sameName(m_lines[i].name(), key))
-            return i;
+    if (!std::exchange(section.searched, true)) {
+        const qsizetype end = sectionEnd(section.header);
+        for (qsizetype i = section.header + 1; i < end; ++i) {
+            const Parts line = parts(m_lines[i]);
+            if (line.kind == LineKind::Key && sameName(line.name, key))
+                return i;
+        }
+        return -1;
     }
-    return -1;
+    if (!section.keys) {
+        QHash<QByteArray, qsizetype> &keys = section.keys.emplace();
+        const qsizetype end = sectionEnd(section.header);
+        for (qsizetype i = section.header + 1; i < end; ++i) {
+            const Parts line = parts(m_lines[i]);
+            if (line.kind != LineKind::Key)
+                continue;
+            const QByteArray name = folded(line.name);
+            if (!keys.contains(name))
+                keys.insert(name, i - section.header);
+        }
+    }
+    const auto found = section.keys->constFind(folded(key));
+    return found == section.keys->cend() ? -1 : section.header + found.value();
+}
+
+// Only the first header of a name is indexed: later sections of the same name are never read.
+void ProfileDocument::indexSection(qsizetype header, QByteArrayView name)
+{
+    QByteArray key = folded(name);
+    if (!m_sections.contains(key))
+        m_sections.insert(std::move(key), SectionIndex { header, false, std::nullopt });
+}
+
+void ProfileDocument::indexSections()
+{
+    m_sections.clear();
+    for (qsizetype i = 0; i < std::ssize(m_lines); ++i) {
+        if (m_lines[i].header)
+            indexSection(i, parts(m_lines[i]).name);
+    }
 }
 
 std::optional<QString> ProfileDocument::value(const QString &section, const QString &key, qsizetype maxBytes) const
@@ -179,14 +260,14 @@ std::optional<QString> ProfileDocument::value(const QString &section, const QStr
     const std::optional<QByteArray> keyBytes = encoded(key);
     if (!sectionBytes || !keyBytes || keyBytes->isEmpty())
         return std::nullopt;
-    const qsizetype header = findSection(*sectionBytes);
-    if (header < 0)
+    SectionIndex *const found = findSection(*sectionBytes);
+    if (!found)
         return std::nullopt;
-    const qsizetype keyLine = findKey(header, *keyBytes);
+    const qsizetype keyLine = findKey(*found, *keyBytes);
     if (keyLine < 0)
         return std::nullopt;
 
-    QByteArrayView raw = m_lines[keyLine].rawValue();
+    QByteArrayView raw = parts(m_lines[keyLine]).value;
     if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"')
         raw = raw.sliced(1, raw.size() - 2);
     if (m_encoding == Encoding::Utf8)
@@ -196,9 +277,46 @@ std::optional<QString> ProfileDocument::value(const QString &section, const QStr
 
 void ProfileDocument::convertToUtf8()
 {
-    for (Line &line : m_lines)
-        line = parseLine(Cp932::decode(line.text).toUtf8(), Encoding::Utf8);
+    const QByteArray cp932 = std::exchange(m_text, QByteArray());
+    const std::vector<Line> lines = std::exchange(m_lines, std::vector<Line>());
     m_encoding = Encoding::Utf8;
+    m_lines.reserve(lines.size());
+    for (const Line &line : lines)
+        m_lines.push_back(addText(Cp932::decode(QByteArrayView(cp932).sliced(line.begin, line.size)).toUtf8()));
+    indexSections();
+}
+
+// The header reads back as a section of its own (an encoded name holds whole characters, so the closing bracket
+// is found), so the key line belongs to it: a section new to the index has no key index yet, and a later one of
+// a known name is never read.
+void ProfileDocument::appendSection(const QByteArray &header, const QByteArray &keyLine)
+{
+    for (const QByteArray &lineText : { header, keyLine }) {
+        m_lines.push_back(addText(lineText));
+        if (m_lines.back().header)
+            indexSection(std::ssize(m_lines) - 1, parts(m_lines.back()).name);
+    }
+}
+
+// `at` is after the last key of the section, so no key of it moves.
+void ProfileDocument::insertKeyLine(SectionIndex &section, qsizetype at, const QByteArray &lineText)
+{
+    m_lines.insert(m_lines.begin() + at, addText(lineText));
+    const Parts line = parts(m_lines[at]);
+    if (line.kind == LineKind::Section) {
+        // A key named like "[x]" starts a section: start the index over.
+        indexSections();
+        return;
+    }
+    for (SectionIndex &other : m_sections) {
+        if (other.header >= at)
+            ++other.header;
+    }
+    if (line.kind == LineKind::Key && section.keys) {
+        const QByteArray name = folded(line.name);
+        if (!section.keys->contains(name))
+            section.keys->insert(name, at - section.header);
+    }
 }
 
 void ProfileDocument::setValue(const QString &section, const QString &key, const QString &value)
@@ -212,26 +330,25 @@ void ProfileDocument::setValue(const QString &section, const QString &key, const
     const QByteArray keyBytes = *encoded(key);
     const QByteArray valueBytes = *encoded(stored);
 
-    const qsizetype header = findSection(sectionBytes);
-    if (header < 0) {
-        m_lines.append(parseLine('[' + sectionBytes + ']', m_encoding));
-        m_lines.append(parseLine(keyBytes + '=' + valueBytes, m_encoding));
+    SectionIndex *const found = findSection(sectionBytes);
+    if (!found) {
+        appendSection('[' + sectionBytes + ']', keyBytes + '=' + valueBytes);
         return;
     }
-    const qsizetype keyLine = findKey(header, keyBytes);
+    const qsizetype keyLine = findKey(*found, keyBytes);
     if (keyLine >= 0) {
-        // The key keeps the spelling the file gave it.
-        Line &line = m_lines[keyLine];
-        line = parseLine(line.name().toByteArray() + '=' + valueBytes, m_encoding);
+        // The key keeps the spelling the file gave it, so the index stays as it is.
+        const QByteArray name = parts(m_lines[keyLine]).name.toByteArray();
+        m_lines[keyLine] = addText(name + '=' + valueBytes);
         return;
     }
-    qsizetype insertAt = header + 1;
-    const qsizetype end = sectionEnd(header);
-    for (qsizetype i = header + 1; i < end; ++i) {
-        if (m_lines[i].kind == LineKind::Key)
+    qsizetype insertAt = found->header + 1;
+    const qsizetype end = sectionEnd(found->header);
+    for (qsizetype i = found->header + 1; i < end; ++i) {
+        if (parts(m_lines[i]).kind == LineKind::Key)
             insertAt = i + 1;
     }
-    m_lines.insert(insertAt, parseLine(keyBytes + '=' + valueBytes, m_encoding));
+    insertKeyLine(*found, insertAt, keyBytes + '=' + valueBytes);
 }
 
 QByteArray ProfileDocument::toBytes() const
@@ -242,7 +359,7 @@ QByteArray ProfileDocument::toBytes() const
         // Windows' own readers can read it.
         bool fits = true;
         for (const Line &line : m_lines) {
-            const std::optional<QByteArray> cp932 = Cp932::encode(fromUtf8KeepingBom(line.text));
+            const std::optional<QByteArray> cp932 = Cp932::encode(fromUtf8KeepingBom(text(line)));
             if (!cp932) {
                 fits = false;
                 break;
@@ -256,10 +373,10 @@ QByteArray ProfileDocument::toBytes() const
     }
     qsizetype size = bytes.size();
     for (const Line &line : m_lines)
-        size += line.text.size() + 2;
+        size += line.size + 2;
     bytes.reserve(size);
     for (const Line &line : m_lines) {
-        bytes += line.text;
+        bytes += text(line);
         bytes += "\r\n";
     }
     return bytes;

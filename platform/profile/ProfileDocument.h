@@ -2,15 +2,19 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
+#include <QHash>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // The lines of one private-profile file. Reading follows the Windows profile functions: names compared without
 // regard to case, white space around keys and values ignored, one pair of double quotes around a value removed,
 // the first of duplicate sections and keys used. Lines an edit does not touch are written back byte for byte.
 // The file is CP932, or UTF-8 with a byte-order mark once it holds text CP932 cannot.
+// Lookups go through an index of the sections, built as the file is read, and of the keys of each section searched
+// more than once, so that reading many keys of a large file costs one pass over it. Since a const lookup fills in
+// the index, one document must not be read from two threads at once.
 class ProfileDocument {
 public:
     static ProfileDocument fromBytes(QByteArray bytes);
@@ -28,28 +32,48 @@ public:
 private:
     enum class Encoding { Cp932, Utf8 };
     enum class LineKind { Other, Section, Key };
+    // A line is a stretch of m_text without its line end. Only headers are told apart when the file is read; the
+    // kind, name and value of a line are found again when a lookup or an edit needs them.
     struct Line {
-        QByteArray text; // without its line end
+        qsizetype begin;
+        qsizetype size;
+        bool header;
+    };
+    struct Parts {
         LineKind kind = LineKind::Other;
-        qsizetype nameBegin = 0; // the section or key name, trimmed
-        qsizetype nameEnd = 0;
-        qsizetype valueBegin = 0; // the value of a key, trimmed
-        qsizetype valueEnd = 0;
-
-        QByteArrayView name() const { return QByteArrayView(text).sliced(nameBegin, nameEnd - nameBegin); }
-        QByteArrayView rawValue() const { return QByteArrayView(text).sliced(valueBegin, valueEnd - valueBegin); }
+        QByteArrayView name; // the section or key name, trimmed
+        QByteArrayView value; // the value of a key, trimmed
+    };
+    // The first section of a name: its header line and, from its second search on, the line of the first key of
+    // each name in it, counted from the header. Keys are only ever added after the last key of a section, so
+    // these offsets stay valid; headers further down move when a line is inserted above them.
+    struct SectionIndex {
+        qsizetype header = 0;
+        bool searched = false;
+        std::optional<QHash<QByteArray, qsizetype>> keys;
     };
 
-    static Line parseLine(QByteArray text, Encoding encoding);
+    static Parts parse(QByteArrayView text, Encoding encoding);
+    QByteArrayView text(const Line &line) const;
+    Parts parts(const Line &line) const;
+    Line addText(const QByteArray &bytes);
     std::optional<QByteArray> encoded(const QString &text) const;
     bool sameName(QByteArrayView a, QByteArrayView b) const;
-    qsizetype findSection(QByteArrayView section) const;
+    QByteArray folded(QByteArrayView name) const;
+    SectionIndex *findSection(QByteArrayView section) const;
     qsizetype sectionEnd(qsizetype header) const;
-    qsizetype findKey(qsizetype header, QByteArrayView key) const;
+    qsizetype findKey(SectionIndex &section, QByteArrayView key) const;
+    void indexSection(qsizetype header, QByteArrayView name);
+    void indexSections();
+    void appendSection(const QByteArray &header, const QByteArray &keyLine);
+    void insertKeyLine(SectionIndex &section, qsizetype at, const QByteArray &lineText);
     void convertToUtf8();
 
-    // Untouched lines point into the bytes they were read from.
-    QByteArray m_source;
-    QList<Line> m_lines;
+    // The bytes read, then the text of every line an edit made; untouched lines point into the bytes read.
+    // Text an edit replaced stays unused until the document goes.
+    QByteArray m_text;
+    std::vector<Line> m_lines;
     Encoding m_encoding = Encoding::Cp932;
+    // Folded section name -> its first section.
+    mutable QHash<QByteArray, SectionIndex> m_sections;
 };

@@ -1,5 +1,7 @@
 #include "ProgramRun.h"
 
+#include "Desktop.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -34,7 +36,7 @@ bool ProgramRun::waitForWindow(const QString &title, std::chrono::milliseconds t
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline && isRunning()) {
-        if (windowIsViewable(title))
+        if (Desktop::viewableWindow(title))
             return true;
         QThread::msleep(10);
     }
@@ -61,13 +63,24 @@ std::optional<int> ProgramRun::waitForExit(std::chrono::milliseconds timeout)
     return m_process.exitCode();
 }
 
-bool windowIsViewable(const QString &title)
+std::string ProgramRun::describe() const
 {
-    QProcess xwininfo;
-    xwininfo.start(QStringLiteral("xwininfo"), { QStringLiteral("-name"), title });
-    if (!xwininfo.waitForFinished(5000) || xwininfo.exitCode() != 0)
-        return false;
-    return xwininfo.readAllStandardOutput().contains("Map State: IsViewable");
+    if (isRunning())
+        return "the program runs";
+    if (m_process.error() == QProcess::FailedToStart)
+        return "the program did not start: " + m_process.errorString().toStdString();
+    if (m_process.exitStatus() == QProcess::CrashExit)
+        return "the program was ended by a signal";
+    return "the program ended with exit code " + std::to_string(m_process.exitCode());
+}
+
+QStringList ProgramRun::openFiles() const
+{
+    QStringList paths;
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(m_process.processId()));
+    for (const QString &descriptor : descriptors.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+        paths << QFile::symLinkTarget(descriptors.filePath(descriptor));
+    return paths;
 }
 
 bool copyBuiltProgramDirectory(const QString &destination)

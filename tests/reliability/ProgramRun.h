@@ -2,9 +2,11 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <optional>
+#include <string>
 
 // The real program started on a program directory, on the X server of $DISPLAY, with silent sound.
 class ProgramRun {
@@ -23,13 +25,15 @@ public:
     // The exit code once the program ended by itself; nullopt when a signal ended it or it still runs.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout);
     bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
+    // Whether it runs, or how it ended, for a failure message.
+    std::string describe() const;
+    // The paths of the files the program has open now, as /proc names them: a file made without a name (a save
+    // in progress) is "folder/#inode (deleted)".
+    QStringList openFiles() const;
 
 private:
     QProcess m_process;
 };
-
-// Whether a window with this title is mapped on the display now.
-bool windowIsViewable(const QString &title);
 
 // The directory the build laid out (TAVISU_PROGRAM_DIR), copied to `destination` for a test to damage or run.
 bool copyBuiltProgramDirectory(const QString &destination);

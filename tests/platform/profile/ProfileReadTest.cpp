@@ -83,6 +83,18 @@ TEST_F(ProfileFile, ReadsWindowsFileWithEitherLineEnd)
     }
 }
 
+// Many reads from one snapshot go through its index after the first: they answer as single reads do.
+TEST_F(ProfileFile, SnapshotAnswersAsSingleReads)
+{
+    setBytes(windowsFile);
+    const Profile::Snapshot snapshot(path());
+    for (const ReadCase &c : readCases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(snapshot.readString(QString::fromUtf8(c.section), QString::fromUtf8(c.key), u"default"_qs, 255),
+                  c.expected);
+    }
+}
+
 TEST_F(ProfileFile, MissingFileGivesDefaults)
 {
     EXPECT_EQ(Profile::readString(path(), u"pach"_qs, u"TS1"_qs, u"d"_qs, 50), u"d"_qs);
