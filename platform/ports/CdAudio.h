@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // The commands of the multimedia control that drives the CD audio device.
 enum class CdCommand { Open, Close, Play, Pause, Stop, Prev, Next, Seek, Eject };
+
+// The device's answer when it cannot be opened.
+inline constexpr QStringView cdCannotOpen = u"CD オーディオ デバイスを開けません。";
 
 // NoMedium: the device is open but holds no audio disc (none set, or ejected).
 enum class CdMode { NotOpen, NoMedium, Stopped, Playing, Paused };

@@ -136,7 +136,7 @@ QString CddaPlayer::open()
         return {};
     if (!loadDisc() && !m_disc) {
         m_mode = CdMode::NotOpen;
-        return QStringLiteral("CD オーディオ デバイスを開けません。");
+        return cdCannotOpen.toString();
     }
     return {};
 }

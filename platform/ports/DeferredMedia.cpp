@@ -65,7 +65,7 @@ QString DeferredCdAudio::execute(CdCommand command)
 {
     if (CdAudio *cd = real())
         return cd->execute(command);
-    return QStringLiteral("CD オーディオ デバイスを開けません。");
+    return cdCannotOpen.toString();
 }
 
 CdMode DeferredCdAudio::mode()

@@ -45,28 +45,28 @@ std::optional<PcmSound> decodeSoundFile(const QString &path)
         return std::nullopt;
 
     // SDL's WAV reader takes PCM, MS-ADPCM, IMA-ADPCM, A-law and µ-law; a cut-off data chunk gives its whole frames.
-    SDL_AudioSpec spec {};
+    SDL_AudioSpec wave {};
     Uint8 *decoded = nullptr;
     Uint32 decodedBytes = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes, static_cast<int>(size)), 1, &spec, &decoded, &decodedBytes))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes, static_cast<int>(size)), 1, &wave, &decoded, &decodedBytes))
         return std::nullopt;
     const std::unique_ptr<Uint8, WavBufferFree> wav(decoded);
-    if (spec.channels < 1 || spec.channels > 2 || spec.freq < 1000 || spec.freq > 192000)
+    if (wave.channels < 1 || wave.channels > 2 || wave.freq < 1000 || wave.freq > 192000)
         return std::nullopt;
 
     const std::unique_ptr<SDL_AudioStream, AudioStreamFree> stream(
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq));
+        SDL_NewAudioStream(wave.format, wave.channels, wave.freq, AUDIO_S16SYS, wave.channels, wave.freq));
     if (!stream || SDL_AudioStreamPut(stream.get(), decoded, static_cast<int>(decodedBytes)) != 0
         || SDL_AudioStreamFlush(stream.get()) != 0)
         return std::nullopt;
-    const std::int64_t maximumSamples = maximumSeconds * spec.freq * spec.channels;
+    const std::int64_t maximumSamples = maximumSeconds * wave.freq * wave.channels;
     const auto available = static_cast<std::int64_t>(SDL_AudioStreamAvailable(stream.get())) / 2;
     PcmSound sound;
-    sound.sampleRate = spec.freq;
-    sound.channels = spec.channels;
+    sound.sampleRate = wave.freq;
+    sound.channels = wave.channels;
     sound.samples.resize(static_cast<std::size_t>(std::min(available, maximumSamples)));
     const int read = SDL_AudioStreamGet(stream.get(), sound.samples.data(), static_cast<int>(sound.samples.size() * 2));
-    sound.samples.resize(static_cast<std::size_t>(std::max(read, 0) / 2 / spec.channels * spec.channels));
+    sound.samples.resize(static_cast<std::size_t>(std::max(read, 0) / 2 / wave.channels * wave.channels));
     if (sound.samples.empty())
         return std::nullopt;
     return sound;
