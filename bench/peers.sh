@@ -14,7 +14,7 @@ if [ -z "${TAVISU_PEERS_INSIDE:-}" ]; then
     cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build" --target tavisu bare_window map_watch profile_bench settings_bench >/dev/null
     cmake --build "$build" --target calendar_bench >/dev/null 2>&1 || echo "calendar_bench did not build: left out"
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- env TAVISU_PEERS_INSIDE=1 "$0" "$build"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- env TAVISU_PEERS_INSIDE=1 "$0" "$build"
 fi
 
 work=$(mktemp -d)

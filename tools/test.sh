@@ -12,10 +12,8 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVISU_SANITIZE=ON -DTAVISU_BENCH=OFF -DTAVISU_VOICES=OFF
 cmake --build build-sanitize -j "$jobs"
-# The two reliability suites start the program hundreds of times on one X server; under the sanitizers now and then
-# a start is refused by the server ("could not connect to display"), so they run in the normal pass only.
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -E '^reliability_'
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 # A short pass of every fuzz target (clang, libFuzzer); fuzz/run.sh with a longer time for a real search.
 fuzz/run.sh --fresh 5
