@@ -2,6 +2,8 @@
 
 #include "platform/ports/BitmapFile.h"
 
+#include <algorithm>
+
 CellSheet::CellSheet(const QString &path)
     : m_sheet(readBitmap(path))
 {
@@ -14,7 +16,20 @@ QPixmap CellSheet::cell(int n) const
         blank.fill(Qt::white);
         return blank;
     }
-    // Only the cell shown is converted for the screen, not the whole sheet.
+    const auto kept = std::find_if(m_recent.begin(), m_recent.end(), [n](const auto &cell) { return cell.first == n; });
+    if (kept != m_recent.end()) {
+        std::rotate(m_recent.begin(), kept, kept + 1);
+    } else {
+        if (m_recent.size() == keptCells)
+            m_recent.pop_back();
+        m_recent.insert(m_recent.begin(), { n, converted(n) });
+    }
+    return m_recent.front().second;
+}
+
+// Only the cell shown is converted for the screen, not the whole sheet.
+QPixmap CellSheet::converted(int n) const
+{
     return QPixmap::fromImage(
         m_sheet.copy((n % columns) * cellSide, (n / columns) * cellSide, shownSize.width(), shownSize.height()));
 }

@@ -4,6 +4,9 @@
 #include <QPixmap>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 // Her poses: one picture of 5 × 7 cells of 132 × 132 pixels; cell n is column n mod 5 of row n div 5.
 // The main window shows the top-left 121 × 129 pixels of a cell.
 class CellSheet {
@@ -20,5 +23,10 @@ public:
     bool isNull() const { return m_sheet.isNull(); }
 
 private:
+    QPixmap converted(int n) const;
+
     QImage m_sheet;
+    // Her blinks switch between a few poses; the cells shown last are kept converted, the newest first.
+    static constexpr std::size_t keptCells = 4;
+    mutable std::vector<std::pair<int, QPixmap>> m_recent;
 };

@@ -77,10 +77,10 @@ void ClockDisplay::tickClock()
     m_label->setVisible(m_context.service.clockShown());
     m_label->setText(clockLabelText(m_mode, m_context.platform.clock->now()));
     m_label->adjustSize();
-    if (m_mode == ClockMode::Analog)
-        m_face->move(0, 0);
-    else
-        m_face->move(0, Twips::toPixels(faceHiddenTop));
+    const bool analog = m_mode == ClockMode::Analog;
+    m_face->move(0, analog ? 0 : Twips::toPixels(faceHiddenTop));
+    // Out of sight it is also hidden, so the hands' ticks cost no repaint.
+    m_face->setVisible(analog);
 }
 
 void ClockDisplay::tickHands()

@@ -23,7 +23,7 @@ QString clockLabelText(ClockMode mode, const QDateTime &now)
 {
     switch (mode) {
     case ClockMode::Time: {
-        const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+        static const QLocale japanese(QLocale::Japanese, QLocale::Japan);
         const QTime time = now.time();
         const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
         return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(time.minute(), 2, 10, QLatin1Char('0'))

@@ -9,6 +9,9 @@ ClockLabel::ClockLabel(QWidget *parent)
 
 void ClockLabel::drawInBlue()
 {
+    // Asked on every idle tick; once blue, nothing is left to do.
+    if (palette().color(QPalette::WindowText) == Qt::blue)
+        return;
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Qt::blue);
     setPalette(palette);

@@ -17,8 +17,8 @@ void HourlyChime::tickChime()
         return;
     const QTime now = m_clock.now().time();
     // The flag keeps the result of the play: with the voice off nothing starts and the chime is tried again.
-    if (!m_played && now.toString(u"mm:ss") == u"59:57")
+    if (!m_played && now.minute() == 59 && now.second() == 57)
         m_played = m_voice.playVoiceAsync(QStringLiteral("TIME.WAV"));
-    if (now.toString(u"mm") == u"00")
+    if (now.minute() == 0)
         m_played = false;
 }

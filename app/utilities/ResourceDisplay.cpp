@@ -63,6 +63,8 @@ void ResourceDisplay::showLabels(bool shown)
     for (int i = 0; i < 3; ++i) {
         const QPoint place = labelPlace(i);
         label(i)->move(place.x(), shown ? place.y() : Twips::toPixels(hiddenTopTwips));
+        // Out of sight they are also hidden, so a changed caption costs no repaint.
+        label(i)->setVisible(shown);
         if (shown)
             label(i)->raise();
     }

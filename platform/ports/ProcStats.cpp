@@ -1,9 +1,11 @@
 #include "ProcStats.h"
 
 #include <QByteArray>
-#include <QList>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <utility>
 
 namespace {
 
@@ -14,16 +16,48 @@ int percent(std::int64_t part, std::int64_t whole)
     return static_cast<int>(std::clamp<std::int64_t>(part * 100 / whole, 0, 100));
 }
 
-// Calls `visit` with each line of `text` without copying them: the idle tick reads these files twice a second.
+// Calls `visit` with each line of `text` without copying them, until it answers false: the idle tick reads these
+// files twice a second.
 template<typename Visit> void forEachLine(QByteArrayView text, Visit visit)
 {
     while (!text.isEmpty()) {
         const qsizetype end = text.indexOf('\n');
-        visit(end < 0 ? text : text.first(end));
-        if (end < 0)
+        if (!visit(end < 0 ? text : text.first(end)) || end < 0)
             return;
         text = text.sliced(end + 1);
     }
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The clock ticks after "cpu": user nice system idle iowait irq softirq steal, of which at least the first four;
+// guest time is already part of user.
+std::optional<CpuTimes> parseCpuFields(QByteArrayView fields)
+{
+    constexpr int fieldCount = 8;
+    CpuTimes times;
+    const char *next = fields.begin();
+    int field = 0;
+    for (; field < fieldCount; ++field) {
+        while (next != fields.end() && isBlank(*next))
+            ++next;
+        if (next == fields.end())
+            break;
+        std::uint64_t ticks = 0;
+        const auto [end, error] = std::from_chars(next, fields.end(), ticks);
+        if (error != std::errc {} || (end != fields.end() && !isBlank(*end)))
+            return std::nullopt;
+        next = end;
+        times.total += ticks;
+        if (field == 3 || field == 4)
+            times.idle += ticks;
+    }
+    if (field < 4)
+        return std::nullopt;
+    return times;
 }
 
 } // namespace
@@ -31,37 +65,40 @@ template<typename Visit> void forEachLine(QByteArrayView text, Visit visit)
 MemoryInfo parseMeminfo(QByteArrayView text)
 {
     MemoryInfo memory;
-    std::optional<std::int64_t> available;
+    std::int64_t available = -1;
     std::int64_t memFree = 0;
     std::int64_t buffers = 0;
     std::int64_t cached = 0;
+    const std::array<std::pair<QByteArrayView, std::int64_t *>, 7> wanted { {
+        { "MemTotal", &memory.memTotal },
+        { "MemAvailable", &available },
+        { "MemFree", &memFree },
+        { "Buffers", &buffers },
+        { "Cached", &cached },
+        { "SwapTotal", &memory.swapTotal },
+        { "SwapFree", &memory.swapFree },
+    } };
+    unsigned seen = 0;
+    constexpr unsigned all = (1u << wanted.size()) - 1;
     forEachLine(text, [&](QByteArrayView line) {
         const qsizetype colon = line.indexOf(':');
         if (colon < 0)
-            return;
+            return true;
         const QByteArrayView key = line.first(colon);
+        const auto field = std::find_if(wanted.begin(), wanted.end(), [&](const auto &w) { return w.first == key; });
+        if (field == wanted.end())
+            return true;
+        // The value is a number of kilobytes followed by its unit; only the lines wanted are parsed.
         const QByteArrayView value = line.sliced(colon + 1).trimmed();
-        const qsizetype unit = value.indexOf(' ');
-        bool ok = false;
-        const std::int64_t kilobytes = (unit < 0 ? value : value.first(unit)).toLongLong(&ok);
-        if (!ok)
-            return;
-        if (key == "MemTotal")
-            memory.memTotal = kilobytes;
-        else if (key == "MemAvailable")
-            available = kilobytes;
-        else if (key == "MemFree")
-            memFree = kilobytes;
-        else if (key == "Buffers")
-            buffers = kilobytes;
-        else if (key == "Cached")
-            cached = kilobytes;
-        else if (key == "SwapTotal")
-            memory.swapTotal = kilobytes;
-        else if (key == "SwapFree")
-            memory.swapFree = kilobytes;
+        std::int64_t kilobytes = 0;
+        const auto [end, error] = std::from_chars(value.begin(), value.end(), kilobytes);
+        if (error == std::errc {} && (end == value.end() || *end == ' '))
+            *field->second = kilobytes;
+        // Once every wanted line has come, the rest of the file is not needed.
+        seen |= 1u << (field - wanted.begin());
+        return seen != all;
     });
-    memory.memAvailable = available.value_or(memFree + buffers + cached);
+    memory.memAvailable = available >= 0 ? available : memFree + buffers + cached;
     return memory;
 }
 
@@ -80,30 +117,12 @@ int freeSwapPercent(const MemoryInfo &memory)
 std::optional<CpuTimes> parseCpuTimes(QByteArrayView stat)
 {
     std::optional<CpuTimes> found;
-    bool seen = false;
     // Only the first "cpu" line is read; the lines of every processor and the long interrupt line are skipped.
     forEachLine(stat, [&](QByteArrayView line) {
-        if (seen || !line.startsWith("cpu"))
-            return;
-        const QList<QByteArray> words = line.toByteArray().simplified().split(' ');
-        if (words.value(0) != "cpu")
-            return;
-        seen = true;
-        if (words.size() < 5)
-            return;
-        // user nice system idle iowait irq softirq steal; guest time is already part of user.
-        constexpr qsizetype fieldCount = 8;
-        CpuTimes times;
-        for (qsizetype field = 0; field < fieldCount && field + 1 < words.size(); ++field) {
-            bool ok = false;
-            const std::uint64_t ticks = words.at(field + 1).toULongLong(&ok);
-            if (!ok)
-                return;
-            times.total += ticks;
-            if (field == 3 || field == 4)
-                times.idle += ticks;
-        }
-        found = times;
+        if (!line.startsWith("cpu") || (line.size() > 3 && !isBlank(line.at(3))))
+            return true;
+        found = parseCpuFields(line.sliced(3));
+        return false;
     });
     return found;
 }
