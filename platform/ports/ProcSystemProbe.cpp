@@ -78,7 +78,12 @@ int ProcSystemProbe::displayColourBits() const
 
 QPoint ProcSystemProbe::cursorPosition() const
 {
-    return QCursor::pos();
+    // Made at the first question, when the connection to the display exists.
+    if (!m_motion)
+        m_motion = std::make_unique<PointerMotionWatch>();
+    if (m_motion->mayHaveMoved())
+        m_pointer = QCursor::pos();
+    return m_pointer;
 }
 
 QSize ProcSystemProbe::screenSize() const

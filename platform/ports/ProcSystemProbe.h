@@ -1,11 +1,13 @@
 #pragma once
 
+#include "PointerMotionWatch.h"
 #include "ProcStats.h"
 #include "SystemProbe.h"
 
 #include <chrono>
+#include <memory>
 
-// Free resources from /proc, the display from the primary screen.
+// Free resources from /proc, the display from the primary screen, the pointer from the X server.
 class ProcSystemProbe final : public SystemProbe {
 public:
     int freeResources(Resource which) override;
@@ -26,4 +28,7 @@ private:
     IdleCpuMeter m_idleCpu;
     int m_idleCpuPercent = 100;
     Clock::time_point m_idleCpuReadAt {};
+    // Her doze detector asks for the pointer ten times a second; a still pointer is answered from here.
+    mutable std::unique_ptr<PointerMotionWatch> m_motion;
+    mutable QPoint m_pointer;
 };
