@@ -1,6 +1,5 @@
 #include "PointerMotionWatch.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
@@ -18,17 +17,17 @@ PointerMotionWatch::PointerMotionWatch()
     m_connection = connection;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     m_inputOpcode = input->major_opcode;
-    QCoreApplication::instance()->installNativeEventFilter(this);
+    qGuiApp->installNativeEventFilter(this);
 }
 
 PointerMotionWatch::~PointerMotionWatch()
 {
-    if (!m_connection)
+    // The connection goes with the application; its selections go with the connection.
+    if (!m_connection || !qGuiApp)
         return;
     if (m_listening)
         listen(false);
-    if (QCoreApplication *application = QCoreApplication::instance())
-        application->removeNativeEventFilter(this);
+    qGuiApp->removeNativeEventFilter(this);
 }
 
 bool PointerMotionWatch::mayHaveMoved()
