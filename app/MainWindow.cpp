@@ -538,16 +538,21 @@ void MainWindow::saveOwnState()
 
 void MainWindow::closeAll()
 {
+    SettingsBatch batch(m_context.settings);
     saveOwnState();
     m_hooks.closeForSessionEnd();
+    batch.commit();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_exitDone) {
         m_exitDone = true;
+        // Every window saves its state as it closes: the settings file is replaced once, at the end.
+        SettingsBatch batch(m_context.settings);
         saveOwnState();
         m_hooks.closeOtherWindows();
+        batch.commit();
     }
     event->accept();
     QApplication::quit();

@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "ProgramDirectory.h"
+#include "SaveFailureNotice.h"
 #include "app/utilities/DesktopUtilities.h"
 #include "app/utilities/MainWindowUtilityHost.h"
 #include "calc/CalculatorWindow.h"
@@ -15,8 +16,10 @@
 #include "tarot/TarotWindow.h"
 #include "timesvc/TimeServices.h"
 
+#include <cstdio>
+
 Program::Program(Platform &platform, const QString &programDirectory)
-    : m_settings(settingsPathIn(programDirectory))
+    : m_settings(settingsPathIn(programDirectory), *platform.files, NewFileMode::Private)
     , m_service(programDirectory)
     , m_voice(*platform.sound, m_service, programDirectory)
     , m_waiter(*platform.clock)
@@ -29,6 +32,7 @@ Program::Program(Platform &platform, const QString &programDirectory)
     , m_noteDesk(std::make_unique<NoteDesk>(m_context, m_noteHandOver, *m_mainWindow))
     , m_schedule(std::make_unique<ScheduleCalendar>(m_context))
 {
+    m_settings.setSaveFailureHandler([this](const SaveResult &result) { reportSettingsFailure(result); });
     m_utilityHost->install(*m_utilities);
     // The timed exit is checked first on every tick of the scheduler.
     m_timeServices->setExitCheck([this] { m_utilities->timedExitTick(); });
@@ -41,6 +45,26 @@ Program::~Program() = default;
 void Program::start()
 {
     m_mainWindow->start();
+}
+
+void Program::endForSignal()
+{
+    m_endingForSignal = true;
+    m_mainWindow->close();
+}
+
+// The settings stay in memory and are saved again with the next change and at exit; telling the user once is
+// enough. At the end of a desktop session no window may hold up the logout, so it goes to standard error.
+void Program::reportSettingsFailure(const SaveResult &result)
+{
+    if (m_settingsFailureReported)
+        return;
+    m_settingsFailureReported = true;
+    if (m_endingForSignal) {
+        std::fprintf(stderr, "%s\n", qPrintable(SaveFailureNotice::logLine(m_settings.path(), result)));
+        return;
+    }
+    SaveFailureNotice::show(*m_context.platform.dialogs, m_mainWindow.get(), m_settings.path(), result);
 }
 
 void Program::loadState()

@@ -35,6 +35,8 @@ public:
     AppContext &context() { return m_context; }
     // Start-up from loading the settings on; the single-instance check comes before.
     void start();
+    // The exit sequence, when the desktop session ends her (SIGTERM, SIGHUP) or Ctrl+C does.
+    void endForSignal();
 
     TimeServices &timeServices() { return *m_timeServices; }
 
@@ -65,6 +67,8 @@ public:
     void dropAbandoned() override;
 
 private:
+    void reportSettingsFailure(const SaveResult &result);
+
     SettingsFile m_settings;
     ServiceSettings m_service;
     Voice m_voice;
@@ -87,4 +91,6 @@ private:
     std::unique_ptr<CalculatorWindow> m_calculator;
     std::unique_ptr<TarotWindow> m_tarot;
     std::unique_ptr<GuideWindow> m_guide;
+    bool m_endingForSignal = false;
+    bool m_settingsFailureReported = false;
 };

@@ -40,7 +40,7 @@ const TableField<AnnualEntry> annualFields[] = {
 };
 
 template<typename Entry, size_t FieldCount>
-void loadTable(const SettingsSnapshot &file, QStringView table, std::array<Entry, timedTableRows> &rows,
+void loadTable(const SettingsFile &file, QStringView table, std::array<Entry, timedTableRows> &rows,
                const TableField<Entry> (&fields)[FieldCount])
 {
     for (const auto &field : fields) {
@@ -95,9 +95,8 @@ QString ServiceSettings::defaultCallSound() const
     return m_programDirectory + QStringLiteral("JUSTTIME.WAV");
 }
 
-void ServiceSettings::loadServiceSettings(const SettingsFile &settingsFile)
+void ServiceSettings::loadServiceSettings(const SettingsFile &file)
 {
-    const SettingsSnapshot file(settingsFile);
     for (size_t i = 0; i < serviceFlagCount; ++i)
         m_flags[i] = file.read(flagSettings[i]) != 0;
 
@@ -117,7 +116,7 @@ void ServiceSettings::loadServiceSettings(const SettingsFile &settingsFile)
     loadTable(file, u"TC3", m_annual, annualFields);
 }
 
-void ServiceSettings::saveServiceSettings(const SettingsFile &settingsFile) const
+void ServiceSettings::saveServiceSettings(SettingsFile &settingsFile) const
 {
     SettingsBatch file(settingsFile);
     for (size_t i = 0; i < serviceFlagCount; ++i)

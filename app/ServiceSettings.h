@@ -55,7 +55,7 @@ public:
     explicit ServiceSettings(QString programDirectory);
 
     void loadServiceSettings(const SettingsFile &file);
-    void saveServiceSettings(const SettingsFile &file) const;
+    void saveServiceSettings(SettingsFile &file) const;
 
     bool hourlyChime() const { return flag(ServiceFlag::HourlyChime); }
     bool coffeeTimes() const { return flag(ServiceFlag::CoffeeTimes); }

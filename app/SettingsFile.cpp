@@ -1,29 +1,30 @@
 #include "SettingsFile.h"
 
-#include "platform/profile/Profile.h"
-
-SettingsFile::SettingsFile(QString path)
+SettingsFile::SettingsFile(QString path, FileSaver &saver, NewFileMode mode)
     : m_path(std::move(path))
+    , m_saver(saver)
+    , m_mode(mode)
 {
 }
 
 QString SettingsFile::readSettingString(QStringView section, QStringView key, const QString &defaultValue,
                                         int capacity) const
 {
-    return Profile::readString(m_path, section.toString(), key.toString(), defaultValue, capacity);
+    return editor().readString(section.toString(), key.toString(), defaultValue, capacity);
 }
 
 int16_t SettingsFile::readSettingInt(QStringView section, QStringView key, int16_t defaultValue) const
 {
-    return Profile::readInt(m_path, section.toString(), key.toString(), defaultValue);
+    return editor().readInt(section.toString(), key.toString(), defaultValue);
 }
 
-void SettingsFile::writeSetting(QStringView section, QStringView key, const QString &value) const
+void SettingsFile::writeSetting(QStringView section, QStringView key, const QString &value)
 {
-    Profile::write(m_path, section.toString(), key.toString(), value);
+    editor().write(section.toString(), key.toString(), value);
+    saveUnlessBatched();
 }
 
-void SettingsFile::writeSetting(QStringView section, QStringView key, int value) const
+void SettingsFile::writeSetting(QStringView section, QStringView key, int value)
 {
     writeSetting(section, key, QString::number(value));
 }
@@ -38,63 +39,77 @@ int16_t SettingsFile::read(const IntSetting &setting) const
     return readSettingInt(setting.section, setting.key, setting.defaultValue);
 }
 
-void SettingsFile::write(const StringSetting &setting, const QString &value) const
+void SettingsFile::write(const StringSetting &setting, const QString &value)
 {
     writeSetting(setting.section, setting.key, value);
 }
 
-void SettingsFile::write(const IntSetting &setting, int value) const
+void SettingsFile::write(const IntSetting &setting, int value)
 {
     writeSetting(setting.section, setting.key, value);
 }
 
-SettingsBatch::SettingsBatch(const SettingsFile &file)
-    : m_editor(file.path())
+Profile::Editor &SettingsFile::editor() const
 {
+    if (!m_editor)
+        m_editor.emplace(m_path);
+    return *m_editor;
+}
+
+bool SettingsFile::hasUnsavedChanges() const
+{
+    return m_editor && m_editor->hasChanges();
+}
+
+SaveResult SettingsFile::save()
+{
+    const SaveResult result = editor().commit(m_saver, m_mode);
+    if (!result.ok() && m_onSaveFailure)
+        m_onSaveFailure(result);
+    return result;
+}
+
+void SettingsFile::setSaveFailureHandler(std::function<void(const SaveResult &)> handler)
+{
+    m_onSaveFailure = std::move(handler);
+}
+
+SaveResult SettingsFile::saveUnlessBatched()
+{
+    return m_openBatches == 0 ? save() : SaveResult {};
+}
+
+SettingsBatch::SettingsBatch(SettingsFile &file)
+    : m_file(file)
+{
+    ++m_file.m_openBatches;
+}
+
+SettingsBatch::~SettingsBatch()
+{
+    commit();
 }
 
 void SettingsBatch::writeSetting(QStringView section, QStringView key, const QString &value)
 {
-    m_editor.write(section.toString(), key.toString(), value);
+    m_file.writeSetting(section, key, value);
 }
 
 void SettingsBatch::write(const StringSetting &setting, const QString &value)
 {
-    writeSetting(setting.section, setting.key, value);
+    m_file.write(setting, value);
 }
 
 void SettingsBatch::write(const IntSetting &setting, int value)
 {
-    writeSetting(setting.section, setting.key, QString::number(value));
+    m_file.write(setting, value);
 }
 
-void SettingsBatch::commit()
+SaveResult SettingsBatch::commit()
 {
-    m_editor.commit();
-}
-
-SettingsSnapshot::SettingsSnapshot(const SettingsFile &file)
-    : m_snapshot(file.path())
-{
-}
-
-QString SettingsSnapshot::readSettingString(QStringView section, QStringView key, const QString &defaultValue,
-                                            int capacity) const
-{
-    return m_snapshot.readString(section.toString(), key.toString(), defaultValue, capacity);
-}
-
-int16_t SettingsSnapshot::readSettingInt(QStringView section, QStringView key, int16_t defaultValue) const
-{
-    return m_snapshot.readInt(section.toString(), key.toString(), defaultValue);
-}
-
-QString SettingsSnapshot::read(const StringSetting &setting) const
-{
-    return readSettingString(setting.section, setting.key, setting.defaultValue.toString(), setting.capacity);
-}
-
-int16_t SettingsSnapshot::read(const IntSetting &setting) const
-{
-    return readSettingInt(setting.section, setting.key, setting.defaultValue);
+    if (!m_open)
+        return {};
+    m_open = false;
+    --m_file.m_openBatches;
+    return m_file.saveUnlessBatched();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/ports/FileSaver.h"
 #include "platform/profile/Profile.h"
 
 #include <QString>
 #include <QStringView>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 // Definition of one key: where it lives, its default and, for strings, the reader's capacity in CP932 bytes.
 struct StringSetting {
@@ -24,55 +27,61 @@ struct IntSetting {
 // Capacity for keys that hold a path or a password hash: a whole Linux path fits.
 inline constexpr int pathCapacity = 4096;
 
-// One profile file (the settings file, or the marks file of the calendar). Every read goes to the file and every
-// write replaces it, so what one window writes the next read anywhere sees.
+// One profile file (the settings file, or the marks file of the calendar), read once at its first use and kept in
+// memory, so what one window writes the next read anywhere sees. A write outside a SettingsBatch saves the file at
+// once; inside one, the batch saves it once at its end. A save that fails keeps the changes in memory for the
+// next save and tells the failure handler.
 class SettingsFile {
 public:
-    explicit SettingsFile(QString path);
+    SettingsFile(QString path, FileSaver &saver, NewFileMode mode);
 
     const QString &path() const { return m_path; }
 
     QString readSettingString(QStringView section, QStringView key, const QString &defaultValue,
                               int capacity = 50) const;
     int16_t readSettingInt(QStringView section, QStringView key, int16_t defaultValue) const;
-    void writeSetting(QStringView section, QStringView key, const QString &value) const;
-    void writeSetting(QStringView section, QStringView key, int value) const;
+    void writeSetting(QStringView section, QStringView key, const QString &value);
+    void writeSetting(QStringView section, QStringView key, int value);
 
     QString read(const StringSetting &setting) const;
     int16_t read(const IntSetting &setting) const;
-    void write(const StringSetting &setting, const QString &value) const;
-    void write(const IntSetting &setting, int value) const;
+    void write(const StringSetting &setting, const QString &value);
+    void write(const IntSetting &setting, int value);
+
+    // Saves what was written and not saved yet; nothing happens when everything is saved.
+    SaveResult save();
+    bool hasUnsavedChanges() const;
+    void setSaveFailureHandler(std::function<void(const SaveResult &)> handler);
 
 private:
+    friend class SettingsBatch;
+    SaveResult saveUnlessBatched();
+    Profile::Editor &editor() const;
+
     QString m_path;
+    mutable std::optional<Profile::Editor> m_editor;
+    FileSaver &m_saver;
+    NewFileMode m_mode;
+    int m_openBatches = 0;
+    std::function<void(const SaveResult &)> m_onSaveFailure;
 };
 
-// One file read once, for loaders that read many keys at a time; answers as SettingsFile's readers do.
-class SettingsSnapshot {
-public:
-    explicit SettingsSnapshot(const SettingsFile &file);
-
-    QString readSettingString(QStringView section, QStringView key, const QString &defaultValue,
-                              int capacity = 50) const;
-    int16_t readSettingInt(QStringView section, QStringView key, int16_t defaultValue) const;
-    QString read(const StringSetting &setting) const;
-    int16_t read(const IntSetting &setting) const;
-
-private:
-    Profile::Snapshot m_snapshot;
-};
-
-// Several writes to one file that replace it once, at commit: a crash leaves it as it was before all of them or
-// after all of them.
+// Several writes that save the file once, at commit (or when the batch goes): a crash leaves it as it was before
+// all of them or after all of them. Batches nest; the outermost one saves.
 class SettingsBatch {
 public:
-    explicit SettingsBatch(const SettingsFile &file);
+    explicit SettingsBatch(SettingsFile &file);
+    ~SettingsBatch();
+    SettingsBatch(const SettingsBatch &) = delete;
+    SettingsBatch &operator=(const SettingsBatch &) = delete;
 
     void writeSetting(QStringView section, QStringView key, const QString &value);
     void write(const StringSetting &setting, const QString &value);
     void write(const IntSetting &setting, int value);
-    void commit();
+    // Saves when this is the outermost batch; an inner batch answers success and leaves the save to the outer.
+    SaveResult commit();
 
 private:
-    Profile::Editor m_editor;
+    SettingsFile &m_file;
+    bool m_open = true;
 };

@@ -27,7 +27,8 @@ int main(int argc, char *argv[])
     Platform platform = Platform::real();
     Program program(platform, directory);
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &program.mainWindow(), &QWidget::close);
+    QObject::connect(&termination, &TerminationSignals::received, &program.mainWindow(),
+                     [&program] { program.endForSignal(); });
     program.start();
     // Closed while she was still greeting: the quit came before the event loop ran.
     if (program.mainWindow().exited())

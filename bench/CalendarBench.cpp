@@ -1,3 +1,4 @@
+#include "platform/ports/AtomicFileSaver.h"
 #include "platform/profile/Profile.h"
 #include "schedule/CalendarMonth.h"
 #include "schedule/CalendarWindow.h"
@@ -50,7 +51,8 @@ void fillCalendar(const QString &programDirectory)
             marks.write(QStringLiteral("DAY_MARK%1").arg(year), QStringLiteral("MARK%1").arg(month), value.value());
         }
     }
-    marks.commit();
+    AtomicFileSaver saver;
+    marks.commit(saver, NewFileMode::Shared);
 }
 
 // What the calendar reads for a month: its grid, the days with a text, the marks and one day's text.
@@ -59,8 +61,8 @@ void BM_MonthData(benchmark::State &state)
     application();
     TestContext t;
     fillCalendar(t.directory.path());
-    const DayStore store(t.directory.path());
-    const MarkStore marks(t.directory.path());
+    const DayStore store(t.directory.path(), *t.fakes.platform.files);
+    const MarkStore marks(t.directory.path(), *t.fakes.platform.files);
     YearMonth view { 2024, 4 };
     for (auto _ : state) {
         view = CalendarNavigation::nextMonth(view);
@@ -78,7 +80,7 @@ void BM_CalendarMonthSwitch(benchmark::State &state)
     application();
     TestContext t;
     fillCalendar(t.directory.path());
-    const DayStore store(t.directory.path());
+    const DayStore store(t.directory.path(), *t.fakes.platform.files);
     auto *window = new CalendarWindow(t.context, store);
     window->show();
     QCoreApplication::processEvents();

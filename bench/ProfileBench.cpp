@@ -1,3 +1,4 @@
+#include "platform/ports/AtomicFileSaver.h"
 #include "platform/profile/Profile.h"
 
 #include <QFile>
@@ -52,9 +53,10 @@ void writeKeyToLargeFile(benchmark::State &state)
     QTemporaryDir dir;
     const QString path = dir.filePath(u"TAVISUP.INI"_qs);
     writeFile(path, largeSettingsFile());
+    AtomicFileSaver saver;
     int value = 0;
     for (auto _ : state)
-        Profile::write(path, u"NAME_NAME"_qs, u"NAME"_qs, QString::number(++value));
+        Profile::write(saver, path, u"NAME_NAME"_qs, u"NAME"_qs, QString::number(++value));
 }
 BENCHMARK(writeKeyToLargeFile)->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,4 @@
+#include "platform/ports/AtomicFileSaver.h"
 #include "app/ServiceSettings.h"
 #include "app/SettingsFile.h"
 
@@ -29,10 +30,13 @@ void loadServiceSettings(benchmark::State &state, bool large)
         if (file.open(QIODevice::WriteOnly))
             file.write(largeSettingsFile());
     }
-    const SettingsFile settings(path);
+    AtomicFileSaver saver;
     ServiceSettings service(dir.path() + u'/');
-    for (auto _ : state)
+    // Start-up reads the file once and loads the record from it.
+    for (auto _ : state) {
+        const SettingsFile settings(path, saver, NewFileMode::Private);
         service.loadServiceSettings(settings);
+    }
 }
 BENCHMARK_CAPTURE(loadServiceSettings, fresh, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(loadServiceSettings, oneMegabyte, true)->Unit(benchmark::kMillisecond);
@@ -45,7 +49,8 @@ void writeOneKeyToLargeFile(benchmark::State &state)
     if (file.open(QIODevice::WriteOnly))
         file.write(largeSettingsFile());
     file.close();
-    const SettingsFile settings(path);
+    AtomicFileSaver saver;
+    SettingsFile settings(path, saver, NewFileMode::Private);
     int value = 0;
     for (auto _ : state)
         settings.writeSetting(u"Sample_FormPos", u"FormLeft", ++value);

@@ -2,6 +2,7 @@
 // deleted when it is loaded and a day without text when it is saved; any other day comes back with its codes and
 // its text, the characters Windows folds in their Windows form when the file is CP932. Whatever codes a file holds,
 // the style buttons step from them through every size and colour and back.
+#include "platform/ports/AtomicFileSaver.h"
 #include "FuzzSupport.h"
 #include "schedule/DayFile.h"
 #include "schedule/DayStore.h"
@@ -52,7 +53,8 @@ QString dayFileIn(const ScratchFolder &program, const DayStore &store)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const ScratchFolder program;
-    static const DayStore store(program.programDirectory());
+    static AtomicFileSaver saver;
+    static const DayStore store(program.programDirectory(), saver);
     static const QString path = dayFileIn(program, store);
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     fillFile(path, bytes);

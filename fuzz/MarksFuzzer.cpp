@@ -3,6 +3,7 @@
 // that mark, the rest is the file. Every other day keeps its mark through both saves, the set day shows what the
 // same codes show on a month without marks, and setting a day changes no character of the value but its two (and
 // the filling up of a value too short for it).
+#include "platform/ports/AtomicFileSaver.h"
 #include "FuzzSupport.h"
 #include "schedule/MonthMarks.h"
 
@@ -49,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 2)
         return 0;
     static const ScratchFolder program;
-    static const MarkStore store(program.programDirectory());
+    static AtomicFileSaver saver;
+    static const MarkStore store(program.programDirectory(), saver);
     static const QString path = program.filePath(QStringLiteral("DAY_MARK.DAT"));
     const int day = 1 + data[0] % daysInMonth;
     const int colourCode = data[1] & 3;

@@ -1,5 +1,6 @@
 // Loads arbitrary bytes as a sticky note's text file, saves the text that was loaded and loads it again: the text
 // comes back as it was, the characters Windows folds in their Windows form when the file is CP932.
+#include "platform/ports/AtomicFileSaver.h"
 #include "FuzzSupport.h"
 #include "app/SettingsFile.h"
 #include "notes/NoteStore.h"
@@ -19,12 +20,13 @@ constexpr QSize screenTwips { 1280 * 15, 1024 * 15 };
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const ScratchFolder program;
-    static const SettingsFile settings(program.filePath(QStringLiteral("TAVISUP.INI")));
-    static const NoteStore store(settings, program.programDirectory());
+    static AtomicFileSaver saver;
+    static SettingsFile settings(program.filePath(QStringLiteral("TAVISUP.INI")), saver, NewFileMode::Private);
+    static const NoteStore store(settings, saver, program.programDirectory());
     fillFile(store.textFilePath(slot), QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
 
     const QString loaded = store.readSlot(slot, screenTwips).text;
-    store.writeText(slot, loaded);
+    FUZZ_CHECK(store.writeText(slot, loaded).ok());
     FUZZ_CHECK(store.readSlot(slot, screenTwips).text == inWindowsForm(loaded));
     return 0;
 }

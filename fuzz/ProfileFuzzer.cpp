@@ -1,6 +1,7 @@
 // Reads a settings file, writes one key into it and reads it again. The input is one header line,
 // "section|key|probe section|probe key|value", then the bytes of the file. The written key must read back as
 // written, and the probe key, when it is another key, must read as it did before the write.
+#include "platform/ports/AtomicFileSaver.h"
 #include "FuzzSupport.h"
 #include "platform/profile/Profile.h"
 
@@ -88,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Profile::Editor editor(scratch.path());
     editor.write(section, key, value);
-    editor.commit();
+    AtomicFileSaver saver;
+    FUZZ_CHECK(editor.commit(saver, NewFileMode::Shared).ok());
 
     const Profile::Snapshot after(scratch.path());
     FUZZ_CHECK(readsBackAs(after.readString(section, key, missing, wholeValue), value));

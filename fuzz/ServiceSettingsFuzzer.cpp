@@ -1,5 +1,6 @@
 // Loads the service settings from arbitrary file bytes, saves them and loads them again: loading never crashes,
 // and what was loaded survives the save unchanged.
+#include "platform/ports/AtomicFileSaver.h"
 #include "FuzzSupport.h"
 #include "app/ServiceSettings.h"
 #include "app/SettingsFile.h"
@@ -56,13 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const ScratchFile scratch(QStringLiteral("TAVISUP.INI"));
     scratch.fill(QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size)));
-    const SettingsFile file(scratch.path());
+    AtomicFileSaver saver;
+    SettingsFile file(scratch.path(), saver, NewFileMode::Private);
 
     ServiceSettings first(programDirectory);
     first.loadServiceSettings(file);
     first.saveServiceSettings(file);
+    // Read back from the disk, not from the document in memory.
     ServiceSettings second(programDirectory);
-    second.loadServiceSettings(file);
+    second.loadServiceSettings(SettingsFile(scratch.path(), saver, NewFileMode::Private));
     checkSame(first, second);
     return 0;
 }

@@ -170,9 +170,16 @@ void NoteComposer::closeFileChooser()
 
 void NoteComposer::create()
 {
-    if (!m_desk.createNote(m_text->toPlainText(), m_handOver.composerLook, m_attachedFile)) {
+    switch (m_desk.createNote(m_text->toPlainText(), m_handOver.composerLook, m_attachedFile, this)) {
+    case NoteCreation::Created:
+        break;
+    case NoteCreation::NoTextOrSlot:
         m_context.platform.dialogs->messageBox(this, NoteTexts::noTextOrSlot.toString(), MessageBoxStyle::Ok,
                                                NoteTexts::programTitle.toString());
+        break;
+    case NoteCreation::NotSaved:
+        // What she wrote stays in the composer.
+        return;
     }
     reset();
 }

@@ -5,6 +5,8 @@
 #include "NoteStore.h"
 #include "NoteWindow.h"
 #include "app/AppContext.h"
+#include "app/SaveFailureNotice.h"
+#include "platform/ports/Platform.h"
 
 NoteDesk::NoteDesk(AppContext &context, NoteHandOver &handOver, QWidget &mainWindow)
     : m_context(context)
@@ -37,7 +39,7 @@ NoteEditor &NoteDesk::editor()
 void NoteDesk::openStartupNotes()
 {
     m_handOver.composerLook = NoteLook::composerStart();
-    const NoteStore store(m_context.settings, m_context.programDirectory);
+    const NoteStore store(m_context.settings, *m_context.platform.files, m_context.programDirectory);
     for (int slot = 1; slot <= noteSlotCount; ++slot) {
         m_handOver.setInUse(slot, store.readInUse(slot));
         if (m_handOver.inUse(slot))
@@ -45,17 +47,21 @@ void NoteDesk::openStartupNotes()
     }
 }
 
-bool NoteDesk::createNote(const QString &text, const NoteLook &look, const QString &attachedFile)
+NoteCreation NoteDesk::createNote(const QString &text, const NoteLook &look, const QString &attachedFile,
+                                  QWidget *dialogParent)
 {
     const std::optional<int> slot = text.isEmpty() ? std::nullopt : m_handOver.findFreeSlot();
     if (!slot)
-        return false;
+        return NoteCreation::NoTextOrSlot;
+    const NoteStore store(m_context.settings, *m_context.platform.files, m_context.programDirectory);
+    if (const SaveResult saved = store.writeText(*slot, text); !saved.ok()) {
+        SaveFailureNotice::show(*m_context.platform.dialogs, dialogParent, store.textFilePath(*slot), saved);
+        return NoteCreation::NotSaved;
+    }
     m_handOver.setInUse(*slot, true);
-    const NoteStore store(m_context.settings, m_context.programDirectory);
-    store.writeText(*slot, text);
     store.writeNoteSettings(*slot, look, attachedFile);
     openNote(*slot);
-    return true;
+    return NoteCreation::Created;
 }
 
 void NoteDesk::openNote(int slot)

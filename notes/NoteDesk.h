@@ -13,6 +13,8 @@ class QWidget;
 struct AppContext;
 struct NoteLook;
 
+enum class NoteCreation { Created, NoTextOrSlot, NotSaved };
+
 // The five note windows and their one editor: reopening the notes at start-up, creating a note in the first
 // free slot, and closing everything when the program ends.
 class NoteDesk : public QObject {
@@ -24,9 +26,10 @@ public:
 
     // Reopens, in slot order, the notes that were in use at the last exit.
     void openStartupNotes();
-    // Creates a note of `text` in the first free slot and opens it; false when the text is empty or every slot
-    // is in use.
-    bool createNote(const QString &text, const NoteLook &look, const QString &attachedFile);
+    // Creates a note of `text` in the first free slot and opens it. Nothing is created when the text is empty,
+    // every slot is in use, or the text could not be saved (the user is told why, above `dialogParent`).
+    NoteCreation createNote(const QString &text, const NoteLook &look, const QString &attachedFile,
+                            QWidget *dialogParent);
     // Closes the editor without saving it, then each note, which saves its state.
     void closeAll();
     // Applies the "notes on top" service setting to the open notes.

@@ -7,6 +7,7 @@
 #include "PictureButton.h"
 #include "TextBoxClipboard.h"
 #include "app/AppContext.h"
+#include "app/SaveFailureNotice.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/ports/BitmapFile.h"
@@ -122,7 +123,7 @@ void NoteEditor::placeAtSavedPlace()
     if (!NoteHandOver::isSlot(m_slot))
         return;
     const QSize screen = twipsOf(m_context.platform.probe->screenSize());
-    const NoteStore store(m_context.settings, m_context.programDirectory);
+    const NoteStore store(m_context.settings, *m_context.platform.files, m_context.programDirectory);
     const QRect place = store.readPlacement(m_slot, screen).editor;
     resize(Twips::toPixels(place.size()));
     move(WindowPlacement::nearestVisible(Twips::toPixels(place.topLeft()), size()));
@@ -142,15 +143,19 @@ void NoteEditor::saveText()
                                                NoteTexts::programTitle.toString());
         return;
     }
-    // The editor answers for its own note, whichever note was opened since.
-    m_handOver.editedNoteNumber = m_slot;
-    m_handOver.editedText = text;
     if (NoteHandOver::isSlot(m_slot)) {
-        const NoteStore store(m_context.settings, m_context.programDirectory);
-        store.writeText(m_slot, text);
+        const NoteStore store(m_context.settings, *m_context.platform.files, m_context.programDirectory);
+        // A text that could not be saved stays in the open editor, so the user can try again or copy it away.
+        if (const SaveResult saved = store.writeText(m_slot, text); !saved.ok()) {
+            SaveFailureNotice::show(*m_context.platform.dialogs, this, store.textFilePath(m_slot), saved);
+            return;
+        }
         if (windowState() == Qt::WindowNoState)
             store.saveEditorPlacement(m_slot, QRect(Twips::fromPixels(pos()), twipsOf(size())));
     }
+    // The editor answers for its own note, whichever note was opened since.
+    m_handOver.editedNoteNumber = m_slot;
+    m_handOver.editedText = text;
     m_closingWithUpdate = true;
     close();
     m_closingWithUpdate = false;

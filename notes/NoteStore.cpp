@@ -3,7 +3,6 @@
 #include "BellTime.h"
 #include "app/SettingsFile.h"
 #include "platform/ports/FileLookup.h"
-#include "platform/profile/Profile.h"
 #include "platform/text/TextFile.h"
 
 namespace {
@@ -61,8 +60,9 @@ QRect centredEditor(QSize size, QSize screen)
 
 } // namespace
 
-NoteStore::NoteStore(const SettingsFile &settings, QString programDirectory)
+NoteStore::NoteStore(SettingsFile &settings, FileSaver &saver, QString programDirectory)
     : m_settings(settings)
+    , m_saver(saver)
     , m_programDirectory(std::move(programDirectory))
 {
 }
@@ -113,36 +113,39 @@ bool NoteStore::readInUse(int slot) const
     return m_settings.readSettingString(inUseSection(), inUseName(slot), QString()).startsWith(u'1');
 }
 
-void NoteStore::writeText(int slot, const QString &text) const
+SaveResult NoteStore::writeText(int slot, const QString &text) const
 {
-    TextFile::write(textFilePath(slot), text);
+    const bool hasPassword = !m_settings.readSettingString(passwordKey.section(slot), passwordKey.key, QString(),
+                                                           passwordKey.capacity)
+                                  .isEmpty();
+    return TextFile::write(m_saver, textFilePath(slot), text, hasPassword ? NewFileMode::Private : NewFileMode::Shared);
 }
 
 void NoteStore::writeNoteSettings(int slot, const NoteLook &look, const QString &attachedFile) const
 {
-    Profile::Editor editor(m_settings.path());
-    editor.write(inUseSection(), inUseName(slot), flag(true));
-    editor.write(sizeKey.section(slot), sizeKey.key.toString(), look.sizeCode);
-    editor.write(textColourKey.section(slot), textColourKey.key.toString(), look.textColourCode);
-    editor.write(backgroundKey.section(slot), backgroundKey.key.toString(), look.backgroundCode);
-    editor.write(bellTimeKey.section(slot), bellTimeKey.key.toString(), BellTime::storedNone.toString());
-    editor.write(fileKey.section(slot), fileKey.key.toString(), attachedFile);
-    editor.commit();
+    SettingsBatch batch(m_settings);
+    batch.writeSetting(inUseSection(), inUseName(slot), flag(true));
+    batch.writeSetting(sizeKey.section(slot), sizeKey.key, look.sizeCode);
+    batch.writeSetting(textColourKey.section(slot), textColourKey.key, look.textColourCode);
+    batch.writeSetting(backgroundKey.section(slot), backgroundKey.key, look.backgroundCode);
+    batch.writeSetting(bellTimeKey.section(slot), bellTimeKey.key, BellTime::storedNone.toString());
+    batch.writeSetting(fileKey.section(slot), fileKey.key, attachedFile);
+    batch.commit();
 }
 
 void NoteStore::saveWindowState(int slot, const NoteWindowState &state) const
 {
-    Profile::Editor editor(m_settings.path());
+    SettingsBatch batch(m_settings);
     if (state.position) {
-        editor.write(noteLeftKey.section(slot), noteLeftKey.key.toString(), QString::number(state.position->x()));
-        editor.write(noteTopKey.section(slot), noteTopKey.key.toString(), QString::number(state.position->y()));
+        batch.writeSetting(noteLeftKey.section(slot), noteLeftKey.key, QString::number(state.position->x()));
+        batch.writeSetting(noteTopKey.section(slot), noteTopKey.key, QString::number(state.position->y()));
     }
-    editor.write(inUseSection(), inUseName(slot), flag(state.inUse));
-    editor.write(bellTimeKey.section(slot), bellTimeKey.key.toString(),
-                 state.bellTime.isEmpty() ? BellTime::storedNone.toString() : state.bellTime);
-    editor.write(foldKey.section(slot), foldKey.key.toString(), state.fold);
-    editor.write(passwordKey.section(slot), passwordKey.key.toString(), state.password);
-    editor.commit();
+    batch.writeSetting(inUseSection(), inUseName(slot), flag(state.inUse));
+    batch.writeSetting(bellTimeKey.section(slot), bellTimeKey.key,
+                       state.bellTime.isEmpty() ? BellTime::storedNone.toString() : state.bellTime);
+    batch.writeSetting(foldKey.section(slot), foldKey.key, state.fold);
+    batch.writeSetting(passwordKey.section(slot), passwordKey.key, state.password);
+    batch.commit();
 }
 
 void NoteStore::writePassword(int slot, const QString &password) const
@@ -152,15 +155,15 @@ void NoteStore::writePassword(int slot, const QString &password) const
 
 void NoteStore::saveEditorPlacement(int slot, const QRect &editorTwips) const
 {
-    Profile::Editor editor(m_settings.path());
+    SettingsBatch batch(m_settings);
     const auto write = [&](const SlotKey &key, int value) {
-        editor.write(key.section(slot), key.key.toString(), QString::number(value));
+        batch.writeSetting(key.section(slot), key.key, QString::number(value));
     };
     write(editorWidthKey, editorTwips.width());
     write(editorHeightKey, editorTwips.height());
     write(editorTopKey, editorTwips.top());
     write(editorLeftKey, editorTwips.left());
-    editor.commit();
+    batch.commit();
 }
 
 void NoteStore::resetEditorPlacement(int slot, QSize screenTwips) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NoteCodes.h"
+#include "platform/ports/FileSaver.h"
 
 #include <QPoint>
 #include <QRect>
@@ -44,13 +45,14 @@ struct NoteWindowState {
 };
 
 // The five note slots: text files "PST1.INI" … "PST5.INI" in the program directory and their keys in the
-// settings file. Reads give the defaults for whatever is missing; writes never report failures.
+// settings file. Reads give the defaults for whatever is missing. A text that cannot be saved leaves its file as it
+// was and says why; a note's keys are kept by the settings file until it can save them.
 class NoteStore {
 public:
     static constexpr QPoint defaultNotePosition { 1575, 1005 };
     static constexpr QSize defaultEditorSize { 6450, 3000 };
 
-    NoteStore(const SettingsFile &settings, QString programDirectory);
+    NoteStore(SettingsFile &settings, FileSaver &saver, QString programDirectory);
 
     QString textFilePath(int slot) const;
 
@@ -59,7 +61,8 @@ public:
     NotePlacement readPlacement(int slot, QSize screenTwips) const;
     bool readInUse(int slot) const;
 
-    void writeText(int slot, const QString &text) const;
+    // The text of a note with a password is created readable by the user alone.
+    SaveResult writeText(int slot, const QString &text) const;
     // Creation: the in-use flag, the three codes, no bell and the attached file.
     void writeNoteSettings(int slot, const NoteLook &look, const QString &attachedFile) const;
     void saveWindowState(int slot, const NoteWindowState &state) const;
@@ -68,6 +71,7 @@ public:
     void resetEditorPlacement(int slot, QSize screenTwips) const;
 
 private:
-    const SettingsFile &m_settings;
+    SettingsFile &m_settings;
+    FileSaver &m_saver;
     QString m_programDirectory;
 };

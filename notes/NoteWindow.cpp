@@ -110,7 +110,7 @@ NoteWindow::NoteWindow(AppContext &context, NoteHandOver &handOver, NoteEditor &
 
 void NoteWindow::open()
 {
-    const NoteStore store(m_context.settings, m_context.programDirectory);
+    const NoteStore store(m_context.settings, *m_context.platform.files, m_context.programDirectory);
     const NoteSlot record = store.readSlot(m_slot, screenTwips(m_context));
     const NoteSettings &settings = record.settings;
 
@@ -420,7 +420,7 @@ void NoteWindow::ringingTick()
 void NoteWindow::passwordDialog()
 {
     Dialogs &dialogs = *m_context.platform.dialogs;
-    const NoteStore store(m_context.settings, m_context.programDirectory);
+    const NoteStore store(m_context.settings, *m_context.platform.files, m_context.programDirectory);
     if (hasPassword()) {
         const QString key = dialogs.inputBox(this, passwordPrompt(NoteTexts::releasePrompt1, NoteTexts::releasePrompt2),
                                              NoteTexts::releaseTitle.toString(), QString(), InputMasking::Masked);
@@ -473,7 +473,7 @@ void NoteWindow::deleteNote()
         return;
     }
     m_password.clear();
-    NoteStore(m_context.settings, m_context.programDirectory).resetEditorPlacement(m_slot, screenTwips(m_context));
+    NoteStore(m_context.settings, *m_context.platform.files, m_context.programDirectory).resetEditorPlacement(m_slot, screenTwips(m_context));
     m_handOver.composerText = m_text;
     m_handOver.composerLook = m_look;
     m_handOver.setInUse(m_slot, false);
@@ -499,7 +499,7 @@ void NoteWindow::closeEvent(QCloseEvent *event)
     state.bellTime = m_savedBellTime;
     state.fold = m_fold;
     state.password = m_password;
-    NoteStore(m_context.settings, m_context.programDirectory).saveWindowState(m_slot, state);
+    NoteStore(m_context.settings, *m_context.platform.files, m_context.programDirectory).saveWindowState(m_slot, state);
     m_handOver.setWindowOpen(m_slot, false);
     QWidget::closeEvent(event);
 }

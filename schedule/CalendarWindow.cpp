@@ -7,6 +7,7 @@
 #include "ScheduleTexts.h"
 #include "StyledText.h"
 #include "app/AppContext.h"
+#include "app/SaveFailureNotice.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/ports/Platform.h"
@@ -77,7 +78,7 @@ QString lockCaption(LockState state)
 CalendarWindow::CalendarWindow(AppContext &context, const DayStore &store)
     : m_context(context)
     , m_store(store)
-    , m_markStore(context.programDirectory)
+    , m_markStore(context.programDirectory, *context.platform.files)
     , m_settings(context.settings)
     , m_lockWord(context.settings)
     , m_lock(m_lockWord)
@@ -339,12 +340,21 @@ void CalendarWindow::ringOnSelectedDay()
         m_grid->setRing(CalendarMonth(m_view).cellOfDay(*m_selectedDay));
 }
 
-void CalendarWindow::saveSelectedDay()
+bool CalendarWindow::saveSelectedDay()
 {
-    if (m_selectedDay)
-        m_store.saveDay(m_view.year, m_view.month, *m_selectedDay, { m_codes, m_text->toPlainText() });
+    if (m_selectedDay) {
+        const SaveResult saved
+            = m_store.saveDay(m_view.year, m_view.month, *m_selectedDay, { m_codes, m_text->toPlainText() });
+        // The text stays in the box, so nothing she wrote is lost.
+        if (!saved.ok()) {
+            SaveFailureNotice::show(*m_context.platform.dialogs, this,
+                                    m_store.dayPath(m_view.year, m_view.month, *m_selectedDay), saved);
+            return false;
+        }
+    }
     buildGrid();
     ringOnSelectedDay();
+    return true;
 }
 
 void CalendarWindow::showParts()
@@ -401,7 +411,10 @@ void CalendarWindow::markChosen(int colourCode, int symbolCode)
         return;
     MonthMarks marks = m_markStore.loadMarks(m_view.year, m_view.month);
     marks.setMark(*m_selectedDay, colourCode, symbolCode);
-    m_markStore.saveMarks(m_view.year, m_view.month, marks);
+    if (const SaveResult saved = m_markStore.saveMarks(m_view.year, m_view.month, marks); !saved.ok()) {
+        SaveFailureNotice::show(*m_context.platform.dialogs, this, m_markStore.path(), saved);
+        return;
+    }
     // Only the marks are read again: the text being written stays in the box.
     loadMarks();
 }
@@ -484,8 +497,8 @@ void CalendarWindow::saveClicked()
 void CalendarWindow::closeClicked()
 {
     say(ScheduleTexts::okVoice);
-    saveSelectedDay();
-    close();
+    if (saveSelectedDay())
+        close();
 }
 
 void CalendarWindow::cancelClicked()
@@ -496,9 +509,11 @@ void CalendarWindow::cancelClicked()
 
 void CalendarWindow::closeEvent(QCloseEvent *event)
 {
+    SettingsBatch batch(m_context.settings);
     if (!isMinimized() && !isMaximized())
         m_settings.writeWindowPosition(Twips::fromPixels(pos()));
     m_settings.writeNoticeMode(m_noticeMode);
+    batch.commit();
     m_clockTimer.stop();
     event->accept();
 }

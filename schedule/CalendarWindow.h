@@ -59,7 +59,8 @@ private:
     void loadSelectedDay();
     void applyCodes();
     void ringOnSelectedDay();
-    void saveSelectedDay();
+    // False when the text could not be saved; the user has been told.
+    bool saveSelectedDay();
     void showParts();
 
     void dayClicked(int day);

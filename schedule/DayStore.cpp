@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 namespace {
 
@@ -38,8 +37,9 @@ QString findDayFile(const QString &directory, const QString &name)
 
 } // namespace
 
-DayStore::DayStore(QString programDirectory)
+DayStore::DayStore(QString programDirectory, FileSaver &saver)
     : m_programDirectory(std::move(programDirectory))
+    , m_saver(saver)
 {
 }
 
@@ -68,18 +68,14 @@ DayText DayStore::loadDay(int year, int month, int day) const
     return DayFile::decode(bytes);
 }
 
-void DayStore::saveDay(int year, int month, int day, const DayText &text) const
+SaveResult DayStore::saveDay(int year, int month, int day, const DayText &text) const
 {
     if (text.text.isEmpty()) {
         deleteDay(year, month, day);
-        return;
+        return {};
     }
     QDir().mkpath(dayDirectory());
-    QSaveFile file(dayPath(year, month, day));
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(DayFile::encode(text));
-    file.commit();
+    return m_saver.replaceFile(dayPath(year, month, day), DayFile::encode(text), NewFileMode::Shared);
 }
 
 void DayStore::deleteDay(int year, int month, int day) const

@@ -1,24 +1,25 @@
 #pragma once
 
 #include "DayFile.h"
+#include "platform/ports/FileSaver.h"
 
 #include <QString>
 
 #include <bitset>
 #include <functional>
 
-// The day texts: one file per day, "DAY/yyyymmdd.DAY" in the program directory. File errors are ignored; the
-// store then leaves things as they are.
+// The day texts: one file per day, "DAY/yyyymmdd.DAY" in the program directory. A read error gives an empty day;
+// a save that fails leaves the old file and says why.
 class DayStore {
 public:
-    explicit DayStore(QString programDirectory);
+    DayStore(QString programDirectory, FileSaver &saver);
 
     QString dayPath(int year, int month, int day) const;
 
     // A missing file gives empty text and codes 0; an empty file is deleted.
     DayText loadDay(int year, int month, int day) const;
     // Empty text deletes the day's file; any other text replaces the file in one step.
-    void saveDay(int year, int month, int day, const DayText &text) const;
+    SaveResult saveDay(int year, int month, int day, const DayText &text) const;
     void deleteDay(int year, int month, int day) const;
     bool hasText(int year, int month, int day) const;
     // Bit d is set when day d of the month has a text; one look at the folder instead of 31.
@@ -34,4 +35,5 @@ private:
     QString dayDirectory() const;
 
     QString m_programDirectory;
+    FileSaver &m_saver;
 };

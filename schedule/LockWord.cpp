@@ -12,7 +12,7 @@ bool isPlainWord(const QString &value)
 
 } // namespace
 
-LockWord::LockWord(const SettingsFile &settings)
+LockWord::LockWord(SettingsFile &settings)
     : m_settings(settings)
 {
 }

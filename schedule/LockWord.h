@@ -11,7 +11,7 @@ class LockWord {
 public:
     static constexpr QStringView noLock = u"****";
 
-    explicit LockWord(const SettingsFile &settings);
+    explicit LockWord(SettingsFile &settings);
 
     bool isSet() const;
     // True when `word` opens the lock. A word still kept in the clear is replaced by its hash when it matches.
@@ -23,7 +23,7 @@ public:
 private:
     QString stored() const;
 
-    const SettingsFile &m_settings;
+    SettingsFile &m_settings;
 };
 
 enum class LockState { None, Locked, Open };

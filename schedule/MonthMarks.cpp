@@ -89,8 +89,9 @@ void MonthMarks::setMark(int day, int colourCode, int symbolCode)
     m_value[at + 1] = QChar(u'0' + symbolCode);
 }
 
-MarkStore::MarkStore(QString programDirectory)
+MarkStore::MarkStore(QString programDirectory, FileSaver &saver)
     : m_programDirectory(std::move(programDirectory))
+    , m_saver(saver)
 {
 }
 
@@ -101,12 +102,14 @@ QString MarkStore::path() const
 
 MonthMarks MarkStore::loadMarks(int year, int month) const
 {
-    const SettingsFile file(path());
+    const SettingsFile file(path(), m_saver, NewFileMode::Shared);
     return MonthMarks(file.readSettingString(sectionOf(year), keyOf(month), noMarks(), markCapacity));
 }
 
-void MarkStore::saveMarks(int year, int month, const MonthMarks &marks) const
+SaveResult MarkStore::saveMarks(int year, int month, const MonthMarks &marks) const
 {
-    const SettingsFile file(path());
-    file.writeSetting(sectionOf(year), keyOf(month), marks.value());
+    SettingsFile file(path(), m_saver, NewFileMode::Shared);
+    SettingsBatch batch(file);
+    batch.writeSetting(sectionOf(year), keyOf(month), marks.value());
+    return batch.commit();
 }

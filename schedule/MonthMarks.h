@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ports/FileSaver.h"
+
 #include <QColor>
 #include <QString>
 
@@ -32,13 +34,14 @@ private:
 // The marks file "DAY_MARK.DAT" in the program directory, a profile file of its own.
 class MarkStore {
 public:
-    explicit MarkStore(QString programDirectory);
+    MarkStore(QString programDirectory, FileSaver &saver);
 
+    QString path() const;
     MonthMarks loadMarks(int year, int month) const;
-    void saveMarks(int year, int month, const MonthMarks &marks) const;
+    // A failed save leaves the file as it was.
+    SaveResult saveMarks(int year, int month, const MonthMarks &marks) const;
 
 private:
-    QString path() const;
-
     QString m_programDirectory;
+    FileSaver &m_saver;
 };

@@ -10,7 +10,7 @@
 
 ScheduleCalendar::ScheduleCalendar(AppContext &context)
     : m_context(context)
-    , m_store(context.programDirectory)
+    , m_store(context.programDirectory, *context.platform.files)
 {
 }
 

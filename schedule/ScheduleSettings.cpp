@@ -1,6 +1,6 @@
 #include "ScheduleSettings.h"
 
-ScheduleSettings::ScheduleSettings(const SettingsFile &settings)
+ScheduleSettings::ScheduleSettings(SettingsFile &settings)
     : m_settings(settings)
 {
 }
@@ -22,6 +22,8 @@ QPoint ScheduleSettings::readWindowPosition() const
 
 void ScheduleSettings::writeWindowPosition(QPoint twips) const
 {
-    m_settings.write(ScheduleKeys::formLeft, twips.x());
-    m_settings.write(ScheduleKeys::formTop, twips.y());
+    SettingsBatch batch(m_settings);
+    batch.write(ScheduleKeys::formLeft, twips.x());
+    batch.write(ScheduleKeys::formTop, twips.y());
+    batch.commit();
 }

@@ -17,7 +17,7 @@ inline constexpr IntSetting formTop { u"DAY_FormPos", u"FormTop", 1005 };
 // Readers and writers of the calendar's keys other than the lock word.
 class ScheduleSettings {
 public:
-    explicit ScheduleSettings(const SettingsFile &settings);
+    explicit ScheduleSettings(SettingsFile &settings);
 
     // Only 1 means standby; any other value shows today's notice.
     NoticeMode readNoticeMode() const;
@@ -28,5 +28,5 @@ public:
     void writeWindowPosition(QPoint twips) const;
 
 private:
-    const SettingsFile &m_settings;
+    SettingsFile &m_settings;
 };

@@ -26,11 +26,13 @@ void CardColours::load(const SettingsFile &settings, int displayBits)
         check(Mark::Low, displayBits);
 }
 
-void CardColours::save(const SettingsFile &settings) const
+void CardColours::save(SettingsFile &settings) const
 {
-    settings.writeSetting(highSetting.section, highSetting.key, checkText(m_checked == Mark::High));
-    settings.writeSetting(lowSetting.section, lowSetting.key, checkText(m_checked == Mark::Low));
-    settings.writeSetting(autoSetting.section, autoSetting.key, checkText(m_checked == Mark::Auto));
+    SettingsBatch batch(settings);
+    batch.writeSetting(highSetting.section, highSetting.key, checkText(m_checked == Mark::High));
+    batch.writeSetting(lowSetting.section, lowSetting.key, checkText(m_checked == Mark::Low));
+    batch.writeSetting(autoSetting.section, autoSetting.key, checkText(m_checked == Mark::Auto));
+    batch.commit();
 }
 
 void CardColours::choose(Mark item, int displayBits)

@@ -12,7 +12,7 @@ public:
 
     // Reads the marks; with the automatic mark the set is detected from the display.
     void load(const SettingsFile &settings, int displayBits);
-    void save(const SettingsFile &settings) const;
+    void save(SettingsFile &settings) const;
 
     // A choice in the menu: an unchecked item gets the mark, a checked one passes it on (automatic and high
     // colours to low colours, low colours to high colours).

@@ -1,5 +1,6 @@
 #include "Platform.h"
 
+#include "AtomicFileSaver.h"
 #include "DeferredMedia.h"
 #include "DesktopClipboard.h"
 #include "DetachedShell.h"
@@ -17,6 +18,7 @@ Platform Platform::real()
     platform.random = std::make_unique<MersenneRandom>();
     platform.sound = std::make_unique<DeferredSoundOut>();
     platform.dialogs = std::make_unique<WindowsStyleDialogs>();
+    platform.files = std::make_unique<AtomicFileSaver>();
     platform.shell = std::make_unique<DetachedShell>();
     platform.session = std::make_unique<LogindSession>();
     platform.probe = std::make_unique<ProcSystemProbe>();

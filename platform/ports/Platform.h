@@ -5,6 +5,7 @@
 #include "Clipboard.h"
 #include "Clock.h"
 #include "Dialogs.h"
+#include "FileSaver.h"
 #include "Random.h"
 #include "Session.h"
 #include "Shell.h"
@@ -20,6 +21,7 @@ struct Platform {
     std::unique_ptr<Random> random;
     std::unique_ptr<SoundOut> sound;
     std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<FileSaver> files;
     std::unique_ptr<Shell> shell;
     std::unique_ptr<Session> session;
     std::unique_ptr<SystemProbe> probe;

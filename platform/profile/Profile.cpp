@@ -1,7 +1,6 @@
 #include "Profile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <limits>
 
@@ -29,6 +28,19 @@ int16_t toInt(QStringView text)
     return static_cast<int16_t>(negative ? static_cast<uint16_t>(0u - magnitude) : magnitude);
 }
 
+QString readStringFrom(const ProfileDocument &document, const QString &section, const QString &key,
+                       const QString &defaultValue, int capacity)
+{
+    return document.value(section, key, capacity - 1).value_or(defaultValue);
+}
+
+int16_t readIntFrom(const ProfileDocument &document, const QString &section, const QString &key,
+                    int16_t defaultValue)
+{
+    const std::optional<QString> text = document.value(section, key, std::numeric_limits<qsizetype>::max());
+    return text ? toInt(*text) : defaultValue;
+}
+
 } // namespace
 
 namespace Profile {
@@ -52,20 +64,20 @@ Snapshot::Snapshot(const QString &path)
 QString Snapshot::readString(const QString &section, const QString &key, const QString &defaultValue,
                              int capacity) const
 {
-    return m_document.value(section, key, capacity - 1).value_or(defaultValue);
+    return readStringFrom(m_document, section, key, defaultValue, capacity);
 }
 
 int16_t Snapshot::readInt(const QString &section, const QString &key, int16_t defaultValue) const
 {
-    const std::optional<QString> text = m_document.value(section, key, std::numeric_limits<qsizetype>::max());
-    return text ? toInt(*text) : defaultValue;
+    return readIntFrom(m_document, section, key, defaultValue);
 }
 
-void write(const QString &path, const QString &section, const QString &key, const QString &value)
+SaveResult write(FileSaver &saver, const QString &path, const QString &section, const QString &key,
+                 const QString &value)
 {
     Editor editor(path);
     editor.write(section, key, value);
-    editor.commit();
+    return editor.commit(saver, NewFileMode::Shared);
 }
 
 Editor::Editor(QString path)
@@ -74,24 +86,31 @@ Editor::Editor(QString path)
 {
 }
 
+QString Editor::readString(const QString &section, const QString &key, const QString &defaultValue,
+                          int capacity) const
+{
+    return readStringFrom(m_document, section, key, defaultValue, capacity);
+}
+
+int16_t Editor::readInt(const QString &section, const QString &key, int16_t defaultValue) const
+{
+    return readIntFrom(m_document, section, key, defaultValue);
+}
+
 void Editor::write(const QString &section, const QString &key, const QString &value)
 {
     m_document.setValue(section, key, value);
     m_hasChanges = true;
 }
 
-void Editor::commit()
+SaveResult Editor::commit(FileSaver &saver, NewFileMode mode)
 {
     if (!m_hasChanges)
-        return;
-    // QSaveFile writes a temporary file beside the target and renames it over the target: a crash leaves the
-    // old file or the new one, never a part of either.
-    QSaveFile file(m_path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(m_document.toBytes());
-        file.commit();
-    }
-    m_hasChanges = false;
+        return {};
+    const SaveResult result = saver.replaceFile(m_path, m_document.toBytes(), mode);
+    if (result.ok())
+        m_hasChanges = false;
+    return result;
 }
 
 } // namespace Profile

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProfileDocument.h"
+#include "platform/ports/FileSaver.h"
 
 #include <QString>
 
@@ -8,7 +9,7 @@
 
 // Private-profile files ("[section]" lines and "key=value" lines, CP932 with CR LF) read and written with the
 // semantics of the Windows profile functions, so files written by either side stay readable by the other.
-// There is no cache: each call reads the file again, and each write replaces it atomically.
+// The path functions read the file again at each call; an Editor reads it once and replaces it at each commit.
 namespace Profile {
 
 // Returns the value, or defaultValue (as given) when the key is missing. The value is cut so that it fits a buffer
@@ -22,10 +23,10 @@ int16_t readInt(const QString &path, const QString &section, const QString &key,
 
 // Creates or replaces the key; creates the section and the file (not its folder) when missing. A value with outer
 // blanks or outer quotes is stored in quotes, and line breaks become spaces, so that it reads back unchanged and
-// cannot add lines. Failures are silent.
-void write(const QString &path, const QString &section, const QString &key, const QString &value);
+// cannot add lines. A failed save leaves the file as it was.
+SaveResult write(FileSaver &saver, const QString &path, const QString &section, const QString &key,
+                 const QString &value);
 
-// Many writes to one file with one read and one atomic replace, for saving a whole set of settings at once.
 // The file as it was read once, for a loader that reads many keys in one go; answers as readString and
 // readInt would.
 class Snapshot {
@@ -39,15 +40,23 @@ private:
     ProfileDocument m_document;
 };
 
+// The file read once and kept in memory: reads answer from memory and see every write made through the editor,
+// and a commit replaces the file in one step with everything written so far.
 class Editor {
 public:
     explicit Editor(QString path);
 
-    void write(const QString &section, const QString &key, const QString &value);
+    const QString &path() const { return m_path; }
+    QString readString(const QString &section, const QString &key, const QString &defaultValue, int capacity) const;
+    int16_t readInt(const QString &section, const QString &key, int16_t defaultValue) const;
 
-    // Replaces the file with everything written so far; nothing happens when nothing was written.
-    // Failures are silent.
-    void commit();
+    void write(const QString &section, const QString &key, const QString &value);
+    // Written since the last successful commit.
+    bool hasChanges() const { return m_hasChanges; }
+
+    // Replaces the file with everything written so far; nothing happens when nothing was written. When the save
+    // fails the file stays as it was and the changes are kept for the next commit.
+    SaveResult commit(FileSaver &saver, NewFileMode mode);
 
 private:
     QString m_path;

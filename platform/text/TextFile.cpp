@@ -3,7 +3,6 @@
 #include "Cp932.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -47,13 +46,9 @@ QString read(const QString &path)
     return decode(file.readAll());
 }
 
-void write(const QString &path, const QString &text)
+SaveResult write(FileSaver &saver, const QString &path, const QString &text, NewFileMode mode)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(encode(text));
-    file.commit();
+    return saver.replaceFile(path, encode(text), mode);
 }
 
 } // namespace TextFile

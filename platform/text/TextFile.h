@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ports/FileSaver.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -14,7 +16,7 @@ QString decode(QByteArrayView bytes);
 
 // The whole file; a missing or unreadable file gives the empty text.
 QString read(const QString &path);
-// Replaces the file atomically: a crash leaves the old text or the new one. Failures are silent.
-void write(const QString &path, const QString &text);
+// Replaces the file in one step: a crash leaves the old text or the new one, and a failed save the old one.
+SaveResult write(FileSaver &saver, const QString &path, const QString &text, NewFileMode mode);
 
 } // namespace TextFile

@@ -3,6 +3,7 @@
 #include "DesktopEntries.h"
 #include "Objects.h"
 
+#include "platform/ports/AtomicFileSaver.h"
 #include "platform/ports/Platform.h"
 #include "platform/profile/Profile.h"
 
@@ -59,7 +60,8 @@ void prepareSystemIni(const QString &path)
         || services().screenSaverStarter.isEmpty())
         return;
     QDir().mkpath(windowsDirectory());
-    Profile::write(path, QStringLiteral("boot"), QStringLiteral("SCRNSAVE.EXE"),
+    AtomicFileSaver saver;
+    Profile::write(saver, path, QStringLiteral("boot"), QStringLiteral("SCRNSAVE.EXE"),
                    quotedWhenBlank(services().screenSaverStarter));
 }
 

@@ -1,4 +1,5 @@
 #include "app/ServiceSettings.h"
+#include "platform/ports/AtomicFileSaver.h"
 #include "app/SettingsFile.h"
 #include "tests/support/TempProgramDir.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 struct ServiceSettingsTest : ::testing::Test {
     TempProgramDir directory;
-    SettingsFile file { directory.filePath(QStringLiteral("TAVISUP.INI")) };
+    AtomicFileSaver saver;
+    SettingsFile file { directory.filePath(QStringLiteral("TAVISUP.INI")), saver, NewFileMode::Private };
     ServiceSettings settings { directory.path() };
 
     QStringList writtenKeys() const
@@ -124,7 +126,7 @@ TEST_F(ServiceSettingsTest, DamagedFileLeavesDefaults)
         garbage[i] = static_cast<char>((i * 7919) % 256);
     ini.write(garbage);
     ini.close();
-    settings.loadServiceSettings(file);
+    settings.loadServiceSettings(SettingsFile(file.path(), saver, NewFileMode::Private));
     EXPECT_TRUE(settings.hourlyChime());
     EXPECT_EQ(settings.characterName(), u"Tavisu");
 }

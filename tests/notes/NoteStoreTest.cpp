@@ -1,4 +1,5 @@
 #include "notes/NoteStore.h"
+#include "platform/ports/AtomicFileSaver.h"
 #include "app/PasswordDigest.h"
 #include "app/SettingsFile.h"
 #include "platform/profile/Profile.h"
@@ -22,8 +23,9 @@ constexpr QSize screen { 1280 * 15, 1024 * 15 };
 class NoteStoreTest : public ::testing::Test {
 protected:
     TempProgramDir directory;
-    SettingsFile settings { directory.filePath(u"TAVISUP.INI"_qs) };
-    NoteStore store { settings, directory.path() };
+    AtomicFileSaver saver;
+    SettingsFile settings { directory.filePath(u"TAVISUP.INI"_qs), saver, NewFileMode::Private };
+    NoteStore store { settings, saver, directory.path() };
 
     void setKey(const QString &section, const QString &key, const QString &value)
     {

@@ -1,4 +1,5 @@
 // Starts the real program on damaged program directories: it shows its window, opens what the row visits, ends
+#include "platform/ports/AtomicFileSaver.h"
 // cleanly on SIGTERM, and loses nothing the directory held. The settings file keeps every line except those of
 // keys the program wrote again; every other file stays as it was. A logout can come at any moment, so one run is
 // ended while her greeting still plays.
@@ -190,7 +191,8 @@ void checkSettingsKept(const QString &home, const QByteArray &before, const QByt
     for (const QByteArray &line : linesLost(before, after))
         EXPECT_TRUE(isRewrittenKey(line, written)) << "lost the line " << line.toHex().toStdString();
     ServiceSettings service(home);
-    service.loadServiceSettings(SettingsFile(home + settingsName));
+    AtomicFileSaver saver;
+    service.loadServiceSettings(SettingsFile(home + settingsName, saver, NewFileMode::Private));
 }
 
 bool isNoteText(const QString &name)

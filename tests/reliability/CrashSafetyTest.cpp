@@ -1,4 +1,5 @@
 // Kills the real program (SIGKILL) at random moments while it saves, over and over: after asking it to end, while
+#include "platform/ports/AtomicFileSaver.h"
 // its exit sequence saves the settings, and after the clicks that save a note, a day's text and the day marks.
 // After each kill every file the program saves must hold what it held before or what a complete save writes, and
 // must still load.
@@ -128,7 +129,8 @@ Found checkSavedSettings(const QString &path, const QByteArray &before, const QB
     if (found != before)
         checkProfileLines(found, before, after);
     ServiceSettings settings(QFileInfo(path).path() + u'/');
-    settings.loadServiceSettings(SettingsFile(path));
+    AtomicFileSaver saver;
+    settings.loadServiceSettings(SettingsFile(path, saver, NewFileMode::Private));
     return foundOf(found, before, after);
 }
 
@@ -143,7 +145,8 @@ std::function<Found(const QString &, const QByteArray &, const QByteArray &)> ma
                 .value(u"DAY_MARK%1"_qs.arg(today.year()), u"MARK%1"_qs.arg(today.month()), MonthMarks::valueLength)
                 .value_or(missing);
         };
-        const QString marks = MarkStore(QFileInfo(path).path() + u'/').loadMarks(today.year(), today.month()).value();
+        AtomicFileSaver saver;
+        const QString marks = MarkStore(QFileInfo(path).path() + u'/', saver).loadMarks(today.year(), today.month()).value();
         EXPECT_TRUE(marks == monthIn(before) || marks == monthIn(after))
             << "the month's marks read \"" << marks.toStdString() << "\"";
         const Found outcome = foundOf(found, before, after);

@@ -78,7 +78,7 @@ private slots:
     void init()
     {
         t = std::make_unique<TestContext>();
-        store = std::make_unique<DayStore>(t->directory.path());
+        store = std::make_unique<DayStore>(t->directory.path(), *t->fakes.platform.files);
         t->fakes.clock->setNow({ QDate(2024, 4, 20), QTime(15, 7) });
     }
     void cleanup()
@@ -237,7 +237,7 @@ private slots:
         QTest::keyClicks(text(), QStringLiteral("draft"));
         click("colourButton3");
         click("symbolButton2");
-        const QString value = MarkStore(t->directory.path()).loadMarks(2024, 4).value();
+        const QString value = MarkStore(t->directory.path(), *t->fakes.platform.files).loadMarks(2024, 4).value();
         QCOMPARE(value.mid(58, 2), QStringLiteral("32"));
         QCOMPARE(value.count(u'0'), 60);
         QVERIFY(child("colourButton3")->isChecked());
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(text()->toPlainText(), QStringLiteral("draft"));
 
         click("eraseMarkButton");
-        QCOMPARE(MarkStore(t->directory.path()).loadMarks(2024, 4).value(), QString(62, u'0'));
+        QCOMPARE(MarkStore(t->directory.path(), *t->fakes.platform.files).loadMarks(2024, 4).value(), QString(62, u'0'));
     }
 
     void paletteButtonsSinkWhilePressed()

@@ -1,4 +1,5 @@
 #include "schedule/DayStore.h"
+#include "platform/ports/AtomicFileSaver.h"
 #include "tests/schedule/SchedulePrinters.h"
 #include "tests/support/TempProgramDir.h"
 
@@ -12,7 +13,8 @@ namespace {
 class DayStoreTest : public testing::Test {
 protected:
     TempProgramDir directory;
-    DayStore store { directory.path() };
+    AtomicFileSaver saver;
+    DayStore store { directory.path(), saver };
 
     void writeFile(const QString &name, const QByteArray &bytes)
     {

@@ -1,4 +1,5 @@
 #include "schedule/LockWord.h"
+#include "platform/ports/AtomicFileSaver.h"
 #include "app/SettingsFile.h"
 #include "tests/platform/QtPrinters.h"
 #include "tests/support/TempProgramDir.h"
@@ -10,7 +11,8 @@ namespace {
 class LockWordTest : public testing::Test {
 protected:
     TempProgramDir directory;
-    SettingsFile settings { directory.filePath(u"TAVISUP.INI"_qs) };
+    AtomicFileSaver saver;
+    SettingsFile settings { directory.filePath(u"TAVISUP.INI"_qs), saver, NewFileMode::Private };
     LockWord word { settings };
 
     QString stored() const { return settings.readSettingString(u"DAY_PAS", u"PASLK", u"absent"_qs, 4096); }
@@ -52,7 +54,8 @@ class LockPresses : public testing::TestWithParam<Press> { };
 TEST_P(LockPresses, AnswerOfTheLockButton)
 {
     TempProgramDir directory;
-    const SettingsFile settings(directory.filePath(u"TAVISUP.INI"_qs));
+    AtomicFileSaver saver;
+    SettingsFile settings(directory.filePath(u"TAVISUP.INI"_qs), saver, NewFileMode::Private);
     const LockWord word(settings);
     if (GetParam().stateBefore != LockState::None)
         word.set(u"wxyz"_qs);

@@ -1,4 +1,5 @@
 #include "schedule/MonthMarks.h"
+#include "platform/ports/AtomicFileSaver.h"
 #include "tests/platform/QtPrinters.h"
 #include "tests/support/TempProgramDir.h"
 
@@ -75,7 +76,8 @@ TEST(MonthMarks, SettingADayChangesOnlyItsTwoCharacters)
 TEST(MarkStore, KeepsEachMonthInTheMarksFile)
 {
     TempProgramDir directory;
-    const MarkStore store(directory.path());
+    AtomicFileSaver saver;
+    const MarkStore store(directory.path(), saver);
     EXPECT_EQ(store.loadMarks(1996, 3).value(), QString(62, u'0'));
 
     MonthMarks marks;

@@ -19,6 +19,7 @@ FakePlatform makeFakePlatform()
     fakes.random = install<FakeRandom>(fakes.platform.random);
     fakes.sound = install<FakeSoundOut>(fakes.platform.sound);
     fakes.dialogs = install<FakeDialogs>(fakes.platform.dialogs);
+    fakes.files = install<FakeFileSaver>(fakes.platform.files);
     fakes.shell = install<FakeShell>(fakes.platform.shell);
     fakes.session = install<FakeSession>(fakes.platform.session);
     fakes.probe = install<FakeSystemProbe>(fakes.platform.probe);

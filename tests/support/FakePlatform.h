@@ -5,6 +5,7 @@
 #include "FakeClipboard.h"
 #include "FakeClock.h"
 #include "FakeDialogs.h"
+#include "FakeFileSaver.h"
 #include "FakeRandom.h"
 #include "FakeSession.h"
 #include "FakeShell.h"
@@ -21,6 +22,7 @@ struct FakePlatform {
     FakeRandom *random;
     FakeSoundOut *sound;
     FakeDialogs *dialogs;
+    FakeFileSaver *files;
     FakeShell *shell;
     FakeSession *session;
     FakeSystemProbe *probe;

@@ -4,7 +4,7 @@
 
 TestContext::TestContext()
     : fakes(makeFakePlatform())
-    , settings(settingsPathIn(directory.path()))
+    , settings(settingsPathIn(directory.path()), *fakes.platform.files, NewFileMode::Private)
     , service(directory.path())
     , voice(*fakes.platform.sound, service, directory.path())
     , waiter(*fakes.platform.clock)

@@ -1,4 +1,5 @@
 #include "tarot/CardColours.h"
+#include "platform/ports/AtomicFileSaver.h"
 #include "app/SettingsFile.h"
 #include "tests/platform/QtPrinters.h"
 #include "tests/support/TempProgramDir.h"
@@ -14,7 +15,8 @@ constexpr int paletted = 8;
 class CardColoursTest : public testing::Test {
 protected:
     TempProgramDir directory;
-    SettingsFile settings { directory.filePath(u"TAVISUP.INI"_qs) };
+    AtomicFileSaver saver;
+    SettingsFile settings { directory.filePath(u"TAVISUP.INI"_qs), saver, NewFileMode::Private };
 
     QString stored(const QString &key) const { return settings.readSettingString(u"TAROT_DATA", key, u"missing"_qs); }
 };

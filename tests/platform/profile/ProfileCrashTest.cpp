@@ -17,11 +17,12 @@ QString keyName(int n)
 
 [[noreturn]] void writeGenerationsForever(const QString &path)
 {
+    AtomicFileSaver saver;
     for (int generation = 1;; ++generation) {
         Profile::Editor editor(path);
         for (int n = 0; n < keyCount; ++n)
             editor.write(u"pach"_qs, keyName(n), QString::number(generation));
-        editor.commit();
+        editor.commit(saver, NewFileMode::Shared);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ports/AtomicFileSaver.h"
 #include "platform/profile/Profile.h"
 
 #include <QByteArray>
@@ -30,4 +31,5 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    AtomicFileSaver saver;
 };

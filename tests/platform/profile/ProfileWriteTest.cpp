@@ -44,7 +44,7 @@ TEST_F(ProfileFile, WritesIntoTheFileAsWindowsDoes)
         QFile::remove(path());
         if (!c.before.isNull())
             setBytes(c.before);
-        Profile::write(path(), QString::fromUtf8(c.section), QString::fromUtf8(c.key), c.value);
+        Profile::write(saver, path(), QString::fromUtf8(c.section), QString::fromUtf8(c.key), c.value);
         EXPECT_EQ(bytes(), c.after);
     }
 }
@@ -59,7 +59,7 @@ TEST_F(ProfileFile, ReadsBackWhatWasWritten)
     setBytes("[a]\r\nk=old\r\n");
     for (const QString &value : values) {
         SCOPED_TRACE(value.toStdString());
-        Profile::write(path(), u"a"_qs, u"k"_qs, value);
+        Profile::write(saver, path(), u"a"_qs, u"k"_qs, value);
         EXPECT_EQ(Profile::readString(path(), u"a"_qs, u"k"_qs, u"default"_qs, 255), value);
         EXPECT_FALSE(bytes().startsWith("\xEF\xBB\xBF"));
     }
@@ -68,22 +68,22 @@ TEST_F(ProfileFile, ReadsBackWhatWasWritten)
 TEST_F(ProfileFile, TextCp932CannotHoldTurnsTheFileIntoUtf8)
 {
     setBytes("; \x83\x5E\x83\x72\x83\x58\r\n[a]\r\nname=\x83\x5E\x83\x72\x83\x58\r\n"); // タビス
-    Profile::write(path(), u"a"_qs, u"note"_qs, u"한국 😀"_qs);
+    Profile::write(saver, path(), u"a"_qs, u"note"_qs, u"한국 😀"_qs);
     EXPECT_EQ(bytes(), QByteArray("\xEF\xBB\xBF; タビス\r\n[a]\r\nname=タビス\r\nnote=한국 😀\r\n"));
     EXPECT_EQ(Profile::readString(path(), u"a"_qs, u"note"_qs, QString(), 50), u"한국 😀"_qs);
     EXPECT_EQ(Profile::readString(path(), u"a"_qs, u"name"_qs, QString(), 50), u"タビス"_qs);
 
-    Profile::write(path(), u"a"_qs, u"other"_qs, u"あ"_qs);
+    Profile::write(saver, path(), u"a"_qs, u"other"_qs, u"あ"_qs);
     EXPECT_TRUE(bytes().startsWith("\xEF\xBB\xBF"));
 
     // Once everything fits again the file goes back to CP932.
-    Profile::write(path(), u"a"_qs, u"note"_qs, u"ok"_qs);
+    Profile::write(saver, path(), u"a"_qs, u"note"_qs, u"ok"_qs);
     EXPECT_EQ(bytes(),
               QByteArray("; \x83\x5E\x83\x72\x83\x58\r\n[a]\r\nname=\x83\x5E\x83\x72\x83\x58\r\nnote=ok\r\n"
                          "other=\x82\xA0\r\n"));
 
     // Section and key names count too.
-    Profile::write(path(), u"한"_qs, u"k"_qs, u"v"_qs);
+    Profile::write(saver, path(), u"한"_qs, u"k"_qs, u"v"_qs);
     EXPECT_EQ(Profile::readString(path(), u"한"_qs, u"k"_qs, QString(), 50), u"v"_qs);
 }
 
@@ -154,7 +154,7 @@ TEST(ProfileDocumentEdits, ReadBackInTheSameDocument)
 TEST_F(ProfileFile, WriteCreatesTheFileButNotItsFolder)
 {
     const QString inMissingFolder = m_dir.filePath(u"missing/TAVISUP.INI"_qs);
-    Profile::write(inMissingFolder, u"a"_qs, u"k"_qs, u"v"_qs);
+    Profile::write(saver, inMissingFolder, u"a"_qs, u"k"_qs, u"v"_qs);
     EXPECT_FALSE(QFile::exists(inMissingFolder));
     EXPECT_FALSE(QDir(m_dir.filePath(u"missing"_qs)).exists());
 }
@@ -165,7 +165,7 @@ TEST_F(ProfileFile, WriteIntoDamagedFileKeepsItReadable)
     for (int i = 0; i < 4096; ++i)
         garbage += static_cast<char>((i * 7919) % 256);
     setBytes(garbage);
-    Profile::write(path(), u"pach"_qs, u"TS1"_qs, u"0"_qs);
+    Profile::write(saver, path(), u"pach"_qs, u"TS1"_qs, u"0"_qs);
     EXPECT_EQ(Profile::readInt(path(), u"pach"_qs, u"TS1"_qs, 1), 0);
     EXPECT_TRUE(bytes().startsWith(garbage.first(garbage.indexOf('\n'))));
 }
@@ -178,14 +178,14 @@ TEST_F(ProfileFile, EditorWritesManyKeysInOneReplace)
         editor.write(u"pach"_qs, u"TC1(1%1)"_qs.arg(n), QString::number(n));
     editor.write(u"pach"_qs, u"TS1"_qs, u"1"_qs);
     EXPECT_EQ(bytes(), QByteArray("; kept\r\n[pach]\r\nTS1=0\r\n")); // nothing until the commit
-    editor.commit();
+    editor.commit(saver, NewFileMode::Shared);
 
     EXPECT_TRUE(bytes().startsWith("; kept\r\n[pach]\r\nTS1=1\r\nTC1(11)=1\r\nTC1(12)=2\r\n"));
     EXPECT_EQ(Profile::readInt(path(), u"pach"_qs, u"TC1(1180)"_qs, 0), 180);
 
     // A later write of the same editor starts from what it committed.
     editor.write(u"pach"_qs, u"TS2"_qs, u"0"_qs);
-    editor.commit();
+    editor.commit(saver, NewFileMode::Shared);
     EXPECT_EQ(Profile::readInt(path(), u"pach"_qs, u"TC1(1180)"_qs, 0), 180);
     EXPECT_EQ(Profile::readInt(path(), u"pach"_qs, u"TS2"_qs, 1), 0);
 }
@@ -193,7 +193,7 @@ TEST_F(ProfileFile, EditorWritesManyKeysInOneReplace)
 TEST_F(ProfileFile, EditorWithoutWritesCreatesNoFile)
 {
     Profile::Editor editor(path());
-    editor.commit();
+    editor.commit(saver, NewFileMode::Shared);
     EXPECT_FALSE(QFile::exists(path()));
 }
 
