@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <cerrno>
 #include <QTimer>
 
 #include <functional>
@@ -139,6 +141,21 @@ private slots:
         for (int n = 1; n <= 5; ++n)
             QCOMPARE(f->handOver.inUse(n), used.contains(n) || n == slot);
         verifyReset();
+    }
+
+    void aNoteThatCannotBeSavedKeepsItsTextInTheComposer()
+    {
+        f->setText(1, "left by an earlier note");
+        type(u"memo"_qs);
+        f->t.fakes.files->failSave(u"PST1.INI"_qs, ENOSPC);
+        create();
+
+        QCOMPARE(f->messageTexts(), QStringList { u"「PST1.INI」を保存できませんでした。\r\nディスクの空きがありません。"_qs });
+        QCOMPARE(box()->toPlainText(), u"memo");
+        QVERIFY(!f->note(1));
+        QVERIFY(!f->handOver.inUse(1));
+        QCOMPARE(f->key(u"FORMS1"_qs, u"FOX_1"_qs), u"<missing>");
+        QCOMPARE(f->textBytes(1), QByteArray("left by an earlier note"));
     }
 
     void sizeButtonCyclesBackToItsStart()

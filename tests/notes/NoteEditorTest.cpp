@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cerrno>
+
 class NoteEditorTest : public QObject {
     Q_OBJECT
 
@@ -132,6 +134,36 @@ private slots:
         QCOMPARE(f->t.fakes.dialogs->messageBoxes().at(0).style, unsigned(MessageBoxStyle::Ok));
         QVERIFY(editor().isVisible());
         QCOMPARE(f->textBytes(1), QByteArray("text of note 1"));
+    }
+
+    void aTextThatCannotBeSavedStaysInTheEditor_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("disk full") << ENOSPC << u"ディスクの空きがありません。"_qs;
+        QTest::newRow("no permission") << EACCES << u"書き込みが許可されていません。"_qs;
+    }
+    void aTextThatCannotBeSavedStaysInTheEditor()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, reason);
+        openNotes({ 1 });
+        doubleClick(1);
+        typeNewText(u"kept"_qs);
+        f->t.fakes.files->failSave(u"PST1.INI"_qs, error);
+        QTest::mouseClick(editor().updateButton(), Qt::LeftButton);
+
+        QCOMPARE(f->messageTexts(), QStringList { u"「PST1.INI」を保存できませんでした。\r\n"_qs + reason });
+        QCOMPARE(f->t.fakes.dialogs->messageBoxes().at(0).title, u"注意");
+        QVERIFY(editor().isVisible());
+        QCOMPARE(editor().textBox()->toPlainText(), u"kept");
+        QCOMPARE(f->textBytes(1), QByteArray("text of note 1"));
+        QCOMPARE(f->note(1)->text(), u"text of note 1");
+
+        // Once the disk has room again, the same click saves it.
+        QTest::mouseClick(editor().updateButton(), Qt::LeftButton);
+        QVERIFY(!editor().isVisible());
+        QCOMPARE(f->textBytes(1), QByteArray("kept"));
     }
 
     void closingAnyOtherWayChangesNothing_data()

@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cerrno>
+
 using namespace MessageBoxStyle;
 
 class CalendarWindowTest : public QObject {
@@ -138,6 +140,49 @@ private slots:
         QCOMPARE(dayBytes(QStringLiteral("20240403.DAY")), QByteArray(" 4 4 5\x89\xef\x8b\x63"));
         QCOMPARE(setting("DAY_FormPos", "FormLeft"), QStringLiteral("1575"));
         QCOMPARE(setting("DAY_FormPos", "FormTop"), QStringLiteral("1005"));
+    }
+
+    void aDayThatCannotBeSavedKeepsItsTextAndItsFile_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::newRow("作成") << QByteArray("saveButton");
+        QTest::newRow("閉じる") << QByteArray("closeButton");
+    }
+    void aDayThatCannotBeSavedKeepsItsTextAndItsFile()
+    {
+        QFETCH(QByteArray, button);
+        writeDay(QStringLiteral("20240420.DAY"), QByteArray(" 0 0 0old plan"));
+        open();
+        text()->clear();
+        commitText(text(), QStringLiteral("新しい予定"));
+        t->fakes.files->failSave(QStringLiteral("20240420.DAY"), ENOSPC);
+        t->fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
+        click(button.constData());
+
+        QCOMPARE(t->fakes.dialogs->messageBoxes().size(), size_t(1));
+        QCOMPARE(t->fakes.dialogs->messageBoxes().at(0).text,
+                 QStringLiteral("「20240420.DAY」を保存できませんでした。\r\nディスクの空きがありません。"));
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(text()->toPlainText(), QStringLiteral("新しい予定"));
+        QCOMPARE(dayBytes(QStringLiteral("20240420.DAY")), QByteArray(" 0 0 0old plan"));
+        QCOMPARE(dayFiles(), QStringList { QStringLiteral("20240420.DAY") });
+    }
+
+    void aMarkThatCannotBeSavedLeavesTheMarksFile()
+    {
+        open();
+        clickDay(30);
+        click("colourButton3");
+        click("symbolButton2");
+        const QString before = MarkStore(t->directory.path(), *t->fakes.platform.files).loadMarks(2024, 4).value();
+        t->fakes.files->failSave(QStringLiteral("DAY_MARK.DAT"), EACCES);
+        t->fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
+        click("eraseMarkButton");
+
+        QCOMPARE(t->fakes.dialogs->messageBoxes().size(), size_t(1));
+        QCOMPARE(t->fakes.dialogs->messageBoxes().at(0).text,
+                 QStringLiteral("「DAY_MARK.DAT」を保存できませんでした。\r\n書き込みが許可されていません。"));
+        QCOMPARE(MarkStore(t->directory.path(), *t->fakes.platform.files).loadMarks(2024, 4).value(), before);
     }
 
     void savingAnEmptyBoxDeletesTheDayWithoutVoices()
