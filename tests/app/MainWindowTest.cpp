@@ -7,12 +7,20 @@
 #include "tests/support/TestContext.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTest>
 
+#include <cerrno>
 #include <functional>
 
 namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // Records which hooks the main window called, in order.
 struct RecordingHooks : MainWindowHooks {
@@ -28,7 +36,13 @@ struct RecordingHooks : MainWindowHooks {
     void openNotes() override { calls << QStringLiteral("openNotes"); }
     void showTodayNoticeAtStart() override { calls << QStringLiteral("showTodayNoticeAtStart"); }
     void saveState() override { calls << QStringLiteral("saveState"); }
-    void closeOtherWindows() override { calls << QStringLiteral("closeOtherWindows"); }
+    void closeOtherWindows() override
+    {
+        calls << QStringLiteral("closeOtherWindows");
+        if (onCloseOtherWindows)
+            onCloseOtherWindows();
+    }
+    std::function<void()> onCloseOtherWindows;
     void closeForSessionEnd() override { calls << QStringLiteral("closeForSessionEnd"); }
     void showServiceSettingsDialog() override { calls << QStringLiteral("showServiceSettingsDialog"); }
     void openCalculator() override { calls << QStringLiteral("openCalculator"); }
@@ -308,6 +322,42 @@ private slots:
         QCOMPARE(t->settings.readSettingInt(u"Sample_FormPos", u"FormLeft", 0), 4500);
         QCOMPARE(t->settings.readSettingInt(u"Sample_FormPos", u"FormTop", 0), 3000);
         QCOMPARE(hooks->calls, (QStringList { QStringLiteral("saveState"), QStringLiteral("closeOtherWindows") }));
+    }
+
+    // The main window and every window it closes write their keys; the file is replaced once, and when that fails
+    // the old file stays and the keys wait in memory for the next save.
+    void exitSequenceReplacesTheSettingsFileOnce_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::newRow("saved") << 0;
+        QTest::newRow("disk full") << ENOSPC;
+        QTest::newRow("protected file") << EACCES;
+    }
+    void exitSequenceReplacesTheSettingsFileOnce()
+    {
+        QFETCH(int, error);
+        t->settings.writeSetting(u"pach", u"TS8", 0);
+        const QByteArray before = fileBytes(t->settings.path());
+        startWindow();
+        window->moveToTwips(4500, 3000);
+        hooks->onCloseOtherWindows = [this] { t->settings.writeSetting(u"CALC", u"ML", 7); };
+        t->fakes.files->clearAttempts();
+        if (error != 0)
+            t->fakes.files->failSave(u"TAVISUP.INI"_qs, error, FakeFileSaver::Times::Always);
+        window->close();
+
+        QCOMPARE(t->fakes.files->attempts(), QStringList { t->settings.path() });
+        const QByteArray after = fileBytes(t->settings.path());
+        if (error == 0) {
+            QVERIFY(after.contains("FormLeft=4500\r\n") && after.contains("ML=7\r\n"));
+            return;
+        }
+        QCOMPARE(after, before);
+        QVERIFY(t->settings.hasUnsavedChanges());
+        t->fakes.files->stopFailing();
+        QVERIFY(t->settings.save().ok());
+        QVERIFY(fileBytes(t->settings.path()).contains("FormLeft=4500\r\n"));
+        QVERIFY(fileBytes(t->settings.path()).contains("ML=7\r\n"));
     }
 
     void closeAllSavesAndClosesTheToolWindows()
