@@ -1,5 +1,4 @@
 // Starts the real program on damaged program directories: it shows its window, opens what the row visits, ends
-#include "platform/ports/AtomicFileSaver.h"
 // cleanly on SIGTERM, and loses nothing the directory held. The settings file keeps every line except those of
 // keys the program wrote again; every other file stays as it was. A logout can come at any moment, so one run is
 // ended while her greeting still plays.
@@ -9,6 +8,7 @@
 #include "UserSteps.h"
 #include "app/ServiceSettings.h"
 #include "app/SettingsFile.h"
+#include "platform/ports/AtomicFileSaver.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextFile.h"
 

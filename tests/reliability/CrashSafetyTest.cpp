@@ -1,5 +1,4 @@
 // Kills the real program (SIGKILL) at random moments while it saves, over and over: after asking it to end, while
-#include "platform/ports/AtomicFileSaver.h"
 // its exit sequence saves the settings, and after the clicks that save a note, a day's text and the day marks.
 // After each kill every file the program saves must hold what it held before or what a complete save writes, and
 // must still load.
@@ -10,6 +9,7 @@
 #include "UserSteps.h"
 #include "app/ServiceSettings.h"
 #include "app/SettingsFile.h"
+#include "platform/ports/AtomicFileSaver.h"
 #include "platform/profile/ProfileDocument.h"
 #include "platform/text/TextFile.h"
 #include "schedule/DayFile.h"

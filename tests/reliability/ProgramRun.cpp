@@ -10,7 +10,7 @@
 
 using namespace std::chrono_literals;
 
-ProgramRun::ProgramRun(const QString &programDirectory)
+ProgramRun::ProgramRun(const QString &programDirectory, ErrorOutput errorOutput)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The program must open real windows on the X server, whatever the test runner sets for headless tests.
@@ -19,7 +19,8 @@ ProgramRun::ProgramRun(const QString &programDirectory)
     environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), programDirectory + QStringLiteral("config"));
     m_process.setProcessEnvironment(environment);
-    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process.setProcessChannelMode(errorOutput == ErrorOutput::Kept ? QProcess::ForwardedOutputChannel
+                                                                      : QProcess::ForwardedChannels);
     m_process.start(programDirectory + QStringLiteral("tavisu"), {});
     m_process.waitForStarted();
 }
@@ -72,6 +73,11 @@ std::string ProgramRun::describe() const
     if (m_process.exitStatus() == QProcess::CrashExit)
         return "the program was ended by a signal";
     return "the program ended with exit code " + std::to_string(m_process.exitCode());
+}
+
+QByteArray ProgramRun::standardError()
+{
+    return m_process.readAllStandardError();
 }
 
 QStringList ProgramRun::openFiles() const

@@ -8,10 +8,12 @@
 #include <optional>
 #include <string>
 
-// The real program started on a program directory, on the X server of $DISPLAY, with silent sound.
+// The real program started on a program directory, on the X server of $DISPLAY, with silent sound. Its standard
+// error goes to the test's, or is kept for the test to read.
 class ProgramRun {
 public:
-    explicit ProgramRun(const QString &programDirectory);
+    enum class ErrorOutput { Forwarded, Kept };
+    explicit ProgramRun(const QString &programDirectory, ErrorOutput errorOutput = ErrorOutput::Forwarded);
     ~ProgramRun();
     ProgramRun(const ProgramRun &) = delete;
     ProgramRun &operator=(const ProgramRun &) = delete;
@@ -30,6 +32,8 @@ public:
     // The paths of the files the program has open now, as /proc names them: a file made without a name (a save
     // in progress) is "folder/#inode (deleted)".
     QStringList openFiles() const;
+    // What it wrote to standard error, when that is kept.
+    QByteArray standardError();
 
 private:
     QProcess m_process;
