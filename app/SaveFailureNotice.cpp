@@ -30,8 +30,7 @@ namespace SaveFailureNotice {
 
 QString text(const QString &path, const SaveResult &result)
 {
-    return u'「' + QFileInfo(path).fileName() + QStringLiteral("」を保存できませんでした。\r\n")
-        + reason(result.error);
+    return u'「' + QFileInfo(path).fileName() + QStringLiteral("」を保存できませんでした。\r\n") + reason(result.error);
 }
 
 void show(Dialogs &dialogs, QWidget *parent, const QString &path, const SaveResult &result)

@@ -1,6 +1,6 @@
-#include "platform/ports/AtomicFileSaver.h"
 #include "app/ServiceSettings.h"
 #include "app/SettingsFile.h"
+#include "platform/ports/AtomicFileSaver.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 // deleted when it is loaded and a day without text when it is saved; any other day comes back with its codes and
 // its text, the characters Windows folds in their Windows form when the file is CP932. Whatever codes a file holds,
 // the style buttons step from them through every size and colour and back.
-#include "platform/ports/AtomicFileSaver.h"
 #include "FuzzSupport.h"
+#include "platform/ports/AtomicFileSaver.h"
 #include "schedule/DayFile.h"
 #include "schedule/DayStore.h"
 #include "schedule/StyleCodes.h"

@@ -3,8 +3,8 @@
 // that mark, the rest is the file. Every other day keeps its mark through both saves, the set day shows what the
 // same codes show on a month without marks, and setting a day changes no character of the value but its two (and
 // the filling up of a value too short for it).
-#include "platform/ports/AtomicFileSaver.h"
 #include "FuzzSupport.h"
+#include "platform/ports/AtomicFileSaver.h"
 #include "schedule/MonthMarks.h"
 
 #include <algorithm>

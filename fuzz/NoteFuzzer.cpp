@@ -1,9 +1,9 @@
 // Loads arbitrary bytes as a sticky note's text file, saves the text that was loaded and loads it again: the text
 // comes back as it was, the characters Windows folds in their Windows form when the file is CP932.
-#include "platform/ports/AtomicFileSaver.h"
 #include "FuzzSupport.h"
 #include "app/SettingsFile.h"
 #include "notes/NoteStore.h"
+#include "platform/ports/AtomicFileSaver.h"
 
 #include <QSize>
 

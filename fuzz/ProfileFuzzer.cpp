@@ -1,8 +1,8 @@
 // Reads a settings file, writes one key into it and reads it again. The input is one header line,
 // "section|key|probe section|probe key|value", then the bytes of the file. The written key must read back as
 // written, and the probe key, when it is another key, must read as it did before the write.
-#include "platform/ports/AtomicFileSaver.h"
 #include "FuzzSupport.h"
+#include "platform/ports/AtomicFileSaver.h"
 #include "platform/profile/Profile.h"
 
 #include <QStringDecoder>

@@ -1,9 +1,9 @@
 // Loads the service settings from arbitrary file bytes, saves them and loads them again: loading never crashes,
 // and what was loaded survives the save unchanged.
-#include "platform/ports/AtomicFileSaver.h"
 #include "FuzzSupport.h"
 #include "app/ServiceSettings.h"
 #include "app/SettingsFile.h"
+#include "platform/ports/AtomicFileSaver.h"
 
 #include <array>
 #include <cstddef>

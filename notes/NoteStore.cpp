@@ -115,9 +115,9 @@ bool NoteStore::readInUse(int slot) const
 
 SaveResult NoteStore::writeText(int slot, const QString &text) const
 {
-    const bool hasPassword = !m_settings.readSettingString(passwordKey.section(slot), passwordKey.key, QString(),
-                                                           passwordKey.capacity)
-                                  .isEmpty();
+    const bool hasPassword
+        = !m_settings.readSettingString(passwordKey.section(slot), passwordKey.key, QString(), passwordKey.capacity)
+               .isEmpty();
     return TextFile::write(m_saver, textFilePath(slot), text, hasPassword ? NewFileMode::Private : NewFileMode::Shared);
 }
 

@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include <cerrno>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,7 +67,7 @@ SaveResult AtomicFileSaver::replaceFile(const QString &path, const QByteArray &b
 {
     const QByteArray target = QFile::encodeName(path);
     std::optional<mode_t> oldMode;
-    struct stat status {};
+    struct stat status { };
     if (::stat(target.constData(), &status) == 0) {
         // A rename would replace the file whatever its mode: a file its owner may not write is left alone.
         if (S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0)

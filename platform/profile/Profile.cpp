@@ -34,8 +34,7 @@ QString readStringFrom(const ProfileDocument &document, const QString &section, 
     return document.value(section, key, capacity - 1).value_or(defaultValue);
 }
 
-int16_t readIntFrom(const ProfileDocument &document, const QString &section, const QString &key,
-                    int16_t defaultValue)
+int16_t readIntFrom(const ProfileDocument &document, const QString &section, const QString &key, int16_t defaultValue)
 {
     const std::optional<QString> text = document.value(section, key, std::numeric_limits<qsizetype>::max());
     return text ? toInt(*text) : defaultValue;
@@ -86,8 +85,7 @@ Editor::Editor(QString path)
 {
 }
 
-QString Editor::readString(const QString &section, const QString &key, const QString &defaultValue,
-                          int capacity) const
+QString Editor::readString(const QString &section, const QString &key, const QString &defaultValue, int capacity) const
 {
     return readStringFrom(m_document, section, key, defaultValue, capacity);
 }

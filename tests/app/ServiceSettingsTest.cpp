@@ -1,6 +1,6 @@
 #include "app/ServiceSettings.h"
-#include "platform/ports/AtomicFileSaver.h"
 #include "app/SettingsFile.h"
+#include "platform/ports/AtomicFileSaver.h"
 #include "tests/support/TempProgramDir.h"
 
 #include <QFile>

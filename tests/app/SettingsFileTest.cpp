@@ -1,5 +1,5 @@
-#include "app/ServiceSettings.h"
 #include "app/SettingsFile.h"
+#include "app/ServiceSettings.h"
 #include "tests/support/FakeFileSaver.h"
 #include "tests/support/TempProgramDir.h"
 

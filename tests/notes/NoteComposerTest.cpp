@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cerrno>
 #include <QTimer>
+#include <cerrno>
 
 #include <functional>
 
@@ -150,7 +150,8 @@ private slots:
         f->t.fakes.files->failSave(u"PST1.INI"_qs, ENOSPC);
         create();
 
-        QCOMPARE(f->messageTexts(), QStringList { u"「PST1.INI」を保存できませんでした。\r\nディスクの空きがありません。"_qs });
+        QCOMPARE(f->messageTexts(),
+                 QStringList { u"「PST1.INI」を保存できませんでした。\r\nディスクの空きがありません。"_qs });
         QCOMPARE(box()->toPlainText(), u"memo");
         QVERIFY(!f->note(1));
         QVERIFY(!f->handOver.inUse(1));

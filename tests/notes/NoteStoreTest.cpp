@@ -1,7 +1,7 @@
 #include "notes/NoteStore.h"
-#include "platform/ports/AtomicFileSaver.h"
 #include "app/PasswordDigest.h"
 #include "app/SettingsFile.h"
+#include "platform/ports/AtomicFileSaver.h"
 #include "platform/profile/Profile.h"
 #include "platform/text/TextFile.h"
 #include "tests/platform/QtPrinters.h"

@@ -146,7 +146,8 @@ std::function<Found(const QString &, const QByteArray &, const QByteArray &)> ma
                 .value_or(missing);
         };
         AtomicFileSaver saver;
-        const QString marks = MarkStore(QFileInfo(path).path() + u'/', saver).loadMarks(today.year(), today.month()).value();
+        const QString marks
+            = MarkStore(QFileInfo(path).path() + u'/', saver).loadMarks(today.year(), today.month()).value();
         EXPECT_TRUE(marks == monthIn(before) || marks == monthIn(after))
             << "the month's marks read \"" << marks.toStdString() << "\"";
         const Found outcome = foundOf(found, before, after);

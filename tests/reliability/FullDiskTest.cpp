@@ -40,7 +40,7 @@ const Case cases[] = {
 
 mode_t modeOf(const QString &path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
@@ -49,11 +49,9 @@ void fillTheDisk(const QString &folder)
     QFile filler(folder + QStringLiteral("filler"));
     ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
     const QByteArray block(64 * 1024, 'f');
-    while (filler.write(block) > 0 && filler.flush()) {
-    }
+    while (filler.write(block) > 0 && filler.flush()) { }
     // The last bytes of a nearly full file system go to whatever fits.
-    while (filler.write("f", 1) == 1 && filler.flush()) {
-    }
+    while (filler.write("f", 1) == 1 && filler.flush()) { }
 }
 
 class CannotSave : public ::testing::TestWithParam<Case> {

@@ -20,7 +20,7 @@ ProgramRun::ProgramRun(const QString &programDirectory, ErrorOutput errorOutput)
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), programDirectory + QStringLiteral("config"));
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(errorOutput == ErrorOutput::Kept ? QProcess::ForwardedOutputChannel
-                                                                      : QProcess::ForwardedChannels);
+                                                                     : QProcess::ForwardedChannels);
     m_process.start(programDirectory + QStringLiteral("tavisu"), {});
     m_process.waitForStarted();
 }

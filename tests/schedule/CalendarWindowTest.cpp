@@ -291,7 +291,8 @@ private slots:
         QCOMPARE(text()->toPlainText(), QStringLiteral("draft"));
 
         click("eraseMarkButton");
-        QCOMPARE(MarkStore(t->directory.path(), *t->fakes.platform.files).loadMarks(2024, 4).value(), QString(62, u'0'));
+        QCOMPARE(MarkStore(t->directory.path(), *t->fakes.platform.files).loadMarks(2024, 4).value(),
+                 QString(62, u'0'));
     }
 
     void paletteButtonsSinkWhilePressed()

@@ -1,6 +1,6 @@
 #include "schedule/LockWord.h"
-#include "platform/ports/AtomicFileSaver.h"
 #include "app/SettingsFile.h"
+#include "platform/ports/AtomicFileSaver.h"
 #include "tests/platform/QtPrinters.h"
 #include "tests/support/TempProgramDir.h"
 

@@ -1,5 +1,5 @@
-#include "schedule/MonthMarks.h"
 #include "platform/ports/AtomicFileSaver.h"
+#include "schedule/MonthMarks.h"
 #include "tests/platform/QtPrinters.h"
 #include "tests/support/TempProgramDir.h"
 

@@ -122,7 +122,8 @@ private slots:
         text()->setPlainText(QStringLiteral("edited"));
         QTest::mouseClick(child("okButton"), Qt::LeftButton);
         QTRY_VERIFY(!schedule->notice());
-        QCOMPARE(DayStore(t->directory.path(), *t->fakes.platform.files).loadDay(2024, 4, 1).text, QStringLiteral("kept"));
+        QCOMPARE(DayStore(t->directory.path(), *t->fakes.platform.files).loadDay(2024, 4, 1).text,
+                 QStringLiteral("kept"));
     }
 
     void deleteAfterMidnightDeletesTheDayShown()

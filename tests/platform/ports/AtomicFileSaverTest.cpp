@@ -29,7 +29,7 @@ void setContent(const QString &path, const QByteArray &bytes)
 
 mode_t modeOf(const QString &path)
 {
-    struct stat status {};
+    struct stat status { };
     EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
     return status.st_mode & 07777;
 }
@@ -110,8 +110,7 @@ TEST_F(AtomicFileSaverTest, AFullDiskKeepsTheOldFile)
     setContent(target, old);
     QFile filler(mountPoint + QStringLiteral("/filler"));
     ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-    while (filler.write(QByteArray(4096, 'f')) > 0 && filler.flush()) {
-    }
+    while (filler.write(QByteArray(4096, 'f')) > 0 && filler.flush()) { }
     filler.close();
 
     const SaveResult result = saver.replaceFile(target, QByteArray(16 * 1024, 'n'), NewFileMode::Private);
