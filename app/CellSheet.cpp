@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
-CellSheet::CellSheet(const QString &path)
-    : m_sheet(readBitmap(path))
+CellSheet::CellSheet(const QString &path, qreal ratio)
+    : m_sheet(readBitmap(path, ratio))
+    , m_ratio(ratio)
 {
 }
 
@@ -27,9 +28,10 @@ QPixmap CellSheet::cell(int n) const
     return m_recent.front().second;
 }
 
-// Only the cell shown is converted for the screen, not the whole sheet.
+// Only the cell shown is converted for the screen, not the whole sheet; it is cut out before it is scaled, so no
+// neighbouring cell blends into its edges.
 QPixmap CellSheet::converted(int n) const
 {
-    return QPixmap::fromImage(
-        m_sheet.copy((n % columns) * cellSide, (n / columns) * cellSide, shownSize.width(), shownSize.height()));
+    const QRect cell(QPoint((n % columns) * cellSide, (n / columns) * cellSide), shownSize);
+    return QPixmap::fromImage(fittedToRatio(cutOut(m_sheet, cell), m_ratio));
 }

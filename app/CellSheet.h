@@ -16,8 +16,9 @@ public:
     static constexpr int rows = 7;
     static constexpr QSize shownSize { 121, 129 };
 
+    // The sheet for a screen of device pixel ratio `ratio`, its 2x form where that is sharper (see readBitmap).
     // A missing or unreadable picture leaves every cell blank.
-    explicit CellSheet(const QString &path);
+    CellSheet(const QString &path, qreal ratio);
 
     QPixmap cell(int n) const;
     bool isNull() const { return m_sheet.isNull(); }
@@ -26,6 +27,7 @@ private:
     QPixmap converted(int n) const;
 
     QImage m_sheet;
+    qreal m_ratio;
     // Her blinks switch between a few poses; the cells shown last are kept converted, the newest first.
     static constexpr std::size_t keptCells = 4;
     mutable std::vector<std::pair<int, QPixmap>> m_recent;

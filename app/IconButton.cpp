@@ -16,7 +16,7 @@ IconButton::IconButton(const QPixmap &picture, QWidget *parent)
 void IconButton::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
-    resize(picture.isNull() ? QSize(32, 32) : picture.size());
+    resize(picture.isNull() ? QSize(32, 32) : picture.deviceIndependentSize().toSize());
     update();
 }
 

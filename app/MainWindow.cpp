@@ -82,7 +82,8 @@ MainWindow::MainWindow(AppContext &context, MainWindowHooks &hooks)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_context(context)
     , m_hooks(hooks)
-    , m_cells(std::make_unique<CellSheet>(context.programDirectory + ResourceNames::characterSheet.name()))
+    , m_cells(std::make_unique<CellSheet>(context.programDirectory + ResourceNames::characterSheet.name(),
+                                          devicePixelRatioF()))
 {
     setFixedSize(clientSize);
     m_picture = new CharacterPicture(this);
@@ -112,7 +113,9 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildIcons()
 {
     const auto picture
-        = [this](const ResourceNames::Picture &p) { return loadBitmap(m_context.programDirectory + p.name()); };
+        = [this](const ResourceNames::Picture &p) {
+              return loadBitmap(m_context.programDirectory + p.name(), devicePixelRatioF());
+          };
     auto *panelButton = new IconButton(picture(ResourceNames::panelButton), this);
     panelButton->move(panelButtonAt);
     m_icons[static_cast<size_t>(MainIcon::PanelButton)] = panelButton;
@@ -466,7 +469,8 @@ void MainWindow::refreshPocketPictures()
 {
     for (int pocket = 0; pocket < ClipboardPockets::count; ++pocket) {
         const auto &picture = m_pockets.full(pocket) ? ResourceNames::pocketFull : ResourceNames::pocketEmpty;
-        icon(pocketIcons[pocket])->setPicture(loadBitmap(m_context.programDirectory + picture.name()));
+        icon(pocketIcons[pocket])->setPicture(
+            loadBitmap(m_context.programDirectory + picture.name(), devicePixelRatioF()));
     }
 }
 

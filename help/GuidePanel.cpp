@@ -130,7 +130,7 @@ GuidePanel::GuidePanel(int mode, const QString &programDirectory, const QString 
 
 QPixmap GuidePanel::picture(const QString &fileName) const
 {
-    return loadBitmap(m_programDirectory + fileName);
+    return loadBitmap(m_programDirectory + fileName, devicePixelRatioF());
 }
 
 void GuidePanel::paintEvent(QPaintEvent *)
@@ -168,9 +168,11 @@ void GuidePanel::drawWindow(QPainter &painter) const
     painter.setClipRect(client);
     painter.translate(client.topLeft());
     painter.fillRect(QRect(QPoint(0, 0), client.size()), QColor(0xE8, 0xF4, 0xFF));
-    const QPixmap sheet = picture(ResourceNames::characterSheet.name());
-    if (!sheet.isNull())
-        painter.drawPixmap(0, 0, sheet.copy(QRect(QPoint(0, 0), ResourceNames::cellShown)));
+    const QImage sheet = readBitmap(m_programDirectory + ResourceNames::characterSheet.name(), devicePixelRatioF());
+    if (!sheet.isNull()) {
+        const QImage cell = cutOut(sheet, QRect(QPoint(0, 0), ResourceNames::cellShown));
+        painter.drawImage(0, 0, fittedToRatio(cell, devicePixelRatioF()));
+    }
     drawModeElements(painter);
     painter.drawPixmap(87, -5, picture(ResourceNames::panelButton.name()));
     painter.restore();

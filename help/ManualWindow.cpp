@@ -48,12 +48,16 @@ ManualWindow::ManualWindow(AppContext &context)
     setWindowTitle(QStringLiteral("Tavisu 説明書"));
 
     // Her picture heads the column; clicking it brings back the introduction.
-    const QPixmap sheet = loadBitmap(context.programDirectory + ResourceNames::characterSheet.name());
+    const qreal ratio = devicePixelRatioF();
+    const QImage sheet = readBitmap(context.programDirectory + ResourceNames::characterSheet.name(), ratio);
     m_picture->setGeometry(8, 6, columnWidth - 8, 96);
     m_picture->setAlignment(Qt::AlignCenter);
-    if (!sheet.isNull())
-        m_picture->setPixmap(sheet.copy(QRect(QPoint(0, 0), ResourceNames::cellShown))
-                                 .scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (!sheet.isNull()) {
+        QImage cell = cutOut(sheet, QRect(QPoint(0, 0), ResourceNames::cellShown))
+                          .scaled(m_picture->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        cell.setDevicePixelRatio(ratio);
+        m_picture->setPixmap(QPixmap::fromImage(cell));
+    }
     m_picture->installEventFilter(this);
 
     int top = 110;

@@ -85,7 +85,7 @@ void FileChooser::buildControls(const QString &pictureDirectory)
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("Image1"));
     m_picture->setGeometry(320, 24, 34, 34);
-    m_picture->setPixmap(loadBitmap(pictureDirectory + NotePictureNames::chooserIcon.name()));
+    m_picture->setPixmap(loadBitmap(pictureDirectory + NotePictureNames::chooserIcon.name(), devicePixelRatioF()));
 
     setTabOrder(m_patterns, m_drives);
     setTabOrder(m_drives, m_directories);

@@ -70,7 +70,8 @@ void NoteComposer::buildButtons()
 {
     for (size_t i = 0; i < m_buttons.size(); ++i) {
         const NotePictureNames::Picture &picture = *buttonPictures[i];
-        auto *button = new PictureButton(loadBitmap(m_context.programDirectory + picture.name()), picture.size, this);
+        auto *button = new PictureButton(loadBitmap(m_context.programDirectory + picture.name(), devicePixelRatioF()),
+                                         picture.size, this);
         button->setObjectName(QStringLiteral("Image") + QString::number(18 + static_cast<int>(i)));
         button->move(firstButtonAt + QPoint(static_cast<int>(i) * buttonStep, 0));
         m_buttons.at(i) = button;

@@ -194,7 +194,8 @@ void NoteWindow::setTab(Tab tab)
         = { &NotePictureNames::plainTab, &NotePictureNames::bellTab, &NotePictureNames::ringingTabA,
             &NotePictureNames::ringingTabB };
     m_tab = tab;
-    m_tabButton->setPicture(loadBitmap(m_context.programDirectory + pictures[static_cast<int>(tab)]->name()));
+    m_tabButton->setPicture(
+        loadBitmap(m_context.programDirectory + pictures[static_cast<int>(tab)]->name(), devicePixelRatioF()));
 }
 
 // The window manager moves the note as if its title bar had been pressed; where it cannot, the note follows the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QCryptographicHash>
 #include <QSize>
 #include <QString>
 
@@ -15,6 +17,22 @@ struct Picture {
 
     QString name() const { return QString::fromUtf16(fileName); }
 };
+
+// Every BMP picture is also drawn at twice its size, in true colour, for screens with a device pixel ratio above 1:
+// "CHARA.BMP" has "CHARA@2X.PNG" beside it. The 1× files keep their names, sizes and colour depths.
+inline QString doubleSizeName(const QString &name)
+{
+    return name.section(u'.', 0, 0) + QStringLiteral("@2X.PNG");
+}
+
+// The 2× file carries, under this text key, the digest of the 1× file drawn with it: a 1× file the user put in its
+// place no longer matches, and then the user's picture is shown.
+inline constexpr char doubleSizeSourceKey[] = "Source";
+
+inline QString pictureDigest(const QByteArray &fileBytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(fileBytes, QCryptographicHash::Sha256).toHex());
+}
 
 // The character's cells: 5 columns x 7 rows of 132 x 132; the main window shows the top-left 121 x 129 of one.
 inline constexpr int cellSide = 132;

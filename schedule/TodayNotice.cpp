@@ -40,7 +40,7 @@ TodayNotice::TodayNotice(AppContext &context, const DayStore &store)
     const int below = m_text->geometry().bottom() + 1;
     auto *icon = new QLabel(this);
     icon->setGeometry(8, below + 5, 32, 32);
-    icon->setPixmap(loadBitmap(context.programDirectory + ResourceNames::calendarIcon.name()));
+    icon->setPixmap(loadBitmap(context.programDirectory + ResourceNames::calendarIcon.name(), devicePixelRatioF()));
 
     m_dateLabel = new QLabel(this);
     m_dateLabel->setObjectName(QStringLiteral("dateLabel"));

@@ -487,7 +487,7 @@ bool TarotWindow::showFace(int position)
 
 QPixmap TarotWindow::loadPicture(const QString &fileName) const
 {
-    return loadBitmap(m_context.programDirectory + fileName);
+    return loadBitmap(m_context.programDirectory + fileName, devicePixelRatioF());
 }
 
 void TarotWindow::warnMissing(const QString &fileName)

@@ -32,7 +32,8 @@ ClockDisplay::ClockDisplay(AppContext &context, AlarmClock &alarm, QWidget &main
     m_label->move(0, 0);
     // It has no text before the first tick; hidden until then, it needs no font before her first frame.
     m_label->hide();
-    m_face = new AnalogClock(loadKeyedPicture(context.programDirectory + TimeServicePictures::clockFace.name()),
+    m_face = new AnalogClock(loadKeyedPicture(context.programDirectory + TimeServicePictures::clockFace.name(),
+                                              mainWindow.devicePixelRatioF()),
                              &mainWindow);
     m_face->move(0, Twips::toPixels(faceHiddenTop));
 

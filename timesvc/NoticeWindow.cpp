@@ -84,8 +84,8 @@ NoticeWindow::NoticeWindow(const NoticeLook &look, const QString &message, bool 
 
     m_soundOn = new ClickableLabel(this);
     m_soundOff = new ClickableLabel(this);
-    m_soundOn->setPixmap(loadKeyedPicture(programDirectory + TimeServicePictures::soundOn.name()));
-    m_soundOff->setPixmap(loadKeyedPicture(programDirectory + TimeServicePictures::soundOff.name()));
+    m_soundOn->setPixmap(loadKeyedPicture(programDirectory + TimeServicePictures::soundOn.name(), devicePixelRatioF()));
+    m_soundOff->setPixmap(loadKeyedPicture(programDirectory + TimeServicePictures::soundOff.name(), devicePixelRatioF()));
     for (ClickableLabel *icon : { m_soundOn, m_soundOff })
         icon->resize(TimeServicePictures::spriteSize);
     connect(m_soundOn, &ClickableLabel::clicked, this, [this] { setMuted(true); });
@@ -106,7 +106,7 @@ int NoticeWindow::draw()
 void NoticeWindow::loadPictures(const QString &programDirectory)
 {
     for (size_t i = 0; i < m_sprites.size(); ++i)
-        m_sprites[i] = loadKeyedPicture(programDirectory + spritePictures[i]->name());
+        m_sprites[i] = loadKeyedPicture(programDirectory + spritePictures[i]->name(), devicePixelRatioF());
 }
 
 void NoticeWindow::tickAnimation()

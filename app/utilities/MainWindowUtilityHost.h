@@ -7,6 +7,7 @@
 #include "UtilityHost.h"
 #include "app/IconButton.h"
 #include "app/MainWindow.h"
+#include "platform/ports/BitmapFile.h"
 #include "resources/ResourceNames.h"
 
 #include <QPixmap>
@@ -71,7 +72,8 @@ public:
     void setBurnPicture(BurnPicture picture) override
     {
         const auto &file = picture == BurnPicture::Burning ? ResourceNames::burningIcon : ResourceNames::burnIcon;
-        m_window.icon(MainIcon::Burn)->setPicture(QPixmap(m_programDirectory + file.name()));
+        m_window.icon(MainIcon::Burn)->setPicture(
+            loadBitmap(m_programDirectory + file.name(), m_window.devicePixelRatioF()));
     }
     void hideStoragePanel() override { m_window.hidePanel(Panel::Storage); }
     void closeAll() override { m_window.closeAll(); }

@@ -4,8 +4,24 @@
 #include <QPixmap>
 #include <QString>
 
-// Reads one of the program's BMP pictures, finding the file without regard to case. Only the built-in BMP reader
-// is asked, so no image plug-in is loaded and probed on the way to the first frame. A missing or unreadable file
+// Reads the program's pictures, finding files without regard to case. Only the built-in BMP and PNG readers are
+// asked, so no image plug-in is loaded and probed on the way to the first frame. A missing or unreadable file
 // gives a null picture.
-QImage readBitmap(const QString &path);
-QPixmap loadBitmap(const QString &path);
+//
+// Each shipped BMP has a 2x form beside it (ResourceNames::doubleSizeName). On a screen whose device pixel ratio is
+// above 1 that form is read, but only while the 1x file is the very one the build drew with it: a user's own 1x
+// picture in its place wins and is scaled smoothly instead.
+
+// The sharpest source of `path` for a screen of device pixel ratio `ratio`: the 2x form with devicePixelRatio 2,
+// or the 1x picture with devicePixelRatio 1.
+QImage readBitmap(const QString &path, qreal ratio);
+
+// The part `logical` of `image`, in its logical pixels, keeping its devicePixelRatio.
+QImage cutOut(const QImage &image, const QRect &logical);
+
+// `image` scaled smoothly to `ratio` device pixels per logical pixel, with that devicePixelRatio; its logical size
+// stays. Unchanged when it already has that ratio.
+QImage fittedToRatio(const QImage &image, qreal ratio);
+
+// readBitmap fitted to `ratio`: what a window shows on that screen.
+QPixmap loadBitmap(const QString &path, qreal ratio);

@@ -13,13 +13,13 @@ namespace {
 // Drawn four times larger, then scaled down: thin lines and eye highlights stay crisp but smooth.
 constexpr int supersample = 4;
 
-QImage drawCell(const Pose &pose)
+QImage drawCell(const Pose &pose, int scale)
 {
-    const int side = ResourceNames::cellSide;
+    const int side = ResourceNames::cellSide * scale;
     QImage large(side * supersample, side * supersample, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&large);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(supersample, supersample);
+    painter.scale(supersample * scale, supersample * scale);
     drawBackdrop(painter, pose.scene);
     Figure(painter).draw(pose);
     painter.end();
@@ -28,16 +28,17 @@ QImage drawCell(const Pose &pose)
 
 } // namespace
 
-QImage drawCharacterSheet()
+QImage drawCharacterSheet(int scale)
 {
     using namespace ResourceNames;
-    QImage sheet(characterSheet.size, QImage::Format_RGB32);
+    QImage sheet(characterSheet.size * scale, QImage::Format_RGB32);
     QPainter painter(&sheet);
     for (int cell = 0; cell < cellCount; ++cell)
-        painter.drawImage((cell % cellColumns) * cellSide, (cell / cellColumns) * cellSide,
-                          drawCell(poseForCell(cell)));
+        painter.drawImage((cell % cellColumns) * cellSide * scale, (cell / cellColumns) * cellSide * scale,
+                          drawCell(poseForCell(cell), scale));
     painter.end();
-    return sheet.convertToFormat(QImage::Format_Indexed8, reducedColorTable(sheet, 256));
+    // Only the 1x sheet keeps the 8-bit form the program's users know; the 2x one stays in true colour.
+    return scale == 1 ? sheet.convertToFormat(QImage::Format_Indexed8, reducedColorTable(sheet, 256)) : sheet;
 }
 
 QImage drawApplicationIcon()

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
-// The character's 35 cells on one 8-bit sheet, and her face as the application's icon.
-QImage drawCharacterSheet();
+// The character's 35 cells on one sheet, 8-bit at scale 1 and true colour at twice the size; her face as the
+// application's icon.
+QImage drawCharacterSheet(int scale);
 QImage drawApplicationIcon();

@@ -418,7 +418,7 @@ struct IconArt {
 
 } // namespace
 
-QImage drawPanelPicture(const ResourceNames::Picture &picture)
+QImage drawPanelPicture(const ResourceNames::Picture &picture, int scale)
 {
     using namespace ResourceNames;
     const std::array arts { IconArt { panelButton, drawPanelButton }, IconArt { pocketEmpty, drawPocketEmpty },
@@ -431,14 +431,14 @@ QImage drawPanelPicture(const ResourceNames::Picture &picture)
     for (const IconArt &art : arts) {
         if (art.picture.name() != picture.name())
             continue;
-        QImage large(picture.size * supersample, QImage::Format_RGB32);
+        QImage large(picture.size * supersample * scale, QImage::Format_RGB32);
         QPainter painter(&large);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(supersample, supersample);
+        painter.scale(supersample * scale, supersample * scale);
         drawTile(painter, picture.size);
         art.paint(painter);
         painter.end();
-        return large.scaled(picture.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        return large.scaled(picture.size * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_RGB888);
     }
     return {};

@@ -1,5 +1,6 @@
 #include "CellSheet.h"
 #include "Icons.h"
+#include "PictureFiles.h"
 #include "ResourceNames.h"
 
 #include <QDir>
@@ -30,9 +31,12 @@ int main(int argc, char **argv)
         }
         return true;
     };
-    bool written = save(drawCharacterSheet(), ResourceNames::characterSheet, "BMP");
+    const auto savePair = [&](const ResourceNames::Picture &picture, const QImage &single, const QImage &doubled) {
+        return writePicturePair(directory, picture.name(), picture.size, single, "BMP", doubled);
+    };
+    bool written = savePair(ResourceNames::characterSheet, drawCharacterSheet(1), drawCharacterSheet(2));
     for (const ResourceNames::Picture &picture : ResourceNames::panelPictures)
-        written = save(drawPanelPicture(picture), picture, "BMP") && written;
+        written = savePair(picture, drawPanelPicture(picture, 1), drawPanelPicture(picture, 2)) && written;
     written = save(drawApplicationIcon(), ResourceNames::applicationIcon, "PNG") && written;
     return written ? 0 : 1;
 }

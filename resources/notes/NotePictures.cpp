@@ -27,11 +27,22 @@ const QColor lime(0, 255, 0);
 const QColor aqua(0, 255, 255);
 const QColor teal(0, 128, 128);
 
-QImage canvas(QSize size, const QColor &fill)
+QImage canvas(QSize size, const QColor &fill, int scale)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
     image.fill(fill);
     return image;
+}
+
+// At 1x every line falls on whole pixels. Larger, the same pixel grid is drawn with smooth edges: the half-pixel
+// shift puts the pixel-centred lines of the small picture on the middle of each doubled pixel.
+void startDrawing(QPainter &painter, int scale)
+{
+    if (scale == 1)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    painter.translate(0.5, 0.5);
 }
 
 // Every colour is already one of the palette's, so the nearest-colour mapping keeps the drawing exact.
@@ -103,10 +114,11 @@ void ringMarks(QPainter &painter, int side)
     painter.drawLine(x, 10, x + side, 11);
 }
 
-QImage tabPicture(NotePicture which)
+QImage tabPicture(NotePicture which, int scale)
 {
-    QImage image = canvas(NotePictureNames::tabSize, silver);
+    QImage image = canvas(NotePictureNames::tabSize, silver, scale);
     QPainter painter(&image);
+    startDrawing(painter, scale);
     tabGround(painter);
     switch (which) {
     case NotePicture::BellTab:
@@ -169,16 +181,17 @@ void letter(QPainter &painter, const QRect &area, const QString &text, int pixel
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
     font.setBold(true);
-    font.setStyleStrategy(QFont::NoAntialias);
+    font.setStyleStrategy(painter.testRenderHint(QPainter::Antialiasing) ? QFont::PreferAntialias : QFont::NoAntialias);
     painter.setFont(font);
     painter.setPen(colour);
     painter.drawText(area, Qt::AlignCenter, text);
 }
 
-QImage buttonPicture(NotePicture which, QSize size)
+QImage buttonPicture(NotePicture which, QSize size, int scale)
 {
-    QImage image = canvas(size, silver);
+    QImage image = canvas(size, silver, scale);
     QPainter painter(&image);
+    startDrawing(painter, scale);
     bevel(painter, size);
     const int unit = size.width() / 10; // 2 at 20 pixels, 2 at 24
     const int extra = size.width() - 20; // the editor's buttons are 4 pixels wider
@@ -254,10 +267,11 @@ QImage buttonPicture(NotePicture which, QSize size)
     return image;
 }
 
-QImage chooserIcon()
+QImage chooserIcon(int scale)
 {
-    QImage image = canvas(NotePictureNames::chooserIcon.size, silver);
+    QImage image = canvas(NotePictureNames::chooserIcon.size, silver, scale);
     QPainter painter(&image);
+    startDrawing(painter, scale);
     painter.setPen(black);
     painter.setBrush(olive);
     painter.drawRect(2, 9, 27, 19);
@@ -279,14 +293,16 @@ QImage chooserIcon()
 
 } // namespace
 
-QImage drawNotePicture(NotePicture picture)
+QImage drawNotePicture(NotePicture picture, int scale)
 {
+    // The 1x pictures keep to the 16 colours; the 2x ones keep their smooth edges in true colour.
+    const auto finished = [scale](const QImage &image) { return scale == 1 ? sixteenColours(image) : image; };
     switch (picture) {
     case NotePicture::PlainTab:
     case NotePicture::BellTab:
     case NotePicture::RingingTabA:
     case NotePicture::RingingTabB:
-        return sixteenColours(tabPicture(picture));
+        return finished(tabPicture(picture, scale));
     case NotePicture::ComposerDate:
     case NotePicture::ComposerSize:
     case NotePicture::ComposerColour:
@@ -295,14 +311,14 @@ QImage drawNotePicture(NotePicture picture)
     case NotePicture::ComposerPaste:
     case NotePicture::ComposerCut:
     case NotePicture::ComposerCutAll:
-        return sixteenColours(buttonPicture(picture, NotePictureNames::composerButtonSize));
+        return finished(buttonPicture(picture, NotePictureNames::composerButtonSize, scale));
     case NotePicture::EditorCopy:
     case NotePicture::EditorPaste:
     case NotePicture::EditorCut:
     case NotePicture::EditorCopyAll:
-        return sixteenColours(buttonPicture(picture, NotePictureNames::editorButtonSize));
+        return finished(buttonPicture(picture, NotePictureNames::editorButtonSize, scale));
     case NotePicture::ChooserIcon:
-        return sixteenColours(chooserIcon());
+        return finished(chooserIcon(scale));
     }
     return {};
 }

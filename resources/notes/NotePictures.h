@@ -23,5 +23,6 @@ enum class NotePicture {
     ChooserIcon,
 };
 
-// The picture at its size, as a 16-colour indexed image (written as a 4-bit BMP).
-QImage drawNotePicture(NotePicture picture);
+// The picture at its size, as a 16-colour indexed image (written as a 4-bit BMP); at scale 2, twice the size in
+// true colour.
+QImage drawNotePicture(NotePicture picture, int scale);

@@ -1,5 +1,6 @@
 #include "NotePictureNames.h"
 #include "NotePictures.h"
+#include "resources/PictureFiles.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -51,12 +52,9 @@ int main(int argc, char **argv)
     }
     bool written = true;
     for (const Output &output : outputs) {
-        const QString path = directory.filePath(output.file->name());
-        const QImage image = drawNotePicture(output.picture);
-        if (image.size() != output.file->size || !image.save(path, "BMP")) {
-            std::fprintf(stderr, "notes_artgen: cannot write %s\n", qPrintable(path));
-            written = false;
-        }
+        written = writePicturePair(directory, output.file->name(), output.file->size,
+                                   drawNotePicture(output.picture, 1), "BMP", drawNotePicture(output.picture, 2))
+            && written;
     }
     return written ? 0 : 1;
 }

@@ -438,14 +438,15 @@ QFont fontOf(int pixelSize, bool bold, const QString &family)
 
 } // namespace
 
-QImage face(int card)
+QImage face(int card, int scale)
 {
     const CardDesign &design = designs.at(size_t(card - 1));
-    QImage image(cardPictureSize, QImage::Format_RGB32);
+    QImage image(cardPictureSize * scale, QImage::Format_RGB32);
     image.fill(ivory);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
 
     // Frame, then the picture field with its sky.
     p.setPen(QPen(QColor(0x8A, 0x60, 0x20), 1));
@@ -473,15 +474,16 @@ QImage face(int card)
     return image;
 }
 
-QImage back()
+QImage back(int scale)
 {
-    QImage image(cardPictureSize, QImage::Format_RGB32);
+    QImage image(cardPictureSize * scale, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QLinearGradient night(0, 0, 0, height);
     night.setColorAt(0, QColor(0x30, 0x18, 0x60));
     night.setColorAt(1, QColor(0x10, 0x08, 0x30));
-    p.fillRect(image.rect(), night);
+    p.fillRect(QRect(QPoint(0, 0), cardPictureSize), night);
 
     // A lattice of small diamonds behind the emblem.
     p.setPen(QPen(QColor(0x58, 0x40, 0x98), 0.8));
@@ -522,22 +524,22 @@ QImage back()
     return image;
 }
 
-QImage table()
+QImage table(int scale)
 {
     // Each pixel samples the floor four times; the floor is a plane below the eye, seen towards a far horizon.
     const QSize size = tablePictureSize;
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * scale, QImage::Format_RGB32);
     const double horizon = 14;
     const double focal = 300;
     const double tile = 0.22;
     const double cx = size.width() / 2.0;
-    for (int y = 0; y < size.height(); ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
+        for (int x = 0; x < image.width(); ++x) {
             double r = 0, g = 0, b = 0;
             for (int s = 0; s < 4; ++s) {
-                const double sy = y + 0.25 + (s / 2) * 0.5;
-                const double sx = x + 0.25 + (s % 2) * 0.5;
+                const double sy = (y + 0.25 + (s / 2) * 0.5) / scale;
+                const double sx = (x + 0.25 + (s % 2) * 0.5) / scale;
                 if (sy <= horizon) {
                     r += 6, g += 4, b += 14;
                     continue;

@@ -1,10 +1,12 @@
 #include "CardArt.h"
+#include "resources/PictureFiles.h"
 
 #include "tarot/CardPictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
 
+#include <array>
 #include <cstdio>
 
 // Draws the tarot pictures of both colour sets into the program directory given as the only argument.
@@ -23,25 +25,26 @@ int main(int argc, char **argv)
     }
 
     bool written = true;
-    const auto save = [&](const QImage &trueColour, ColourSet set, const QString &name, QSize size, bool dither) {
-        const QImage image = set == ColourSet::High ? trueColour : CardArt::toLowColours(trueColour, dither);
-        const QString path = directory.filePath(name);
-        if (image.size() != size || !image.save(path, "BMP")) {
-            std::fprintf(stderr, "tavisu_cardart: cannot write %s\n", qPrintable(path));
-            written = false;
-        }
+    // Each picture at 1x and 2x; the low-colour set keeps to its palette at both sizes.
+    using Pair = std::array<QImage, 2>;
+    const auto save = [&](const Pair &trueColour, ColourSet set, const QString &name, QSize size, bool dither) {
+        const auto coloured = [&](const QImage &image) {
+            return set == ColourSet::High ? image : CardArt::toLowColours(image, dither);
+        };
+        written = writePicturePair(directory, name, size, coloured(trueColour[0]), "BMP", coloured(trueColour[1]))
+            && written;
     };
-    const QImage back = CardArt::back();
-    const QImage table = CardArt::table();
+    const Pair back { CardArt::back(1), CardArt::back(2) };
+    const Pair table { CardArt::table(1), CardArt::table(2) };
     for (const ColourSet set : { ColourSet::Low, ColourSet::High }) {
         save(back, set, cardBackFile(set), cardPictureSize, false);
         save(table, set, tableFile(set), tablePictureSize, true);
         for (int card = 1; card <= tarotCardCount; ++card) {
-            const QImage upright = CardArt::face(card);
+            const Pair upright { CardArt::face(card, 1), CardArt::face(card, 2) };
             save(upright, set, cardFaceFile(set, card, Orientation::Upright), cardPictureSize, false);
             // A reversed card is the same face turned round.
-            save(upright.mirrored(true, true), set, cardFaceFile(set, card, Orientation::Reversed), cardPictureSize,
-                 false);
+            const Pair reversed { upright[0].mirrored(true, true), upright[1].mirrored(true, true) };
+            save(reversed, set, cardFaceFile(set, card, Orientation::Reversed), cardPictureSize, false);
         }
     }
     return written ? 0 : 1;

@@ -32,25 +32,26 @@ const QColor cross(220, 30, 40);
 enum class Facing { Right, Left };
 enum class Gait { Walk, Run };
 
-QImage render(const std::function<void(QPainter &)> &draw, Facing facing = Facing::Right)
+QImage render(int scale, const std::function<void(QPainter &)> &draw, Facing facing = Facing::Right)
 {
-    QImage large(side * oversample, side * oversample, QImage::Format_ARGB32_Premultiplied);
+    const int size = side * scale;
+    QImage large(size * oversample, size * oversample, QImage::Format_ARGB32_Premultiplied);
     large.fill(Qt::transparent);
     {
         QPainter painter(&large);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(oversample, oversample);
+        painter.scale(oversample * scale, oversample * scale);
         if (facing == Facing::Left) {
             painter.translate(side, 0);
             painter.scale(-1, 1);
         }
         draw(painter);
     }
-    const QImage small = large.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const QImage small = large.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_ARGB32);
-    QImage keyed(side, side, QImage::Format_RGB32);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
+    QImage keyed(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
             const QRgb pixel = small.pixel(x, y);
             keyed.setPixel(x, y, qAlpha(pixel) < 110 ? TimeServicePictures::transparentKey : (pixel | 0xff000000));
         }
@@ -241,30 +242,30 @@ void drawClockFace(QPainter &painter)
 
 } // namespace
 
-QImage drawSprite(Sprite sprite)
+QImage drawSprite(Sprite sprite, int scale)
 {
     switch (sprite) {
     case Sprite::WalkRight:
-        return render([](QPainter &p) { drawGirl(p, Gait::Walk); });
+        return render(scale, [](QPainter &p) { drawGirl(p, Gait::Walk); });
     case Sprite::Turned:
-        return render(
+        return render(scale, 
             [](QPainter &p) {
                 drawGirl(p, Gait::Run);
                 drawSpeedLines(p);
             },
             Facing::Left);
     case Sprite::WalkLeft:
-        return render([](QPainter &p) { drawGirl(p, Gait::Walk); }, Facing::Left);
+        return render(scale, [](QPainter &p) { drawGirl(p, Gait::Walk); }, Facing::Left);
     case Sprite::CompanionRight:
-        return render(drawCompanion);
+        return render(scale, drawCompanion);
     case Sprite::CompanionLeft:
-        return render(drawCompanion, Facing::Left);
+        return render(scale, drawCompanion, Facing::Left);
     case Sprite::SoundOn:
-        return render(drawSoundOn);
+        return render(scale, drawSoundOn);
     case Sprite::SoundOff:
-        return render(drawSoundOff);
+        return render(scale, drawSoundOff);
     case Sprite::ClockFace:
-        return render(drawClockFace);
+        return render(scale, drawClockFace);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "Sprites.h"
 #include "TimeServicePictures.h"
+#include "resources/PictureFiles.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -27,12 +28,9 @@ int main(int argc, char **argv)
     bool written = true;
     for (size_t i = 0; i < std::size(sprites); ++i) {
         const ResourceNames::Picture &picture = TimeServicePictures::all[i];
-        const QString path = directory.filePath(picture.name());
-        const QImage image = drawSprite(sprites[i]);
-        if (image.size() != picture.size || !image.save(path, "BMP")) {
-            std::fprintf(stderr, "timesvc_artgen: cannot write %s\n", qPrintable(path));
-            written = false;
-        }
+        written = writePicturePair(directory, picture.name(), picture.size, drawSprite(sprites[i], 1), "BMP",
+                                   drawSprite(sprites[i], 2))
+            && written;
     }
     return written ? 0 : 1;
 }
