@@ -1,7 +1,10 @@
 #include "resources/ResourceNames.h"
+#include "resources/notes/NotePictureNames.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -112,6 +115,33 @@ INSTANTIATE_TEST_SUITE_P(Icons, PanelPictureTest, ::testing::ValuesIn(everyIcon(
                          [](const ::testing::TestParamInfo<ResourceNames::Picture> &info) {
                              return info.param.name().section(QLatin1Char('.'), 0, 0).toStdString();
                          });
+
+// Every picture the build draws into the program directory has its 2x form, drawn anew rather than enlarged, and
+// recording the 1x file it goes with.
+TEST(DoubleSizePictureTest, EveryPictureHasItsTwoXFormBesideIt)
+{
+    const QDir directory(QStringLiteral(TAVISU_PROGRAM_DIR));
+    const QStringList pictures = directory.entryList({ QStringLiteral("*.BMP") }, QDir::Files);
+    ASSERT_GE(pictures.size(), 100);
+    for (const QString &name : pictures) {
+        QFile single(directory.filePath(name));
+        ASSERT_TRUE(single.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = single.readAll();
+        const QImage small = QImage::fromData(bytes);
+        QImageReader reader(directory.filePath(ResourceNames::doubleSizeName(name)));
+        const QString source = reader.text(QString::fromLatin1(ResourceNames::doubleSizeSourceKey));
+        const QImage large = reader.read();
+        ASSERT_FALSE(large.isNull()) << name.toStdString();
+        EXPECT_EQ(large.size(), small.size() * 2) << name.toStdString();
+        EXPECT_EQ(source, ResourceNames::pictureDigest(bytes)) << name.toStdString();
+        // The plain note tab is straight lines on whole pixels only: drawn at 2x it is its pixels doubled.
+        if (name == NotePictureNames::plainTab.name())
+            continue;
+        const QImage repeated = small.convertToFormat(QImage::Format_RGB32).scaled(large.size());
+        EXPECT_GT(changedPixels(repeated, large.convertToFormat(QImage::Format_RGB32)), 0)
+            << name.toStdString() << " is the 1x picture enlarged";
+    }
+}
 
 // The voice catalogue: what the program plays by name.
 QStringList voiceCatalogue()
