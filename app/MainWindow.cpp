@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "CellSheet.h"
+#include "IconDescriptions.h"
 #include "Character.h"
 #include "CharacterAnimation.h"
 #include "CharacterPicture.h"
@@ -88,6 +89,7 @@ MainWindow::MainWindow(AppContext &context, MainWindowHooks &hooks)
     setFixedSize(clientSize);
     m_picture = new CharacterPicture(this);
     m_picture->setGeometry(QRect(QPoint(0, 0), CellSheet::shownSize));
+    m_picture->setToolTip(QString::fromUtf16(characterPictureToolTip));
     m_menu = new PullDownMenu(this);
     m_menu->setGeometry(0, Twips::toPixels(menuHiddenTop), clientSize.width(), clientSize.height());
     m_preview = new QLabel(this);
@@ -134,6 +136,11 @@ void MainWindow::buildIcons()
         m_icons[static_cast<size_t>(actionIcons[i])] = button;
     }
 
+    for (const IconDescription &description : iconDescriptions) {
+        icon(description.icon)->setAccessibleName(description.accessibleName());
+        icon(description.icon)->setToolTip(description.toolTipText());
+    }
+
     connect(icon(MainIcon::Tarot), &IconButton::clicked, this, &MainWindow::tarotClicked);
     connect(icon(MainIcon::Composer), &IconButton::clicked, this, &MainWindow::composerClicked);
     connect(icon(MainIcon::Calculator), &IconButton::clicked, this, &MainWindow::calculatorClicked);
@@ -151,6 +158,7 @@ void MainWindow::start()
 {
     m_context.service.loadServiceSettings(m_context.settings);
     setWindowTitle(m_context.service.characterName());
+    m_picture->setAccessibleName(m_context.service.characterName());
     m_savedLeft = m_context.settings.read(formLeftSetting);
     m_savedTop = m_context.settings.read(formTopSetting);
     m_hooks.loadState();

@@ -8,6 +8,7 @@
 #include "app/CharacterAnimation.h"
 #include "app/ServiceSettings.h"
 #include "app/SettingsFile.h"
+#include "platform/forms/TextHalo.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/Platform.h"
 #include "resources/timesvc/TimeServicePictures.h"
@@ -30,6 +31,7 @@ ClockDisplay::ClockDisplay(AppContext &context, AlarmClock &alarm, QWidget &main
 {
     m_label = new ClockLabel(&mainWindow);
     m_label->move(0, 0);
+    m_label->setGraphicsEffect(new TextHalo(m_label));
     // It has no text before the first tick; hidden until then, it needs no font before her first frame.
     m_label->hide();
     m_face = new AnalogClock(loadKeyedPicture(context.programDirectory + TimeServicePictures::clockFace.name(),

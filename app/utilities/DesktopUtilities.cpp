@@ -9,6 +9,7 @@
 #include "StoragePanel.h"
 #include "TimedExit.h"
 #include "UtilityHost.h"
+#include "platform/forms/TextHalo.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -39,7 +40,10 @@ DesktopUtilities::DesktopUtilities(AppContext &context, UtilityHost &host)
     for (QLabel *label : { m_exitTimeLabel, static_cast<QLabel *>(m_markerLabel) }) {
         label->resize(exitLabelSize);
         label->setFont(smallFont(label->font()));
+        label->setGraphicsEffect(new TextHalo(label));
     }
+    m_exitTimeLabel->setAccessibleName(QStringLiteral("終了時刻"));
+    m_exitTimeLabel->setToolTip(QStringLiteral("終了時刻"));
     connect(m_timedExit.get(), &TimedExit::labelsChanged, this, &DesktopUtilities::refreshExitLabels);
     connect(m_markerLabel, &ReleaseLabel::released, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)

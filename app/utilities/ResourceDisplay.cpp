@@ -5,6 +5,7 @@
 #include "app/AppContext.h"
 #include "app/CharacterAnimation.h"
 #include "app/Voice.h"
+#include "platform/forms/TextHalo.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/Platform.h"
 
@@ -26,6 +27,9 @@ ResourceDisplay::ResourceDisplay(AppContext &context, UtilityHost &host)
         label->resize(labelSize);
         label->move(labelLeft, Twips::toPixels(hiddenTopTwips));
         label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setGraphicsEffect(new TextHalo(label));
+        label->setAccessibleName(QStringLiteral("ﾘｿｰｽ表示"));
+        label->setToolTip(QStringLiteral("ﾘｿｰｽ表示 ｸﾘｯｸで読み上げ"));
         connect(label, &ReleaseLabel::released, this, [this, i] { speak(i); });
         m_labels[static_cast<size_t>(i)] = label;
     }

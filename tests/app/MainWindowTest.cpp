@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTest>
 
 #include <cerrno>
@@ -297,6 +298,22 @@ private slots:
         QVERIFY(!calculator->pressed());
         QCOMPARE(t->playedVoices().mid(1), (QStringList { QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV") }));
         QCOMPARE(hooks->calls.last(), QStringLiteral("openCalculator"));
+    }
+
+    void everyPictureButtonHasANameAndAToolTip()
+    {
+        startWindow();
+        const QList<IconButton *> buttons = window->findChildren<IconButton *>();
+        QCOMPARE(buttons.size(), 14);
+        QSet<QString> names;
+        for (const IconButton *button : buttons) {
+            QVERIFY(!button->toolTip().isEmpty());
+            names.insert(button->accessibleName());
+        }
+        QVERIFY(!names.contains(QString()));
+        QCOMPARE(names.size(), buttons.size());
+        QCOMPARE(window->icon(MainIcon::Burn)->toolTip(), QStringLiteral("燃やす (削除)"));
+        QCOMPARE(window->characterPicture()->accessibleName(), t->context.service.characterName());
     }
 
     void composerIconWidensAndNarrows()
