@@ -32,6 +32,12 @@ QString extractPrompt(const QString &fileName)
         + QStringLiteral("--------------------") + crlf + crlf + crlf + crlf + QStringLiteral("圧縮ﾌｧｲﾙの解凍先");
 }
 
+// Entries the archiver left out without a system error: names it would not write below the destination.
+QString notExtractedMessage(int count)
+{
+    return QStringLiteral("解凍出来なかったﾌｧｲﾙが ") + QString::number(count) + QStringLiteral(" 個あります。");
+}
+
 QString readOnlyMessage(const QString &path)
 {
     return QStringLiteral("読み出し専用ファイルです。") + u'\n' + path;
@@ -221,9 +227,12 @@ void FileDrop::extract()
     const ArchiverResult result
         = m_context.platform.archiver->lha(QStringLiteral("x ") + archive.fullPath + u' ' + destination);
     QApplication::restoreOverrideCursor();
-    // An archive that could not be read or written out is reported, not acknowledged as done.
+    // An archive that could not be read or written out whole is reported, not acknowledged as done.
+    Dialogs &dialogs = *m_context.platform.dialogs;
     if (result.error)
-        FileErrors::show(*m_context.platform.dialogs, &m_host.window(), FileErrors::errorNumberOf(result.error));
+        FileErrors::show(dialogs, &m_host.window(), FileErrors::errorNumberOf(result.error));
+    else if (result.notExtracted > 0)
+        FileErrors::showText(dialogs, &m_host.window(), notExtractedMessage(result.notExtracted));
     else
         voice.playVoice(QStringLiteral("OK!.WAV"));
     hideIcon(ActionIcon::Extract);

@@ -2,11 +2,13 @@
 
 #include <QString>
 
-// What one archiver command reports: error 0 when it did everything it was asked, otherwise the system error
-// (an errno value) that first went wrong; output is the command's log.
+// What one archiver command reports: error 0 when nothing went wrong, otherwise the system error (an errno value)
+// that first did; output is the command's log; notExtracted counts the entries that failed or were skipped as
+// unsafe, so a command can have left entries out without any system error.
 struct ArchiverResult {
     int error = 0;
     QString output;
+    int notExtracted = 0;
 };
 
 // The LZH archiver library: one call runs a command line such as "x archive destination", the others are the

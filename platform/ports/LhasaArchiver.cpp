@@ -63,27 +63,40 @@ quint16 word(const uint8_t *bytes)
     return static_cast<quint16>(bytes[0] | (bytes[1] << 8));
 }
 
-struct StoredName {
+quint64 quad(const uint8_t *bytes)
+{
+    quint64 value = 0;
+    for (int i = 7; i >= 0; --i)
+        value = (value << 8) | bytes[i];
+    return value;
+}
+
+struct StoredHeader {
     QByteArray directory;
     QByteArray name;
+    // The size of a file past 4 GiB, which liblhasa does not read and takes modulo 2^32.
+    std::optional<quint64> wideLength;
 };
 
 // The entry's name as the archive stores it. liblhasa's own path and file name are not used: it turns every "\"
 // into a separator, also the second byte of a Shift-JIS character such as "表" or "ソ".
-std::optional<StoredName> storedName(const LHAFileHeader &header)
+std::optional<StoredHeader> storedHeader(const LHAFileHeader &header)
 {
     const uint8_t *raw = header.raw_data;
     const std::size_t length = header.raw_data_len;
     if (!raw || length < 24)
         return std::nullopt;
     const int level = raw[20];
-    StoredName stored;
+    StoredHeader stored;
     std::size_t sizeAt = 0;
     if (level == 0 || level == 1) {
         const std::size_t nameLength = raw[21];
         if (22 + nameLength > length)
             return std::nullopt;
         stored.name = QByteArray(reinterpret_cast<const char *>(raw + 22), static_cast<qsizetype>(nameLength));
+        // Some archivers keep a comment in the name field, after a NUL.
+        if (const qsizetype end = stored.name.indexOf('\0'); end >= 0)
+            stored.name.truncate(end);
         if (level == 0)
             return stored;
         sizeAt = raw[0];
@@ -103,51 +116,76 @@ std::optional<StoredName> storedName(const LHAFileHeader &header)
             stored.name = data;
         else if (raw[start] == 0x02)
             stored.directory = data;
+        else if (raw[start] == 0x42 && data.size() >= 16)
+            stored.wideLength = quad(raw + start + 1 + 8);
         sizeAt = start + size - 2;
     }
     return stored;
 }
 
-// Splits at "\", "/" and 0xFF, never inside a double-byte character. The first part is empty when the name
-// starts with a separator.
+bool isSeparator(unsigned char byte)
+{
+    return byte == '\\' || byte == '/' || byte == 0xFF;
+}
+
+// The second byte of a double-byte character: 0x40–0x7E and 0x80–0xFC.
+bool isTrailByte(unsigned char byte)
+{
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
+// Splits at "\", "/" and 0xFF, never inside a double-byte character, and drops the empty parts that doubled,
+// leading or trailing separators leave. A lead byte not followed by a second byte stands alone, so that the
+// separator after it still splits.
 QList<QByteArray> splitStored(const QByteArray &bytes)
 {
-    QList<QByteArray> parts { QByteArray() };
+    QList<QByteArray> parts;
+    QByteArray part;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (Cp932::isLeadByte(byte) && i + 1 < bytes.size()) {
-            parts.back() += bytes.mid(i, 2);
+        if (Cp932::isLeadByte(byte) && i + 1 < bytes.size() && isTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
+            part += bytes.mid(i, 2);
             ++i;
-        } else if (byte == '\\' || byte == '/' || byte == 0xFF) {
-            parts.append(QByteArray());
+        } else if (isSeparator(byte)) {
+            if (!part.isEmpty())
+                parts.append(part);
+            part.clear();
         } else {
-            parts.back() += static_cast<char>(byte);
+            part += static_cast<char>(byte);
         }
     }
+    if (!part.isEmpty())
+        parts.append(part);
     return parts;
 }
 
-// The entry's path below the destination as decoded parts; nullopt for a name that is absolute, names a drive,
-// climbs out with ".." or holds a character no file name can.
-std::optional<QStringList> safeParts(const LHAFileHeader &header)
+bool isDirectory(const LHAFileHeader &header)
+{
+    return std::strcmp(header.compress_method, LHA_COMPRESS_TYPE_DIR) == 0;
+}
+
+// The entry's path below the destination as decoded parts; nullopt for a name that names a drive, climbs out with
+// ".." or holds a character no file name can. A name stored from the root lands below the destination all the
+// same; a Mac archiver's "<FF>volume<FF>folder…" also loses its volume.
+std::optional<QStringList> safeParts(const LHAFileHeader &header, const std::optional<StoredHeader> &stored)
 {
     QList<QByteArray> raw;
-    if (const std::optional<StoredName> stored = storedName(header)) {
-        if (!stored->directory.isEmpty())
-            raw = splitStored(stored->directory);
-        const QList<QByteArray> name = splitStored(stored->name);
-        raw.append(name);
-        if (!stored->directory.isEmpty() && name.size() > 1 && name.front().isEmpty())
-            return std::nullopt;
+    bool fromRoot = false;
+    if (stored) {
+        raw = splitStored(stored->directory) + splitStored(stored->name);
+        const QByteArray &first = stored->directory.isEmpty() ? stored->name : stored->directory;
+        fromRoot = !first.isEmpty() && isSeparator(static_cast<unsigned char>(first.front()));
     } else {
-        raw = splitStored(QByteArray(header.path ? header.path : "")
-                          + QByteArray(header.filename ? header.filename : ""));
+        const QByteArray whole
+            = QByteArray(header.path ? header.path : "") + QByteArray(header.filename ? header.filename : "");
+        raw = splitStored(whole);
+        fromRoot = whole.startsWith('/');
     }
-    if (raw.size() > 1 && raw.front().isEmpty())
-        return std::nullopt;
+    if (fromRoot && header.os_type == LHA_OS_TYPE_MACOS && !raw.isEmpty() && (raw.size() > 1 || isDirectory(header)))
+        raw.removeFirst();
     QStringList parts;
     for (const QByteArray &part : raw) {
-        if (part.isEmpty() || part == ".")
+        if (part == ".")
             continue;
         const QString decoded = Cp932::decode(part);
         if (decoded == u".." || decoded.contains(QChar(0)) || (parts.isEmpty() && decoded.endsWith(u':')))
@@ -182,10 +220,26 @@ mode_t currentUmask()
     return mask;
 }
 
+// True when the file written holds as many bytes as the header gives. liblhasa does not check the closing of its
+// output, so a write that failed there goes unnoticed but leaves the file short. A Mac archiver's entry may lose
+// the MacBinary header that liblhasa strips off.
+bool cameOutWhole(const QByteArray &path, const LHAFileHeader &header)
+{
+    struct stat written { };
+    if (::stat(path.constData(), &written) != 0)
+        return false;
+    const auto size = static_cast<std::size_t>(written.st_size);
+    return header.os_type == LHA_OS_TYPE_MACOS ? size <= header.length : size == header.length;
+}
+
 // Extracts the current entry to a temporary file beside `target` and puts it in place only when it came out
 // whole, so a damaged entry never replaces a good file. Returns 0 or the errno.
-int extractFile(LHAReader *reader, const LHAFileHeader &header, const QString &target)
+int extractFile(LHAReader *reader, const LHAFileHeader &header, std::optional<quint64> wideLength,
+                const QString &target)
 {
+    // liblhasa takes a size past 4 GiB modulo 2^32 and would write out only that much.
+    if (wideLength && *wideLength != header.length)
+        return EFBIG;
     QByteArray temporary = QFile::encodeName(QFileInfo(target).path() + QStringLiteral("/.tavisu-lzh-XXXXXX"));
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0)
@@ -196,6 +250,10 @@ int extractFile(LHAReader *reader, const LHAFileHeader &header, const QString &t
         const int error = errno ? errno : EIO;
         ::unlink(temporary.constData());
         return error;
+    }
+    if (!cameOutWhole(temporary, header)) {
+        ::unlink(temporary.constData());
+        return EIO;
     }
     // Permission bits as the archive gives them (only the plain ones) or as for any new file.
     const bool unixPermissions = LHA_FILE_HAVE_EXTRA(&header, LHA_FILE_UNIX_PERMS);
@@ -241,23 +299,30 @@ ArchiverResult LhasaArchiver::lha(const QString &commandLine)
     int entries = 0;
     while (LHAFileHeader *header = lha_reader_next_file(reader)) {
         ++entries;
-        const std::optional<QStringList> parts = safeParts(*header);
-        if (!parts || parts->isEmpty() || header->symlink_target) {
-            const QByteArray stored
+        const std::optional<StoredHeader> stored = storedHeader(*header);
+        const std::optional<QStringList> parts = safeParts(*header, stored);
+        const bool folder = isDirectory(*header);
+        if (!parts || (parts->isEmpty() && !folder) || header->symlink_target) {
+            const QByteArray name
                 = QByteArray(header->path ? header->path : "") + QByteArray(header->filename ? header->filename : "");
-            result.output += QStringLiteral("skipped: ") + Cp932::decode(stored) + u'\n';
+            result.output += QStringLiteral("skipped: ") + Cp932::decode(name) + u'\n';
+            ++result.notExtracted;
             continue;
         }
         int error = 0;
-        if (std::strcmp(header->compress_method, LHA_COMPRESS_TYPE_DIR) == 0) {
+        if (folder) {
             error = makeFolders(destination, *parts);
         } else {
             error = makeFolders(destination, parts->mid(0, parts->size() - 1));
             if (!error)
-                error = extractFile(reader, *header, destination + u'/' + parts->join(u'/'));
+                error = extractFile(reader, *header, stored ? stored->wideLength : std::nullopt,
+                                    destination + u'/' + parts->join(u'/'));
         }
-        if (error && !result.error)
-            result.error = error;
+        if (error) {
+            ++result.notExtracted;
+            if (!result.error)
+                result.error = error;
+        }
         result.output
             += (error ? QStringLiteral("failed: ") : QStringLiteral("extracted: ")) + parts->join(u'/') + u'\n';
     }

@@ -4,8 +4,9 @@
 
 // The archiver over liblhasa. It understands the extract command "x archive destination" (the two paths may hold
 // spaces: the archive is the longest leading part of the line that names an existing file). Every entry gets its output
-// path from its stored name read as CP932 bytes; an entry whose name is absolute or climbs out with ".." is
-// skipped, as are stored symbolic links, so nothing is written outside the destination.
+// path below the destination from its stored name read as CP932 bytes, a name stored from the root included; an
+// entry whose name names a drive or climbs out with ".." is skipped, as are stored symbolic links, so nothing is
+// written outside the destination.
 class LhasaArchiver final : public Archiver {
 public:
     ArchiverResult lha(const QString &commandLine) override;

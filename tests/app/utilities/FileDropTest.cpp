@@ -271,30 +271,38 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<int>("error");
+        QTest::addColumn<int>("notExtracted");
         QTest::addColumn<QStringList>("voicesAfterBox");
         QTest::addColumn<QString>("message");
-        QTest::newRow("extracted") << QStringLiteral("/tmp/展開先") << 0
+        QTest::newRow("extracted") << QStringLiteral("/tmp/展開先") << 0 << 0
                                    << QStringList { QStringLiteral("WAKARI.WAV"), QStringLiteral("OK!.WAV") }
                                    << QString();
         QTest::newRow("archive unreadable")
-            << QStringLiteral("/tmp/展開先") << int(EIO) << QStringList { QStringLiteral("WAKARI.WAV") }
+            << QStringLiteral("/tmp/展開先") << int(EIO) << 0 << QStringList { QStringLiteral("WAKARI.WAV") }
             << QStringLiteral("予期しないエラーです、ｅｒｒ=57");
         QTest::newRow("destination write-protected")
-            << QStringLiteral("/sys/x") << int(EACCES) << QStringList { QStringLiteral("WAKARI.WAV") }
+            << QStringLiteral("/sys/x") << int(EACCES) << 0 << QStringList { QStringLiteral("WAKARI.WAV") }
             << QStringLiteral("ディスクが書き込み禁止です。");
-        QTest::newRow("cancelled") << QString() << 0 << QStringList { QStringLiteral("OK!.WAV") } << QString();
+        QTest::newRow("an entry failed among others")
+            << QStringLiteral("/tmp/展開先") << int(ENOTDIR) << 1 << QStringList { QStringLiteral("WAKARI.WAV") }
+            << QStringLiteral("ディスクが書き込み禁止です｡");
+        QTest::newRow("entries skipped") << QStringLiteral("/tmp/展開先") << 0 << 2
+                                         << QStringList { QStringLiteral("WAKARI.WAV") }
+                                         << QStringLiteral("解凍出来なかったﾌｧｲﾙが 2 個あります。");
+        QTest::newRow("cancelled") << QString() << 0 << 0 << QStringList { QStringLiteral("OK!.WAV") } << QString();
     }
     void extractHandsTheCommandLineToTheArchiver()
     {
         QFETCH(QString, answer);
         QFETCH(int, error);
+        QFETCH(int, notExtracted);
         QFETCH(QStringList, voicesAfterBox);
         QFETCH(QString, message);
         const QString archive = dropped("古い 書庫.LZH");
         QVERIFY(rig->drop({ archive }));
         QVERIFY(rig->iconShown(MainIcon::Extract));
         rig->t.fakes.sound->clear();
-        rig->t.fakes.archiver->setResult({ error, {} });
+        rig->t.fakes.archiver->setResult({ error, {}, notExtracted });
         rig->t.fakes.dialogs->answerNextInputBox(answer);
 
         rig->click(MainIcon::Extract);
@@ -315,6 +323,8 @@ private slots:
         }
         QCOMPARE(calls.back(), QStringLiteral("lha x ") + archive + u' ' + answer);
         QCOMPARE(boxes().empty() ? QString() : boxes().back().text, message);
+        if (!message.isEmpty())
+            QCOMPARE(boxes().back().title, QStringLiteral("注意"));
         for (MainIcon icon : { MainIcon::Burn, MainIcon::Keep, MainIcon::Peek, MainIcon::Extract })
             QVERIFY(!rig->iconShown(icon));
         QVERIFY(rig->hooks.dropWelcome());

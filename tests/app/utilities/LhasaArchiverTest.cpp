@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -86,14 +88,16 @@ TEST_F(LhasaArchiverTest, EntriesThatWouldLeaveTheDestinationAreSkipped)
 {
     ASSERT_TRUE(QDir(directory.path()).mkpath(QStringLiteral("inside/out")));
     const QByteArray evil = "not here";
-    ASSERT_TRUE(LzhFixture::write(
-        path(QStringLiteral("evil.lzh")),
-        { LzhFixture::level0(LzhFixture::Method::Stored, "..\\escaped.txt", evil),
-          LzhFixture::level0(LzhFixture::Method::Stored, "sub\\..\\..\\escaped2.txt", evil),
-          LzhFixture::level0(LzhFixture::Method::Stored, QFile::encodeName(path(QStringLiteral("absolute.txt"))), evil),
-          LzhFixture::level0(LzhFixture::Method::Stored, "C:\\drive.txt", evil),
-          LzhFixture::level2(LzhFixture::Method::Stored, "climb.txt", "..\xFF", evil),
-          LzhFixture::level0(LzhFixture::Method::Stored, ".\\fine.txt", "fine") }));
+    ASSERT_TRUE(
+        LzhFixture::write(path(QStringLiteral("evil.lzh")),
+                          { LzhFixture::level0(LzhFixture::Method::Stored, "..\\escaped.txt", evil),
+                            LzhFixture::level0(LzhFixture::Method::Stored, "sub\\..\\..\\escaped2.txt", evil),
+                            LzhFixture::level0(LzhFixture::Method::Stored, "C:\\drive.txt", evil),
+                            LzhFixture::level2(LzhFixture::Method::Stored, "climb.txt", "..\xFF", evil),
+                            // A lead byte without its second byte does not swallow the "/" after it: the ".." is seen.
+                            LzhFixture::level2(LzhFixture::Method::Directory, {}, "\x81", {}),
+                            LzhFixture::level0(LzhFixture::Method::Stored, "\x81/../lead.txt", evil),
+                            LzhFixture::level0(LzhFixture::Method::Stored, ".\\fine.txt", "fine") }));
     const QString destination = path(QStringLiteral("inside/out"));
 
     const ArchiverResult result
@@ -103,6 +107,110 @@ TEST_F(LhasaArchiverTest, EntriesThatWouldLeaveTheDestinationAreSkipped)
     EXPECT_EQ(filesBelow(directory.path()),
               (QStringList { QStringLiteral("evil.lzh"), QStringLiteral("inside/out/fine.txt") }));
     EXPECT_EQ(result.output.count(QStringLiteral("skipped: ")), 5);
+    EXPECT_EQ(result.notExtracted, 5);
+}
+
+TEST_F(LhasaArchiverTest, NamesFromTheRootOrWithACommentAreExtractedBelowTheDestination)
+{
+    struct Case {
+        const char *name;
+        std::vector<QByteArray> entries;
+        QStringList files;
+    };
+    const QByteArray text = "hello\r\n";
+    const Case cases[] = {
+        { "leading backslash",
+          { LzhFixture::level0(LzhFixture::Method::Stored, "\\subdir\\subdir2\\hello.txt", text) },
+          { QStringLiteral("subdir/subdir2/hello.txt") } },
+        { "Mac volume",
+          { LzhFixture::level2(LzhFixture::Method::Directory, {}, "\xFFUntitled\xFF", {}, 'm'),
+            LzhFixture::level2(LzhFixture::Method::Stored, "hello.txt", "\xFFUntitled\xFFsubdir\xFFsubdir2\xFF", text,
+                               'm') },
+          { QStringLiteral("subdir/subdir2/hello.txt") } },
+        // Elsewhere the first folder of a name from the root is no volume.
+        { "Unix root",
+          { LzhFixture::level2(LzhFixture::Method::Stored, "hello.txt", "\xFFhome\xFF", text, 'U') },
+          { QStringLiteral("home/hello.txt") } },
+        { "comment after NUL, level 0",
+          { LzhFixture::level0(LzhFixture::Method::Stored, QByteArray("metadata.txt\0This is a comment", 30), text) },
+          { QStringLiteral("metadata.txt") } },
+        { "comment after NUL, level 1",
+          { LzhFixture::level1(LzhFixture::Method::Lh5, QByteArray("metadata.txt\0This is a comment", 30), text) },
+          { QStringLiteral("metadata.txt") } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir scratch;
+        ASSERT_TRUE(LzhFixture::write(scratch.filePath(QStringLiteral("a.lzh")), c.entries));
+        const QString destination = scratch.filePath(QStringLiteral("out"));
+
+        const ArchiverResult result
+            = archiver.lha(QStringLiteral("x ") + scratch.filePath(QStringLiteral("a.lzh")) + u' ' + destination);
+
+        EXPECT_EQ(result.error, 0) << result.output.toStdString();
+        EXPECT_EQ(result.notExtracted, 0) << result.output.toStdString();
+        EXPECT_EQ(filesBelow(destination), c.files);
+        EXPECT_EQ(readFile(destination + u'/' + c.files.front()), text);
+    }
+}
+
+namespace {
+
+// Lets files of this process grow to `bytes` only, as on a nearly full disk, until it goes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit { bytes, m_saved.rlim_max };
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedSignal);
+    }
+    bool set() const { return m_set; }
+
+private:
+    rlimit m_saved {};
+    void (*m_savedSignal)(int) = nullptr;
+    bool m_set = false;
+};
+
+} // namespace
+
+TEST_F(LhasaArchiverTest, AnEntryWrittenShortIsAFailureAndTheOthersStillComeOut)
+{
+    const QByteArray small = "small";
+    ASSERT_TRUE(LzhFixture::write(path(QStringLiteral("full.lzh")),
+                                  { LzhFixture::level0(LzhFixture::Method::Stored, "first.txt", small),
+                                    LzhFixture::level0(LzhFixture::Method::Stored, "big.bin", QByteArray(1000, 'b')),
+                                    LzhFixture::level0(LzhFixture::Method::Stored, "last.txt", small) }));
+    // A size past 4 GiB: liblhasa reads the low 32 bits alone, which here are the 5 bytes stored.
+    ASSERT_TRUE(LzhFixture::write(
+        path(QStringLiteral("huge.lzh")),
+        { LzhFixture::level2(LzhFixture::Method::Stored, "huge.bin", {}, small, 'U', (quint64(1) << 32) + 5),
+          LzhFixture::level2(LzhFixture::Method::Stored, "last.txt", {}, small) }));
+    ArchiverResult full;
+    {
+        // The one entry past the limit is cut short when its output is closed.
+        const FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.set());
+        full = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("full.lzh")) + u' ' + path(QStringLiteral("a")));
+    }
+    const ArchiverResult huge
+        = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("huge.lzh")) + u' ' + path(QStringLiteral("b")));
+
+    EXPECT_EQ(full.error, EIO) << full.output.toStdString();
+    EXPECT_EQ(full.notExtracted, 1);
+    EXPECT_EQ(filesBelow(path(QStringLiteral("a"))),
+              (QStringList { QStringLiteral("first.txt"), QStringLiteral("last.txt") }));
+    EXPECT_EQ(huge.error, EFBIG) << huge.output.toStdString();
+    EXPECT_EQ(huge.notExtracted, 1);
+    EXPECT_EQ(filesBelow(path(QStringLiteral("b"))), QStringList { QStringLiteral("last.txt") });
+    EXPECT_EQ(readFile(path(QStringLiteral("b/last.txt"))), small);
 }
 
 TEST_F(LhasaArchiverTest, FailuresReportTheSystemError)

@@ -5,9 +5,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-// Builds small LZH archives for tests: level-0 and level-2 headers, entries stored (-lh0-) or compressed
+// Builds small LZH archives for tests: level-0, level-1 and level-2 headers, entries stored (-lh0-) or compressed
 // (-lh5-), directory entries (-lhd-), names given as raw bytes.
 namespace LzhFixture {
 
@@ -105,8 +106,34 @@ inline QByteArray level0(Method method, const QByteArray &name, const QByteArray
     return entry + header + body;
 }
 
-// A level-2 entry: the name and the folder (parts ended by 0xFF) in extended headers.
-inline QByteArray level2(Method method, const QByteArray &name, const QByteArray &folder, const QByteArray &data)
+// A level-1 entry: the whole path in the name field, as for level 0, and no extended headers.
+inline QByteArray level1(Method method, const QByteArray &name, const QByteArray &data)
+{
+    const QByteArray body = packed(method, data);
+    QByteArray header = methodName(method);
+    appendLittleEndian(header, static_cast<std::uint32_t>(body.size()), 4); // data and extended headers: none
+    appendLittleEndian(header, static_cast<std::uint32_t>(data.size()), 4);
+    appendLittleEndian(header, 0x58210000u, 4);
+    header.append(char(0x20));
+    header.append(char(1));
+    header.append(static_cast<char>(name.size()));
+    header += name;
+    appendLittleEndian(header, crc16(data), 2);
+    header.append('M');
+    appendLittleEndian(header, 0, 2);
+    unsigned char sum = 0;
+    for (const char byte : header)
+        sum = static_cast<unsigned char>(sum + static_cast<unsigned char>(byte));
+    QByteArray entry;
+    entry.append(static_cast<char>(header.size()));
+    entry.append(static_cast<char>(sum));
+    return entry + header + body;
+}
+
+// A level-2 entry: the name and the folder (parts ended by 0xFF) in extended headers, made on the system `os`;
+// `wideSize` adds the extended header of sizes past 4 GiB, the original size then being wideSize.
+inline QByteArray level2(Method method, const QByteArray &name, const QByteArray &folder, const QByteArray &data,
+                         char os = 'M', std::optional<std::uint64_t> wideSize = std::nullopt)
 {
     const QByteArray body = packed(method, data);
     QByteArray extended;
@@ -119,6 +146,14 @@ inline QByteArray level2(Method method, const QByteArray &name, const QByteArray
         add(0x01, name);
     if (!folder.isEmpty())
         add(0x02, folder);
+    if (wideSize) {
+        QByteArray sizes;
+        appendLittleEndian(sizes, static_cast<std::uint32_t>(body.size()), 4);
+        appendLittleEndian(sizes, 0, 4);
+        appendLittleEndian(sizes, static_cast<std::uint32_t>(*wideSize), 4);
+        appendLittleEndian(sizes, static_cast<std::uint32_t>(*wideSize >> 32), 4);
+        add(0x42, sizes);
+    }
     appendLittleEndian(extended, 0, 2);
     QByteArray header;
     appendLittleEndian(header, 0, 2);
@@ -129,7 +164,7 @@ inline QByteArray level2(Method method, const QByteArray &name, const QByteArray
     header.append(char(0x20));
     header.append(char(2));
     appendLittleEndian(header, crc16(data), 2);
-    header.append('M');
+    header.append(os);
     header += extended;
     header[0] = static_cast<char>(header.size() & 0xFF);
     header[1] = static_cast<char>(header.size() >> 8);
