@@ -2,11 +2,11 @@
 
 #include "AppContext.h"
 #include "CellSheet.h"
-#include "IconDescriptions.h"
 #include "Character.h"
 #include "CharacterAnimation.h"
 #include "CharacterPicture.h"
 #include "IconButton.h"
+#include "IconDescriptions.h"
 #include "MainWindowHooks.h"
 #include "PullDownMenu.h"
 #include "ServiceSettings.h"
@@ -114,10 +114,9 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildIcons()
 {
-    const auto picture
-        = [this](const ResourceNames::Picture &p) {
-              return loadBitmap(m_context.programDirectory + p.name(), devicePixelRatioF());
-          };
+    const auto picture = [this](const ResourceNames::Picture &p) {
+        return loadBitmap(m_context.programDirectory + p.name(), devicePixelRatioF());
+    };
     auto *panelButton = new IconButton(picture(ResourceNames::panelButton), this);
     panelButton->move(panelButtonAt);
     m_icons[static_cast<size_t>(MainIcon::PanelButton)] = panelButton;
@@ -477,8 +476,8 @@ void MainWindow::refreshPocketPictures()
 {
     for (int pocket = 0; pocket < ClipboardPockets::count; ++pocket) {
         const auto &picture = m_pockets.full(pocket) ? ResourceNames::pocketFull : ResourceNames::pocketEmpty;
-        icon(pocketIcons[pocket])->setPicture(
-            loadBitmap(m_context.programDirectory + picture.name(), devicePixelRatioF()));
+        icon(pocketIcons[pocket])
+            ->setPicture(loadBitmap(m_context.programDirectory + picture.name(), devicePixelRatioF()));
     }
 }
 

@@ -75,8 +75,9 @@ void NoteEditor::buildToolBar()
 
     for (size_t i = 0; i < std::size(toolPlaces); ++i) {
         const ToolPlace &place = toolPlaces[i];
-        auto *button = new PictureButton(loadBitmap(m_context.programDirectory + place.picture->name(), devicePixelRatioF()),
-                                         place.picture->size, m_toolBar);
+        auto *button
+            = new PictureButton(loadBitmap(m_context.programDirectory + place.picture->name(), devicePixelRatioF()),
+                                place.picture->size, m_toolBar);
         button->move(4 + static_cast<int>(i) * 26, 5);
         m_tools.at(static_cast<size_t>(place.tool)) = button;
     }

@@ -18,8 +18,8 @@ bool fail(const QString &path)
 
 } // namespace
 
-bool writePicturePair(const QDir &directory, const QString &name, QSize size, const QImage &picture,
-                      const char *format, const QImage &doubled)
+bool writePicturePair(const QDir &directory, const QString &name, QSize size, const QImage &picture, const char *format,
+                      const QImage &doubled)
 {
     const QString path = directory.filePath(name);
     QByteArray bytes;

@@ -85,7 +85,8 @@ NoticeWindow::NoticeWindow(const NoticeLook &look, const QString &message, bool 
     m_soundOn = new ClickableLabel(this);
     m_soundOff = new ClickableLabel(this);
     m_soundOn->setPixmap(loadKeyedPicture(programDirectory + TimeServicePictures::soundOn.name(), devicePixelRatioF()));
-    m_soundOff->setPixmap(loadKeyedPicture(programDirectory + TimeServicePictures::soundOff.name(), devicePixelRatioF()));
+    m_soundOff->setPixmap(
+        loadKeyedPicture(programDirectory + TimeServicePictures::soundOff.name(), devicePixelRatioF()));
     for (ClickableLabel *icon : { m_soundOn, m_soundOff })
         icon->resize(TimeServicePictures::spriteSize);
     connect(m_soundOn, &ClickableLabel::clicked, this, [this] { setMuted(true); });

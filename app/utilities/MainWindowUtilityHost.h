@@ -72,8 +72,8 @@ public:
     void setBurnPicture(BurnPicture picture) override
     {
         const auto &file = picture == BurnPicture::Burning ? ResourceNames::burningIcon : ResourceNames::burnIcon;
-        m_window.icon(MainIcon::Burn)->setPicture(
-            loadBitmap(m_programDirectory + file.name(), m_window.devicePixelRatioF()));
+        m_window.icon(MainIcon::Burn)
+            ->setPicture(loadBitmap(m_programDirectory + file.name(), m_window.devicePixelRatioF()));
     }
     void hideStoragePanel() override { m_window.hidePanel(Panel::Storage); }
     void closeAll() override { m_window.closeAll(); }

@@ -248,14 +248,16 @@ QImage drawSprite(Sprite sprite, int scale)
     case Sprite::WalkRight:
         return render(scale, [](QPainter &p) { drawGirl(p, Gait::Walk); });
     case Sprite::Turned:
-        return render(scale, 
+        return render(
+            scale,
             [](QPainter &p) {
                 drawGirl(p, Gait::Run);
                 drawSpeedLines(p);
             },
             Facing::Left);
     case Sprite::WalkLeft:
-        return render(scale, [](QPainter &p) { drawGirl(p, Gait::Walk); }, Facing::Left);
+        return render(
+            scale, [](QPainter &p) { drawGirl(p, Gait::Walk); }, Facing::Left);
     case Sprite::CompanionRight:
         return render(scale, drawCompanion);
     case Sprite::CompanionLeft:

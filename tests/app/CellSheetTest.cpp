@@ -21,8 +21,8 @@ QImage sheet(int scale)
     QImage image(characterSheet.size * scale, QImage::Format_RGB32);
     QPainter painter(&image);
     for (int n = 0; n < cellCount; ++n) {
-        painter.fillRect((n % cellColumns) * cellSide * scale, (n / cellColumns) * cellSide * scale,
-                         cellSide * scale, cellSide * scale, cellColour(n, scale));
+        painter.fillRect((n % cellColumns) * cellSide * scale, (n / cellColumns) * cellSide * scale, cellSide * scale,
+                         cellSide * scale, cellColour(n, scale));
     }
     return image;
 }
