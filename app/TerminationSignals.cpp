@@ -10,6 +10,9 @@ namespace {
 
 int signalSockets[2] = { -1, -1 };
 
+// The session ending (SIGTERM, SIGHUP) and Ctrl+C in her terminal (SIGINT) all end her through the exit sequence.
+constexpr int endingSignals[] = { SIGTERM, SIGHUP, SIGINT };
+
 // Only async-signal-safe work here: one byte down the socket, read on the event loop.
 void forwardSignal(int)
 {
@@ -34,12 +37,12 @@ TerminationSignals::TerminationSignals(QObject *parent)
     action.sa_handler = forwardSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
+    for (const int number : endingSignals)
+        sigaction(number, &action, nullptr);
 }
 
 TerminationSignals::~TerminationSignals()
 {
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGHUP, SIG_DFL);
+    for (const int number : endingSignals)
+        std::signal(number, SIG_DFL);
 }

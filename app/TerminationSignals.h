@@ -4,8 +4,8 @@
 
 class QSocketNotifier;
 
-// Turns SIGTERM and SIGHUP (the desktop session ending) into a Qt signal, so the program can run its exit
-// sequence instead of dying with unsaved state.
+// Turns SIGTERM, SIGHUP (the desktop session ending) and SIGINT (Ctrl+C) into a Qt signal, so the program can run
+// its exit sequence instead of dying with unsaved state.
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:
