@@ -20,10 +20,14 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QStyleHints>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -198,24 +202,39 @@ void NoteWindow::setTab(Tab tab)
         loadBitmap(m_context.programDirectory + pictures[static_cast<int>(tab)]->name(), devicePixelRatioF()));
 }
 
-// The window manager moves the note as if its title bar had been pressed; where it cannot, the note follows the
-// pointer itself until the button is released.
-void NoteWindow::startDrag(QPoint globalPosition)
+void NoteWindow::pressForDrag(QPoint globalPosition)
 {
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
-    m_dragOffset = globalPosition - pos();
+    m_pressPoint = globalPosition;
+    m_dragOffset.reset();
 }
 
+// A press alone starts nothing: a window manager that moved the note would take the pointer, and the second click
+// of a double click would never come. Once the pointer has gone past the drag distance with the button held, the
+// window manager moves the note as if its title bar had been pressed; where it cannot, the note follows the pointer
+// itself until the button is released.
 void NoteWindow::followDrag(QPoint globalPosition)
 {
+    if (!m_dragOffset && m_pressPoint
+        && (globalPosition - *m_pressPoint).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance()) {
+        const QPoint pressPoint = *std::exchange(m_pressPoint, std::nullopt);
+        if (windowHandle() && windowHandle()->startSystemMove())
+            return;
+        m_dragOffset = pressPoint - pos();
+    }
     if (m_dragOffset)
         move(globalPosition - *m_dragOffset);
 }
 
+void NoteWindow::endDrag()
+{
+    m_pressPoint.reset();
+    m_dragOffset.reset();
+}
+
 void NoteWindow::mousePressEvent(QMouseEvent *event)
 {
-    startDrag(event->globalPosition().toPoint());
+    if (event->button() == Qt::LeftButton)
+        pressForDrag(event->globalPosition().toPoint());
 }
 
 void NoteWindow::mouseMoveEvent(QMouseEvent *event)
@@ -225,7 +244,7 @@ void NoteWindow::mouseMoveEvent(QMouseEvent *event)
 
 void NoteWindow::mouseReleaseEvent(QMouseEvent *)
 {
-    m_dragOffset.reset();
+    endDrag();
 }
 
 void NoteWindow::mouseDoubleClickEvent(QMouseEvent *)
@@ -241,7 +260,7 @@ bool NoteWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress: {
         const auto *press = static_cast<QMouseEvent *>(event);
         if (press->button() == Qt::LeftButton)
-            startDrag(press->globalPosition().toPoint());
+            pressForDrag(press->globalPosition().toPoint());
         else if (press->button() == Qt::RightButton)
             deleteNote();
         return true;
@@ -250,7 +269,7 @@ bool NoteWindow::eventFilter(QObject *watched, QEvent *event)
         followDrag(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         return true;
     case QEvent::MouseButtonRelease:
-        m_dragOffset.reset();
+        endDrag();
         return true;
     case QEvent::MouseButtonDblClick:
         openEditor();

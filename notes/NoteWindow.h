@@ -67,8 +67,9 @@ private:
     void sizeBellFolded();
     void setTab(Tab tab);
 
-    void startDrag(QPoint globalPosition);
+    void pressForDrag(QPoint globalPosition);
     void followDrag(QPoint globalPosition);
+    void endDrag();
     void tabPressed(Qt::MouseButton button);
     void tabReleased(Qt::MouseButton button);
     void takeEditedText();
@@ -110,5 +111,7 @@ private:
     QString m_windowsDirectory;
 
     bool m_tabPressRefused = false;
+    // Where the left button went down, until a drag starts or the button comes up.
+    std::optional<QPoint> m_pressPoint;
     std::optional<QPoint> m_dragOffset;
 };
