@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <csignal>
+
 using namespace std::chrono_literals;
 
 ProgramRun::ProgramRun(const QString &programDirectory, ErrorOutput errorOutput)
@@ -47,6 +49,11 @@ bool ProgramRun::waitForWindow(const QString &title, std::chrono::milliseconds t
 void ProgramRun::terminate()
 {
     m_process.terminate();
+}
+
+void ProgramRun::interrupt()
+{
+    ::kill(static_cast<pid_t>(m_process.processId()), SIGINT);
 }
 
 void ProgramRun::kill()

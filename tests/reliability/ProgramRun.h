@@ -22,6 +22,7 @@ public:
     bool waitForWindow(const QString &title, std::chrono::milliseconds timeout);
 
     void terminate(); // SIGTERM, as a desktop session sends at logout
+    void interrupt(); // SIGINT, as Ctrl+C in the terminal that started her sends
     void kill(); // SIGKILL
 
     // The exit code once the program ended by itself; nullopt when a signal ended it or it still runs.

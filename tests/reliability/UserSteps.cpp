@@ -22,6 +22,18 @@ std::string text(QStringView title)
 
 namespace UserSteps {
 
+double scaleFactor()
+{
+    bool given = false;
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+    return given && scale > 0 ? scale : 1;
+}
+
+QPoint onScreen(QPoint layoutPoint)
+{
+    return (QPointF(layoutPoint) * scaleFactor()).toPoint();
+}
+
 ::testing::AssertionResult waitForWindow(QStringView title)
 {
     if (!Desktop::waitForViewableWindow(title, windowTimeout))
@@ -34,7 +46,7 @@ namespace UserSteps {
     const std::optional<QRect> window = Desktop::waitForViewableWindow(control.window, windowTimeout);
     if (!window)
         return ::testing::AssertionFailure() << "no window \"" << text(control.window) << "\" to point into";
-    if (!Desktop::moveTo(window->topLeft() + control.point))
+    if (!Desktop::moveTo(window->topLeft() + onScreen(control.point)))
         return ::testing::AssertionFailure() << "xdotool could not move the pointer";
     return ::testing::AssertionSuccess();
 }
@@ -75,6 +87,15 @@ namespace UserSteps {
     return ::testing::AssertionFailure() << "the main window did not widen for the storage panel";
 }
 
+::testing::AssertionResult openServiceSettings()
+{
+    if (::testing::AssertionResult pointed = pointAt(character); !pointed)
+        return pointed;
+    if (!Desktop::rightClick())
+        return ::testing::AssertionFailure() << "xdotool could not right-click";
+    return waitForWindow(serviceSettingsTitle);
+}
+
 ::testing::AssertionResult openNoteEditor()
 {
     // The main window bears the program's name as its title for a moment before her name; once it has hers,
@@ -84,7 +105,7 @@ namespace UserSteps {
     const std::optional<QRect> note = Desktop::waitForViewableWindow(noteText.window, windowTimeout);
     if (!note)
         return ::testing::AssertionFailure() << "no note window appeared";
-    if (!Desktop::clickAt(note->topLeft() + noteText.point, Desktop::Clicks::Double))
+    if (!Desktop::clickAt(note->topLeft() + onScreen(noteText.point), Desktop::Clicks::Double))
         return ::testing::AssertionFailure() << "xdotool could not double-click";
     return waitForWindow(editorTitle);
 }

@@ -14,6 +14,11 @@ inline constexpr QStringView mainTitle = u"Tavisu";
 inline constexpr QStringView noteTitle = u"tavisu"; // a note window has no title of its own
 inline constexpr QStringView editorTitle = u"付箋 Text EDIT";
 inline constexpr QStringView calendarTitle = u"スケジュールカレンダー";
+inline constexpr QStringView serviceSettingsTitle = u"サービス設定";
+
+// The program's layout scales with QT_SCALE_FACTOR: its points on the screen, in X pixels.
+double scaleFactor();
+QPoint onScreen(QPoint layoutPoint);
 
 // A control of a window: the point a user clicks, relative to the window.
 struct Control {
@@ -23,6 +28,7 @@ struct Control {
 
 inline constexpr Control panelButton { mainTitle, { 104, 7 } };
 inline constexpr Control calendarIcon { mainTitle, { 112, 48 } }; // on the accessories panel
+inline constexpr Control character { mainTitle, { 66, 50 } };
 inline constexpr Control noteText { noteTitle, { 28, 8 } };
 inline constexpr Control editorText { editorTitle, { 100, 100 } };
 inline constexpr Control editorUpdateButton { editorTitle, { 339, 17 } }; // "更新"
@@ -39,6 +45,8 @@ inline constexpr Control calendarSecondColour { calendarTitle, { 46, 378 } }; //
 ::testing::AssertionResult openCalendar();
 // The panel button four times: accessories, launcher, CD, then storage, which widens the main window.
 ::testing::AssertionResult openStoragePanel();
+// A right click on her; the service settings dialog appears.
+::testing::AssertionResult openServiceSettings();
 // A double click on the note; the editor appears with its text.
 ::testing::AssertionResult openNoteEditor();
 // A click into the text box, the cursor to the start of the text, then `text` typed there.
