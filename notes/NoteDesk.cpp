@@ -2,6 +2,7 @@
 
 #include "NoteEditor.h"
 #include "NoteHandOver.h"
+#include "NoteLayer.h"
 #include "NoteStore.h"
 #include "NoteWindow.h"
 #include "app/AppContext.h"
@@ -12,11 +13,15 @@ NoteDesk::NoteDesk(AppContext &context, NoteHandOver &handOver, QWidget &mainWin
     : m_context(context)
     , m_handOver(handOver)
     , m_mainWindow(mainWindow)
+    , m_layer(std::make_unique<NoteLayer>(mainWindow))
 {
+    connect(m_layer.get(), &NoteLayer::otherWindowShownChanged, this, &NoteDesk::placeInLayer);
 }
 
 NoteDesk::~NoteDesk()
 {
+    // Windows closing from here on need no restacking.
+    m_layer.reset();
     for (QPointer<NoteWindow> &window : m_windows)
         delete window.data();
 }
@@ -73,6 +78,7 @@ void NoteDesk::openNote(int slot)
     window = new NoteWindow(m_context, m_handOver, editor(), m_mainWindow, slot);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
+    window->placeInLayer(m_layer->otherWindowShown());
 }
 
 void NoteDesk::closeAll()
@@ -90,6 +96,16 @@ void NoteDesk::applyNotesOnTop()
     for (QPointer<NoteWindow> &window : m_windows) {
         if (window)
             window->applyNotesOnTop();
+    }
+    placeInLayer();
+}
+
+void NoteDesk::placeInLayer()
+{
+    for (QPointer<NoteWindow> &window : m_windows) {
+        // A closed note may be on its way to deletion.
+        if (window && m_handOver.windowOpen(window->slot()))
+            window->placeInLayer(m_layer->otherWindowShown());
     }
 }
 

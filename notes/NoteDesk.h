@@ -8,6 +8,7 @@
 
 class NoteEditor;
 class NoteHandOver;
+class NoteLayer;
 class NoteWindow;
 class QWidget;
 struct AppContext;
@@ -42,10 +43,12 @@ public:
 
 private:
     void openNote(int slot);
+    void placeInLayer();
 
     AppContext &m_context;
     NoteHandOver &m_handOver;
     QWidget &m_mainWindow;
+    std::unique_ptr<NoteLayer> m_layer;
     std::unique_ptr<NoteEditor> m_editor;
     std::array<QPointer<NoteWindow>, 5> m_windows;
 };

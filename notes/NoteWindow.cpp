@@ -176,6 +176,12 @@ void NoteWindow::applyNotesOnTop()
     show();
 }
 
+void NoteWindow::placeInLayer(bool otherWindowShown)
+{
+    if (windowHandle())
+        windowHandle()->setFlag(Qt::WindowStaysOnTopHint, m_context.service.notesOnTop() && !otherWindowShown);
+}
+
 void NoteWindow::sizeOpen()
 {
     m_label->adjustSize();
