@@ -5,14 +5,19 @@
 #include "app/AppContext.h"
 #include "app/CharacterAnimation.h"
 #include "app/SettingsFile.h"
+#include "platform/forms/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -80,19 +85,28 @@ ServiceSettingsDialog::ServiceSettingsDialog(AppContext &context)
     , m_context(context)
 {
     setWindowTitle(QStringLiteral("サービス設定"));
-    setFixedSize(clientSize);
+    // The form keeps its layout; on a screen too small for it the dialog shrinks and the form scrolls.
+    m_form = new QWidget;
+    m_form->setFixedSize(clientSize);
+    auto *scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(m_form);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
+    setMaximumSize(clientSize);
 
     constexpr TimedTable tables[] = { TimedTable::Coffee, TimedTable::Weekly, TimedTable::Annual };
     for (size_t i = 0; i < m_groups.size(); ++i) {
-        m_groups[i] = new TimedEntryGroup(tables[i], context, this);
+        m_groups[i] = new TimedEntryGroup(tables[i], context, m_form);
         m_groups[i]->move(groupLeft[i], groupTop);
     }
     buildFlags();
     buildSounds();
 
-    m_ok = new QPushButton(QStringLiteral("ＯＫ"), this);
+    m_ok = new QPushButton(QStringLiteral("ＯＫ"), m_form);
     m_ok->setGeometry(566, 394, 62, 26);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), m_form);
     m_cancel->setGeometry(634, 394, 62, 26);
     connect(m_ok, &QPushButton::clicked, this, &ServiceSettingsDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &ServiceSettingsDialog::cancel);
@@ -105,7 +119,7 @@ void ServiceSettingsDialog::buildFlags()
 {
     for (size_t i = 0; i < serviceFlagCount; ++i) {
         const FlagCaption &entry = flagCaptions[i];
-        auto *box = new QCheckBox(entry.caption.toString(), this);
+        auto *box = new QCheckBox(entry.caption.toString(), m_form);
         const size_t column = i / flagsPerColumn;
         box->setGeometry(flagColumnLeft[column], flagTop + static_cast<int>(i % flagsPerColumn) * flagRow,
                          flagColumnWidth[column], flagRow);
@@ -116,14 +130,14 @@ void ServiceSettingsDialog::buildFlags()
 
 void ServiceSettingsDialog::buildSounds()
 {
-    auto *heading = new QLabel(QStringLiteral("音声ファィル") + QStringLiteral("(ﾌﾙﾊﾟｽで設定)"), this);
+    auto *heading = new QLabel(QStringLiteral("音声ファィル") + QStringLiteral("(ﾌﾙﾊﾟｽで設定)"), m_form);
     heading->setGeometry(soundLeft, flagTop, 300, 18);
     for (size_t i = 0; i < soundCount; ++i) {
         const int top = soundTop + static_cast<int>(i) * soundRow;
-        m_soundLabels[i] = new ClickableLabel(soundCaptions[i].toString(), this);
+        m_soundLabels[i] = new ClickableLabel(soundCaptions[i].toString(), m_form);
         m_soundLabels[i]->setGeometry(soundLeft, top, soundFieldLeft - soundLeft - 4, 22);
         m_soundLabels[i]->setCursor(Qt::PointingHandCursor);
-        m_soundFields[i] = new QLineEdit(this);
+        m_soundFields[i] = new QLineEdit(m_form);
         m_soundFields[i]->setGeometry(soundFieldLeft, top, clientSize.width() - soundFieldLeft - 6, 22);
         // A whole path, not the old 50 characters.
         m_soundFields[i]->setMaxLength(pathCapacity - 1);
@@ -133,9 +147,9 @@ void ServiceSettingsDialog::buildSounds()
         });
     }
     const int nameTop = soundTop + static_cast<int>(soundCount) * soundRow + 4;
-    auto *nameLabel = new QLabel(QStringLiteral("彼女の名前"), this);
+    auto *nameLabel = new QLabel(QStringLiteral("彼女の名前"), m_form);
     nameLabel->setGeometry(soundLeft, nameTop, soundFieldLeft - soundLeft - 4, 22);
-    m_name = new QLineEdit(this);
+    m_name = new QLineEdit(m_form);
     m_name->setGeometry(soundFieldLeft, nameTop, 90, 22);
     m_name->setMaxLength(nameLength);
 }
@@ -187,8 +201,15 @@ void ServiceSettingsDialog::showServiceSettingsDialog()
         activateWindow();
         return;
     }
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - QPoint(outerSize.width() / 2, outerSize.height() / 2));
+    // The window manager's frame is known once the dialog has been shown; before that, the original's.
+    const QSize frame = isWindow() && testAttribute(Qt::WA_WState_Created) && frameGeometry().size() != size()
+        ? frameGeometry().size() - size()
+        : outerSize - clientSize;
+    const QScreen *atHand = QGuiApplication::screenAt(QCursor::pos());
+    const QRect screen = (atHand ? atHand : QGuiApplication::primaryScreen())->availableGeometry();
+    resize(clientSize.boundedTo(screen.size() - frame));
+    const QSize outer = size() + frame;
+    move(WindowPlacement::nearestVisible(screen.center() - QPoint(outer.width() / 2, outer.height() / 2), outer));
     show();
 }
 
@@ -210,6 +231,15 @@ void ServiceSettingsDialog::cancel()
 {
     hide();
     reload();
+}
+
+void ServiceSettingsDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ServiceSettingsDialog::closeEvent(QCloseEvent *event)

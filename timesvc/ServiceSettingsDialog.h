@@ -47,6 +47,8 @@ signals:
     void notesOnTopChanged();
 
 protected:
+    // Escape is Cancel, as in any dialog.
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -62,6 +64,7 @@ private:
     std::array<ClickableLabel *, soundCount> m_soundLabels {};
     std::array<QLineEdit *, soundCount> m_soundFields {};
     QLineEdit *m_name = nullptr;
+    QWidget *m_form = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
 };

@@ -24,7 +24,7 @@ QPoint nearestVisible(QPoint topLeft, QSize size, const std::vector<QRect> &scre
 {
     const QRect window(topLeft, size);
     for (const QRect &screen : screens) {
-        if (screen.intersects(window))
+        if (screen.contains(window))
             return topLeft;
     }
     QPoint best = topLeft;

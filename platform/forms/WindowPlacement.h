@@ -6,8 +6,9 @@
 
 #include <vector>
 
-// Keeps a remembered window place on the screens that exist now: a window whose saved place lies outside every
-// screen (a monitor was unplugged) is moved to the nearest place where it is wholly visible.
+// Keeps a remembered window place on the screens that exist now: a window whose saved place is not wholly on one
+// screen (a monitor was unplugged, the place was saved at another scale) is moved the shortest way to a place
+// where it is.
 namespace WindowPlacement {
 
 // Pure form for tests: `screens` are the available screen areas, in pixels.

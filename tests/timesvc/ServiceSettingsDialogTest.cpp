@@ -353,11 +353,22 @@ private slots:
         QVERIFY(t->service.notesOnTop());
     }
 
-    void windowCloseButtonIsCancel()
+    void closingWithoutOkIsCancel_data()
     {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("window close button") << false;
+        QTest::newRow("Escape in a text box") << true;
+    }
+
+    void closingWithoutOkIsCancel()
+    {
+        QFETCH(bool, escape);
         makeDialog();
         clickBox(dialog->flagBox(ServiceFlag::ClockShown));
-        dialog->close();
+        if (escape)
+            QTest::keyClick(dialog->nameField(), Qt::Key_Escape);
+        else
+            dialog->close();
         QVERIFY(!dialog->isVisible());
         QVERIFY(t->service.clockShown());
         dialog->showServiceSettingsDialog();
