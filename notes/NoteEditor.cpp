@@ -127,7 +127,8 @@ void NoteEditor::placeAtSavedPlace()
     const NoteStore store(m_context.settings, *m_context.platform.files, m_context.programDirectory);
     const QRect place = store.readPlacement(m_slot, screen).editor;
     resize(Twips::toPixels(place.size()));
-    move(WindowPlacement::nearestVisible(Twips::toPixels(place.topLeft()), size()));
+    move(WindowPlacement::nearestVisible(Twips::toPixels(place.topLeft()),
+                                         WindowPlacement::outerSize(size(), frameGeometry().size())));
 }
 
 void NoteEditor::closeIfOpen()

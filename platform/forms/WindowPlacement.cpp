@@ -41,6 +41,12 @@ QPoint nearestVisible(QPoint topLeft, QSize size, const std::vector<QRect> &scre
     return best;
 }
 
+QSize outerSize(QSize size, QSize frameSize)
+{
+    constexpr QSize usualFrame { 8, 32 };
+    return frameSize != size ? frameSize : size + usualFrame;
+}
+
 QPoint nearestVisible(QPoint topLeft, QSize size)
 {
     std::vector<QRect> screens;

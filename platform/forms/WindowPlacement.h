@@ -14,6 +14,10 @@ namespace WindowPlacement {
 // Pure form for tests: `screens` are the available screen areas, in pixels.
 QPoint nearestVisible(QPoint topLeft, QSize size, const std::vector<QRect> &screens);
 
+// A framed window's size with its frame: before its first show the window manager has not told the frame, and a
+// usual frame (a title bar and thin edges) is allowed for.
+QSize outerSize(QSize size, QSize frameSize);
+
 // With the screens of the running desktop.
 QPoint nearestVisible(QPoint topLeft, QSize size);
 
