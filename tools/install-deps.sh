@@ -30,4 +30,4 @@ apt-get install -y -qq --no-install-recommends \
     fonts-ipafont-mincho fonts-ipafont-gothic fontconfig \
     xvfb xauth x11-xserver-utils x11-utils xdg-utils dbus dbus-x11 imagemagick xdotool \
     valgrind \
-    libx11-dev libxcb-xinput-dev x11-apps oneko xpad
+    libx11-dev libxcb-xinput-dev x11-apps oneko xpad openbox
