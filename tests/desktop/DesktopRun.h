@@ -20,7 +20,6 @@ public:
     static QStringList withNote(QPoint note = { 9000, 300 }, QPoint editor = { 300, 6000 });
 
 protected:
-
     // Writes the settings file (and the note text when `settings` put a note in use), starts the program and
     // waits for her window.
     ::testing::AssertionResult start(const QStringList &settings);

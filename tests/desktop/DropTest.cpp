@@ -36,10 +36,10 @@ TEST_F(DropTest, FileDraggedFromAnotherProgramIsTaken)
     const std::optional<QRect> her = Desktop::viewableWindow(UserSteps::mainTitle);
     ASSERT_TRUE(her);
 
-    ASSERT_TRUE(Desktop::drag(sourceWindow->center(), her->topLeft() + UserSteps::onScreen(UserSteps::character.point)));
+    ASSERT_TRUE(
+        Desktop::drag(sourceWindow->center(), her->topLeft() + UserSteps::onScreen(UserSteps::character.point)));
     ASSERT_TRUE(source.waitForFinished(10000));
     EXPECT_EQ(source.exitCode(), 0) << "she did not take the drop";
-
 }
 
 } // namespace

@@ -78,11 +78,12 @@ TEST_P(HerWindowOverNotesTest, StandsAboveTheNote)
     EXPECT_TRUE(*above) << "the note covers the window";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, HerWindowOverNotesTest,
-    ::testing::Values(OpenedWindow { "Editor", UserSteps::editorTitle, UserSteps::openNoteEditor },
-                      OpenedWindow { "ServiceSettings", UserSteps::serviceSettingsTitle,
-                                     UserSteps::openServiceSettings }),
-    [](const ::testing::TestParamInfo<OpenedWindow> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, HerWindowOverNotesTest,
+                         ::testing::Values(OpenedWindow { "Editor", UserSteps::editorTitle, UserSteps::openNoteEditor },
+                                           OpenedWindow { "ServiceSettings", UserSteps::serviceSettingsTitle,
+                                                          UserSteps::openServiceSettings }),
+                         [](const ::testing::TestParamInfo<OpenedWindow> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -73,11 +73,11 @@ std::vector<Viewable> viewableWindows(QStringView title)
         const std::optional<QString> info = outputOf(QStringLiteral("xwininfo"), { QStringLiteral("-id"), id });
         if (!info || !info->contains(u"Map State: IsViewable"))
             continue;
-        windows.push_back({ id.toULong(nullptr, 16),
-                            QRect(numberAfter(*info, QStringLiteral("Absolute upper-left X")),
-                                  numberAfter(*info, QStringLiteral("Absolute upper-left Y")),
-                                  numberAfter(*info, QStringLiteral("Width")),
-                                  numberAfter(*info, QStringLiteral("Height"))) });
+        windows.push_back(
+            { id.toULong(nullptr, 16),
+              QRect(numberAfter(*info, QStringLiteral("Absolute upper-left X")),
+                    numberAfter(*info, QStringLiteral("Absolute upper-left Y")),
+                    numberAfter(*info, QStringLiteral("Width")), numberAfter(*info, QStringLiteral("Height"))) });
     }
     return windows;
 }
@@ -85,8 +85,8 @@ std::vector<Viewable> viewableWindows(QStringView title)
 // The windows the window manager manages, bottom first.
 std::vector<unsigned long> stackingOrder()
 {
-    const std::optional<QString> list = outputOf(
-        QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING") });
+    const std::optional<QString> list
+        = outputOf(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING") });
     std::vector<unsigned long> ids;
     if (!list)
         return ids;
@@ -114,13 +114,13 @@ std::vector<QRect> framedWindowsTitled(QStringView title)
     static const QRegularExpression extents(QStringLiteral(R"(= (\d+), (\d+), (\d+), (\d+))"));
     for (const Viewable &window : viewableWindows(title)) {
         const std::optional<QString> frame
-            = outputOf(QStringLiteral("xprop"), { QStringLiteral("-id"), QString::number(window.id),
-                                                  QStringLiteral("_NET_FRAME_EXTENTS") });
+            = outputOf(QStringLiteral("xprop"),
+                       { QStringLiteral("-id"), QString::number(window.id), QStringLiteral("_NET_FRAME_EXTENTS") });
         const QRegularExpressionMatch edges = extents.match(frame.value_or(QString()));
-        places.push_back(edges.hasMatch() ? window.place.adjusted(-edges.captured(1).toInt(),
-                                                                  -edges.captured(3).toInt(),
-                                                                  edges.captured(2).toInt(), edges.captured(4).toInt())
-                                          : window.place);
+        places.push_back(edges.hasMatch()
+                             ? window.place.adjusted(-edges.captured(1).toInt(), -edges.captured(3).toInt(),
+                                                     edges.captured(2).toInt(), edges.captured(4).toInt())
+                             : window.place);
     }
     return places;
 }
