@@ -10,6 +10,8 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 cp -a "$program_dir"/. "$home"/
 rm -f "$home"/TAVISUP.INI
 export TAVISU_HOME=$home SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=$home/config
+# Real windows on the private X server, whatever the caller set for headless tests.
+export QT_QPA_PLATFORM=xcb
 
 "$home"/tavisu &
 pid=$!
