@@ -1,15 +1,61 @@
 #include "ProgramDirectory.h"
 
-#include <QCoreApplication>
+#include "platform/ports/FileLookup.h"
 
-QString programDirectory()
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace {
+
+QString withSlash(QString directory)
 {
-    QString directory = qEnvironmentVariable("TAVISU_HOME");
-    if (directory.isEmpty())
-        directory = QCoreApplication::applicationDirPath();
     if (!directory.endsWith(u'/'))
         directory += u'/';
     return directory;
+}
+
+QStringList shippedFolders(const QString &executableFolder)
+{
+    const QDir prefix(executableFolder + QStringLiteral("/.."));
+    const QString share = prefix.absoluteFilePath(QStringLiteral("share/tavisu"));
+    if (QFileInfo(share).isDir())
+        return { withSlash(share), withSlash(prefix.absoluteFilePath(QStringLiteral("lib/tavisu"))) };
+    // A build tree or a copy of it: everything side by side.
+    return { withSlash(executableFolder) };
+}
+
+bool isPortableCopy(const QString &executableFolder)
+{
+    return ::access(QFile::encodeName(executableFolder).constData(), W_OK) == 0
+        && QFileInfo(findFileIgnoringCase(settingsPathIn(withSlash(executableFolder)))).isFile();
+}
+
+QString userDataFolder()
+{
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    // The base directory specification ignores a relative value.
+    if (!QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+    return withSlash(base + QStringLiteral("/tavisu"));
+}
+
+} // namespace
+
+ProgramFolders programFolders()
+{
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    ProgramFolders folders { {}, shippedFolders(executableFolder) };
+    const QString home = qEnvironmentVariable("TAVISU_HOME");
+    if (!home.isEmpty())
+        folders.data = withSlash(home);
+    else if (isPortableCopy(executableFolder))
+        folders.data = withSlash(executableFolder);
+    else
+        folders.data = userDataFolder();
+    return folders;
 }
 
 QString settingsPathIn(const QString &programDirectory)

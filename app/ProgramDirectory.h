@@ -1,10 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// The directory that holds the program and everything it keeps, always ending in "/". It is the directory of the
-// executable, or the value of TAVISU_HOME when that is set (tests, portable installs).
-QString programDirectory();
+// Where her files are. Every folder ends in "/".
+struct ProgramFolders {
+    // What she keeps: the settings file, the notes, the schedule and the storage folder.
+    QString data;
+    // What is installed with her, looked up after the data folder: pictures and voices, then the modules.
+    QStringList shipped;
+};
+
+// The data folder is TAVISU_HOME when that is set (tests, portable use); the executable's folder for a portable
+// copy (a writable folder that holds a TAVISUP.INI); otherwise $XDG_DATA_HOME/tavisu. The shipped files are found
+// relative to the executable: in share/tavisu and lib/tavisu beside its bin folder when installed, else beside it.
+ProgramFolders programFolders();
 
 // programDirectory() + "TAVISUP.INI".
 QString settingsPathIn(const QString &programDirectory);

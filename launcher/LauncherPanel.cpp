@@ -7,6 +7,7 @@
 #include "platform/forms/CustomControl.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/Dialogs.h"
+#include "platform/ports/FileLookup.h"
 #include "platform/ports/Platform.h"
 
 #include <QWidget>
@@ -71,9 +72,10 @@ LauncherPanel::LauncherPanel(AppContext &context, QWidget *mainWindow)
     : m_context(context)
     , m_mainWindow(mainWindow)
     , m_host(
-          std::make_unique<ControlHost>(context.platform, HostMode::Run, context.programDirectory + screenSaverStarter))
+          std::make_unique<ControlHost>(context.platform, HostMode::Run,
+                                            findProgramFile(context.programDirectory + screenSaverStarter)))
 {
-    if (!m_host->loadLibrary(context.programDirectory + libraryName))
+    if (!m_host->loadLibrary(findProgramFile(context.programDirectory + libraryName)))
         return;
     for (int n = 1; n <= slotCount; ++n) {
         CustomControl *control = m_host->createControl(buttonClass, mainWindow,

@@ -40,7 +40,7 @@ QImage matchingDouble(const QString &path, const QByteArray &single)
 
 QImage readBitmap(const QString &path, qreal ratio)
 {
-    QFile file(findFileIgnoringCase(path));
+    QFile file(findProgramFile(path));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     if (ratio <= 1)

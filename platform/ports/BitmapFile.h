@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <QString>
 
-// Reads the program's pictures, finding files without regard to case. Only the built-in BMP and PNG readers are
+// Reads the program's pictures, found as findProgramFile finds them. Only the built-in BMP and PNG readers are
 // asked, so no image plug-in is loaded and probed on the way to the first frame. A missing or unreadable file
 // gives a null picture.
 //

@@ -1,8 +1,8 @@
 #include "DeferredMedia.h"
 
+#include "FileLookup.h"
 #include "MediaModule.h"
 
-#include <QCoreApplication>
 #include <QLibrary>
 
 #include <cstdio>
@@ -13,8 +13,7 @@ namespace {
 QFunctionPointer resolveInMediaModule(const char *entry)
 {
     static QLibrary *module = [] {
-        auto *library
-            = new QLibrary(QCoreApplication::applicationDirPath() + u'/' + QLatin1StringView(MediaModule::fileName));
+        auto *library = new QLibrary(findShippedFile(QLatin1StringView(MediaModule::fileName)));
         if (!library->load())
             std::fprintf(stderr, "tavisu: no sound or CD: %s\n", qPrintable(library->errorString()));
         return library;
@@ -27,7 +26,7 @@ QFunctionPointer resolveInMediaModule(const char *entry)
 bool DeferredSoundOut::play(const QString &path, Playback mode, MissingFile missing)
 {
     SoundOut *sound = real();
-    return sound && sound->play(path, mode, missing);
+    return sound && sound->play(findProgramFile(path), mode, missing);
 }
 
 void DeferredSoundOut::stop()

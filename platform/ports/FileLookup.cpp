@@ -1,5 +1,6 @@
 #include "FileLookup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -47,4 +48,62 @@ QString findFileIgnoringCase(const QString &path)
     if (path.endsWith(u'/') && !resolved.endsWith(u'/'))
         resolved += u'/';
     return resolved;
+}
+
+namespace {
+
+struct ShippedFolders {
+    QString dataFolder;
+    QStringList folders;
+};
+
+ShippedFolders &shippedFolders()
+{
+    static ShippedFolders folders;
+    return folders;
+}
+
+QString withSlash(QString folder)
+{
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+} // namespace
+
+void setShippedFolders(const QString &dataFolder, const QStringList &folders)
+{
+    ShippedFolders &shipped = shippedFolders();
+    shipped.dataFolder = withSlash(dataFolder);
+    shipped.folders.clear();
+    for (const QString &folder : folders) {
+        if (withSlash(folder) != shipped.dataFolder)
+            shipped.folders += withSlash(folder);
+    }
+}
+
+QString findProgramFile(const QString &path)
+{
+    const QString found = findFileIgnoringCase(path);
+    const ShippedFolders &shipped = shippedFolders();
+    if (QFileInfo::exists(found) || shipped.folders.isEmpty() || !path.startsWith(shipped.dataFolder))
+        return found;
+    const QString name = path.mid(shipped.dataFolder.size());
+    for (const QString &folder : shipped.folders) {
+        const QString copy = findFileIgnoringCase(folder + name);
+        if (QFileInfo::exists(copy))
+            return copy;
+    }
+    return path;
+}
+
+QString findShippedFile(const QString &name)
+{
+    for (const QString &folder : shippedFolders().folders) {
+        const QString copy = findFileIgnoringCase(folder + name);
+        if (QFileInfo::exists(copy))
+            return copy;
+    }
+    return QCoreApplication::applicationDirPath() + u'/' + name;
 }

@@ -1,0 +1,64 @@
+#include "AutostartEntry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// The Exec key takes a quoted argument; the reserved characters are escaped as the desktop entry rules ask.
+QString quotedForExec(const QString &command)
+{
+    QString quoted = command;
+    for (const QChar reserved : { u'\\', u'"', u'`', u'$' })
+        quoted.replace(reserved, QStringLiteral("\\") + reserved);
+    quoted.replace(u'%', QStringLiteral("%%"));
+    return u'"' + quoted + u'"';
+}
+
+} // namespace
+
+AutostartEntry::AutostartEntry(QString configFolder, QString command)
+    : m_configFolder(std::move(configFolder))
+    , m_command(std::move(command))
+{
+}
+
+QString AutostartEntry::userConfigFolder()
+{
+    const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME");
+    return QDir::isAbsolutePath(folder) ? folder : QDir::homePath() + QStringLiteral("/.config");
+}
+
+QString AutostartEntry::path() const
+{
+    return m_configFolder + QStringLiteral("/autostart/tavisu.desktop");
+}
+
+bool AutostartEntry::enabled() const
+{
+    return QFileInfo(path()).isFile();
+}
+
+bool AutostartEntry::setEnabled(bool on) const
+{
+    if (!on)
+        return !enabled() || QFile::remove(path());
+    if (!QDir().mkpath(QFileInfo(path()).absolutePath()))
+        return false;
+    QSaveFile file(path());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    const QString entry = QStringLiteral("[Desktop Entry]\n"
+                                         "Type=Application\n"
+                                         "Name=Tavisu\n"
+                                         "Exec=")
+        + quotedForExec(m_command)
+        + QStringLiteral("\n"
+                         "Icon=tavisu\n"
+                         "Terminal=false\n"
+                         "X-GNOME-Autostart-enabled=true\n");
+    const QByteArray bytes = entry.toUtf8();
+    return file.write(bytes) == bytes.size() && file.commit();
+}

@@ -1,0 +1,98 @@
+#include "TrayIcon.h"
+
+#include "SettingsFile.h"
+#include "WindowFront.h"
+
+#include <QIcon>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+namespace {
+
+constexpr IntSetting keepAboveSetting { u"Desktop", u"KeepAbove", 0 };
+
+const QString showText = QStringLiteral("姿を見せる");
+const QString hideText = QStringLiteral("姿を隠す");
+const QString keepAboveText = QStringLiteral("いつも手前にいる");
+const QString autostartText = QStringLiteral("ログインしたら起動する");
+const QString quitText = QStringLiteral("終了");
+
+} // namespace
+
+TrayIcon::TrayIcon(QWidget &window, const SettingsFile &settings, AutostartEntry autostart, const QString &iconFile)
+    : m_window(window)
+    , m_settings(settings)
+    , m_autostartEntry(std::move(autostart))
+    , m_menu(new QMenu)
+    , m_icon(new QSystemTrayIcon(QIcon::fromTheme(QStringLiteral("tavisu"), QIcon(iconFile)), this))
+    , m_showHide(m_menu->addAction(hideText))
+    , m_keepAbove(m_menu->addAction(keepAboveText))
+    , m_autostart(m_menu->addAction(autostartText))
+{
+    m_keepAbove->setCheckable(true);
+    m_keepAbove->setChecked(m_settings.read(keepAboveSetting) != 0);
+    m_autostart->setCheckable(true);
+    m_autostart->setChecked(m_autostartEntry.enabled());
+    m_menu->addSeparator();
+    m_quit = m_menu->addAction(quitText);
+
+    connect(m_showHide, &QAction::triggered, this, &TrayIcon::toggleShown);
+    connect(m_keepAbove, &QAction::triggered, this, &TrayIcon::setKeepAbove);
+    connect(m_autostart, &QAction::triggered, this, &TrayIcon::setAutostart);
+    connect(m_quit, &QAction::triggered, &m_window, &QWidget::close);
+    // The show/hide item says what it will do when the menu opens.
+    connect(m_menu, &QMenu::aboutToShow, this, &TrayIcon::refreshShowHide);
+    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            toggleShown();
+    });
+    m_icon->setContextMenu(m_menu);
+    m_icon->setToolTip(m_window.windowTitle().isEmpty() ? QStringLiteral("Tavisu") : m_window.windowTitle());
+}
+
+TrayIcon::~TrayIcon()
+{
+    delete m_menu;
+}
+
+void TrayIcon::applyKeepAbove()
+{
+    m_window.setWindowFlag(Qt::WindowStaysOnTopHint, m_keepAbove->isChecked());
+}
+
+void TrayIcon::show()
+{
+    m_icon->show();
+}
+
+void TrayIcon::refreshShowHide()
+{
+    const bool shown = m_window.isVisible() && !m_window.isMinimized();
+    m_showHide->setText(shown ? hideText : showText);
+}
+
+void TrayIcon::toggleShown()
+{
+    if (m_window.isVisible() && !m_window.isMinimized())
+        m_window.hide();
+    else
+        bringToFront(m_window);
+    refreshShowHide();
+}
+
+void TrayIcon::setKeepAbove(bool on)
+{
+    m_settings.write(keepAboveSetting, on ? 1 : 0);
+    const bool shown = m_window.isVisible();
+    // Changing the flag of a shown window takes it off the screen: show it again where it was.
+    m_window.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (shown)
+        m_window.show();
+}
+
+void TrayIcon::setAutostart(bool on)
+{
+    if (!m_autostartEntry.setEnabled(on))
+        m_autostart->setChecked(m_autostartEntry.enabled());
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "AutostartEntry.h"
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+class QWidget;
+class SettingsFile;
+
+// Her icon in the desktop's tray: show or hide her, keep her above other windows, start at login, quit. The
+// keep-above choice is kept in the settings file; the login start is the autostart entry itself.
+class TrayIcon : public QObject {
+    Q_OBJECT
+public:
+    TrayIcon(QWidget &window, const SettingsFile &settings, AutostartEntry autostart, const QString &iconFile);
+    ~TrayIcon() override;
+
+    // Before the window is first shown: gives it the saved keep-above choice.
+    void applyKeepAbove();
+    QMenu &menu() { return *m_menu; }
+    // Shown when the desktop has a tray.
+    void show();
+
+    QAction *showHideAction() const { return m_showHide; }
+    QAction *keepAboveAction() const { return m_keepAbove; }
+    QAction *autostartAction() const { return m_autostart; }
+    QAction *quitAction() const { return m_quit; }
+
+private:
+    void refreshShowHide();
+    void toggleShown();
+    void setKeepAbove(bool on);
+    void setAutostart(bool on);
+
+    QWidget &m_window;
+    const SettingsFile &m_settings;
+    AutostartEntry m_autostartEntry;
+    QMenu *m_menu;
+    QSystemTrayIcon *m_icon;
+    QAction *m_showHide;
+    QAction *m_keepAbove;
+    QAction *m_autostart;
+    QAction *m_quit;
+};

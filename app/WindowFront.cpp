@@ -1,0 +1,12 @@
+#include "WindowFront.h"
+
+#include <QWidget>
+
+void bringToFront(QWidget &window)
+{
+    if (window.isMinimized())
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// Shows `window` when hidden, restores it when minimized and brings it in front of the other windows.
+void bringToFront(QWidget &window);
