@@ -23,11 +23,12 @@ apt-get update -qq
 apt-get install -y -qq --no-install-recommends \
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format \
     qt6-base-dev qt6-base-dev-tools libqt6dbus6 libqt6svg6 libqt6opengl6-dev libgl-dev \
-    libsndfile1-dev libsdl2-dev libicu-dev libsodium-dev liblhasa-dev \
+    libsndfile1-dev libsdl2-dev libasound2-dev libicu-dev libsodium-dev liblhasa-dev \
     libcdio-dev libcdio-paranoia-dev \
     libgtest-dev libgmock-dev libbenchmark-dev \
     open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001 espeak-ng sox \
     fonts-ipafont-mincho fonts-ipafont-gothic fontconfig \
     xvfb xauth x11-xserver-utils x11-utils xdg-utils dbus dbus-x11 imagemagick xdotool \
     valgrind \
-    libx11-dev libxcb-xinput-dev x11-apps oneko xpad openbox
+    libx11-dev libxcb-xinput-dev x11-apps oneko xpad openbox \
+    dpkg-dev file fakeroot lintian appstream trayer
