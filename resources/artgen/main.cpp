@@ -8,13 +8,37 @@
 
 #include <cstdio>
 
-// Draws every picture of the main window into the program directory given as the only argument.
+namespace {
+
+// The desktop's icon theme wants her icon at each of these sizes: DIRECTORY/NxN/apps/tavisu.png.
+bool writeThemeIcons(const QDir &directory)
+{
+    const QImage icon = drawApplicationIcon();
+    bool written = true;
+    for (const int side : { 16, 24, 32, 48, 64, 128, 256 }) {
+        const QString folder = QStringLiteral("%1x%1/apps").arg(side);
+        const QString path = directory.filePath(folder + QStringLiteral("/tavisu.png"));
+        if (!directory.mkpath(folder)
+            || !icon.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(path, "PNG")) {
+            std::fprintf(stderr, "tavisu_artgen: cannot write %s\n", qPrintable(path));
+            written = false;
+        }
+    }
+    return written;
+}
+
+} // namespace
+
+// Draws every picture of the main window into the program directory given as the only argument; with --icons,
+// her icon in the theme's sizes instead.
 int main(int argc, char **argv)
 {
     QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() == 3 && arguments.at(1) == u"--icons")
+        return writeThemeIcons(QDir(arguments.at(2))) ? 0 : 1;
     if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: tavisu_artgen PROGRAM_DIRECTORY\n");
+        std::fprintf(stderr, "usage: tavisu_artgen PROGRAM_DIRECTORY | --icons THEME_DIRECTORY\n");
         return 2;
     }
     const QDir directory(arguments.at(1));
