@@ -9,6 +9,8 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+# The Debian package, unpacked read-only and run as an ordinary user.
+tools/package-test.sh build
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVISU_SANITIZE=ON -DTAVISU_BENCH=OFF -DTAVISU_VOICES=OFF
 cmake --build build-sanitize -j "$jobs"
