@@ -67,3 +67,40 @@ TEST(FileLookup, LeavesEmptyAndRelativePathsWorking)
     EXPECT_EQ(findFileIgnoringCase(u"OK!.WAV"_qs), u"ok!.wav"_qs);
     QDir::setCurrent(previous);
 }
+
+TEST(FileLookup, ProgramFilesComeFromTheDataFolderFirstThenTheShippedOnes)
+{
+    const QTemporaryDir scratch;
+    const QString data = scratch.path() + u"/data/"_qs;
+    const QString pictures = scratch.path() + u"/share/"_qs;
+    const QString modules = scratch.path() + u"/lib/"_qs;
+    makeFile(data + u"hait.wav"_qs);
+    makeFile(pictures + u"HAIT.WAV"_qs);
+    makeFile(pictures + u"CHARA.BMP"_qs);
+    makeFile(modules + u"CHARA.BMP"_qs);
+    makeFile(modules + u"liblaunch.so"_qs);
+    makeFile(scratch.path() + u"/elsewhere/HAIT.WAV"_qs);
+    setShippedFolders(data, { pictures, modules });
+
+    const struct {
+        QString asked;
+        QString found;
+    } cases[] = {
+        // The user's own copy wins, whatever its case.
+        { data + u"HAIT.WAV"_qs, data + u"hait.wav"_qs },
+        { data + u"chara.bmp"_qs, pictures + u"CHARA.BMP"_qs },
+        { data + u"liblaunch.so"_qs, modules + u"liblaunch.so"_qs },
+        // Nowhere: the name asked for, so a writer creates it in the data folder.
+        { data + u"TAVISUP.INI"_qs, data + u"TAVISUP.INI"_qs },
+        // Files outside the data folder are only looked up where they are.
+        { scratch.path() + u"/elsewhere/hait.wav"_qs, scratch.path() + u"/elsewhere/HAIT.WAV"_qs },
+        { scratch.path() + u"/elsewhere/CHARA.BMP"_qs, scratch.path() + u"/elsewhere/CHARA.BMP"_qs },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(findProgramFile(c.asked), c.found) << c.asked.toStdString();
+    EXPECT_EQ(findShippedFile(u"liblaunch.so"_qs), modules + u"liblaunch.so"_qs);
+
+    // One folder for everything (TAVISU_HOME, a portable copy): nothing is looked up elsewhere.
+    setShippedFolders(data, { data });
+    EXPECT_EQ(findProgramFile(data + u"CHARA.BMP"_qs), data + u"CHARA.BMP"_qs);
+}

@@ -1,0 +1,64 @@
+#include "platform/ports/InstanceChannel.h"
+
+#include "tests/support/ScopedEnv.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The later start blocks while it waits for the answer, so it runs beside the event loop of the running one.
+bool sendWhileListening(const InstanceChannel &channel, InstanceRequest request)
+{
+    std::atomic<bool> done = false;
+    bool taken = false;
+    std::thread sender([&] {
+        taken = channel.send(request);
+        done = true;
+    });
+    const QDeadlineTimer deadline(10000);
+    while (!done && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    sender.join();
+    return taken;
+}
+
+} // namespace
+
+TEST(InstanceChannel, ALaterStartReachesTheRunningInstance)
+{
+    const QTemporaryDir runtime;
+    const ScopedEnv runtimeDir("XDG_RUNTIME_DIR", runtime.path());
+    InstanceChannel running(u"/home/someone/.local/share/tavisu/"_qs);
+    ASSERT_TRUE(running.listen());
+    QSignalSpy shown(&running, &InstanceChannel::showRequested);
+    QSignalSpy quit(&running, &InstanceChannel::quitRequested);
+
+    const InstanceChannel later(u"/home/someone/.local/share/tavisu/"_qs);
+    EXPECT_TRUE(later.path().startsWith(runtime.path()));
+    EXPECT_TRUE(sendWhileListening(later, InstanceRequest::Show));
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(quit.size(), 0);
+    EXPECT_TRUE(sendWhileListening(later, InstanceRequest::Quit));
+    EXPECT_EQ(quit.size(), 1);
+    EXPECT_EQ(shown.size(), 1);
+
+    // Another data folder is another instance.
+    EXPECT_NE(InstanceChannel(u"/tmp/portable/"_qs).path(), later.path());
+}
+
+TEST(InstanceChannel, NoRunningInstanceTakesNothing)
+{
+    const QTemporaryDir data;
+    const ScopedEnv runtimeDir("XDG_RUNTIME_DIR", QString());
+    const InstanceChannel later(data.path() + u'/');
+    EXPECT_EQ(later.path(), data.path() + u"/TAVISUP.socket"_qs);
+    EXPECT_FALSE(later.send(InstanceRequest::Show));
+}
