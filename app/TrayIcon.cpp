@@ -20,7 +20,7 @@ const QString quitText = QStringLiteral("終了");
 
 } // namespace
 
-TrayIcon::TrayIcon(QWidget &window, const SettingsFile &settings, AutostartEntry autostart, const QString &iconFile)
+TrayIcon::TrayIcon(QWidget &window, SettingsFile &settings, AutostartEntry autostart, const QString &iconFile)
     : m_window(window)
     , m_settings(settings)
     , m_autostartEntry(std::move(autostart))

@@ -15,7 +15,7 @@ class SettingsFile;
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
-    TrayIcon(QWidget &window, const SettingsFile &settings, AutostartEntry autostart, const QString &iconFile);
+    TrayIcon(QWidget &window, SettingsFile &settings, AutostartEntry autostart, const QString &iconFile);
     ~TrayIcon() override;
 
     // Before the window is first shown: gives it the saved keep-above choice.
@@ -36,7 +36,7 @@ private:
     void setAutostart(bool on);
 
     QWidget &m_window;
-    const SettingsFile &m_settings;
+    SettingsFile &m_settings;
     AutostartEntry m_autostartEntry;
     QMenu *m_menu;
     QSystemTrayIcon *m_icon;

@@ -71,9 +71,8 @@ QString slotCaption(const QString &storedName, const QString &path)
 LauncherPanel::LauncherPanel(AppContext &context, QWidget *mainWindow)
     : m_context(context)
     , m_mainWindow(mainWindow)
-    , m_host(
-          std::make_unique<ControlHost>(context.platform, HostMode::Run,
-                                            findProgramFile(context.programDirectory + screenSaverStarter)))
+    , m_host(std::make_unique<ControlHost>(context.platform, HostMode::Run,
+                                           findProgramFile(context.programDirectory + screenSaverStarter)))
 {
     if (!m_host->loadLibrary(findProgramFile(context.programDirectory + libraryName)))
         return;

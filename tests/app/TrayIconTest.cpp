@@ -1,9 +1,8 @@
 #include "app/TrayIcon.h"
 
-#include "app/ProgramDirectory.h"
 #include "app/SettingsFile.h"
 #include "tests/platform/QtPrinters.h"
-#include "tests/support/TempProgramDir.h"
+#include "tests/support/TestContext.h"
 
 #include <QAction>
 #include <QFile>
@@ -50,9 +49,9 @@ TEST(AutostartEntry, ReportsAFolderItCannotMake)
 
 TEST(TrayIcon, ShowsHidesKeepsAboveStartsAtLoginAndQuits)
 {
-    const TempProgramDir directory;
+    TestContext test;
+    SettingsFile &settings = test.settings;
     const QTemporaryDir config;
-    const SettingsFile settings(settingsPathIn(directory.path()));
     QWidget window;
     TrayIcon tray(window, settings, AutostartEntry(config.path(), u"/usr/bin/tavisu"_qs), QString());
     tray.applyKeepAbove();
