@@ -2,8 +2,8 @@
 
 #include <thread>
 
-// Reads the system's font list on a worker thread while the main window is being built. Her first frame shows
-// no text; the first window that does waits only for what is left of the reading, not for all of it.
+// Reads the system's font list on a worker thread once her first frame is on the screen, which shows no text: the
+// first window that does waits only for what is left of the reading, not for all of it.
 class FontWarmUp {
 public:
     FontWarmUp();

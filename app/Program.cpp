@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "FontWarmUp.h"
 #include "MainWindow.h"
 #include "ProgramDirectory.h"
 #include "SaveFailureNotice.h"
@@ -75,6 +76,7 @@ void Program::loadState()
 
 void Program::windowShown()
 {
+    m_fonts = std::make_unique<FontWarmUp>();
     m_launcher = std::make_unique<LauncherPanel>(m_context, m_mainWindow.get());
     // The launch buttons exist only when the control library could be loaded.
     for (int n = 1; n <= LauncherPanel::slotCount; ++n) {

@@ -14,6 +14,7 @@
 
 class CalculatorWindow;
 class DesktopUtilities;
+class FontWarmUp;
 class LauncherPanel;
 class MainWindowUtilityHost;
 class GuideWindow;
@@ -84,6 +85,7 @@ private:
     NoteHandOver m_noteHandOver;
     std::unique_ptr<NoteDesk> m_noteDesk;
     // Built once her first frame is on the screen, and at the composer's first use.
+    std::unique_ptr<FontWarmUp> m_fonts;
     std::unique_ptr<LauncherPanel> m_launcher;
     NoteComposer *m_composer = nullptr;
     std::unique_ptr<ScheduleCalendar> m_schedule;

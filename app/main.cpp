@@ -1,4 +1,3 @@
-#include "FontWarmUp.h"
 #include "MainWindow.h"
 #include "Program.h"
 #include "ProgramDirectory.h"
@@ -16,6 +15,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -56,6 +56,41 @@ int answerWithoutWindow(const StartOptions &options)
     return -1;
 }
 
+// Settings for her own Qt, read while the application is made and taken back afterwards, so that the programs she
+// starts do not inherit them. A variable the user set is left as it is.
+class QtStartEnvironment {
+public:
+    QtStartEnvironment()
+    {
+        // She places her own windows and watches the pointer, which Wayland does not allow: run through XWayland.
+        if (qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland")
+            set("QT_QPA_PLATFORM", "xcb");
+        // Her ticks wake Qt's own event loop with less work than the GLib one.
+        set("QT_NO_GLIB", "1");
+        // Her window is small: a plain image request costs less than a shared-memory one, after which the next
+        // paint has to wait for the X server's answer.
+        set("QT_XCB_NO_MITSHM", "1");
+    }
+
+    void takeBack()
+    {
+        for (const char *name : m_set)
+            qunsetenv(name);
+        m_set.clear();
+    }
+
+private:
+    void set(const char *name, const char *value)
+    {
+        if (!qEnvironmentVariableIsEmpty(name))
+            return;
+        qputenv(name, value);
+        m_set.push_back(name);
+    }
+
+    std::vector<const char *> m_set;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -64,14 +99,13 @@ int main(int argc, char *argv[])
     if (const int code = answerWithoutWindow(options); code >= 0)
         return code;
 
-    // She places her own windows and watches the pointer, which Wayland does not allow: run through XWayland.
-    if (qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland" && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    QtStartEnvironment qtEnvironment;
     if (const QString missing = missingDisplay(); !missing.isEmpty()) {
         print(stderr, missing + u'\n');
         return exitFailure;
     }
     QApplication application(argc, argv);
+    qtEnvironment.takeBack();
     application.setApplicationName(QStringLiteral("tavisu"));
     application.setQuitOnLastWindowClosed(false);
 
@@ -95,7 +129,6 @@ int main(int argc, char *argv[])
     }
     channel.listen();
 
-    const FontWarmUp fonts;
     Platform platform = Platform::real();
     Program program(platform, directory);
     TerminationSignals termination;

@@ -15,13 +15,21 @@ constexpr int headerHeight = 17;
 FileList::FileList(QWidget *parent)
     : QWidget(parent)
     , m_header(new QLabel(this))
-    , m_list(new QListWidget(this))
 {
     m_header->setGeometry(0, 0, listSize.width(), headerHeight);
-    m_list->setGeometry(0, headerHeight, listSize.width(), listSize.height() - headerHeight);
     m_header->setStyleSheet(QStringLiteral("background: navy; color: white;"));
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     setGeometry(QRect(place, listSize));
+}
+
+QListWidget &FileList::list()
+{
+    if (!m_list) {
+        m_list = new QListWidget(this);
+        m_list->setGeometry(0, headerHeight, listSize.width(), listSize.height() - headerHeight);
+        m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        m_list->show();
+    }
+    return *m_list;
 }
 
 void FileList::setHeader(const QString &caption)
@@ -31,22 +39,24 @@ void FileList::setHeader(const QString &caption)
 
 void FileList::clear()
 {
-    m_list->clear();
+    list().clear();
 }
 
 void FileList::addLine(const QString &line)
 {
-    m_list->addItem(line);
+    list().addItem(line);
 }
 
 int FileList::count() const
 {
-    return m_list->count();
+    return m_list ? m_list->count() : 0;
 }
 
 QList<int> FileList::selectedRows() const
 {
     QList<int> rows;
+    if (!m_list)
+        return rows;
     for (const QModelIndex &index : m_list->selectionModel()->selectedIndexes())
         rows << index.row();
     std::sort(rows.begin(), rows.end());
@@ -56,5 +66,5 @@ QList<int> FileList::selectedRows() const
 void FileList::removeRows(const QList<int> &rows)
 {
     for (auto row = rows.crbegin(); row != rows.crend(); ++row)
-        delete m_list->takeItem(*row);
+        delete list().takeItem(*row);
 }

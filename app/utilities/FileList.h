@@ -23,9 +23,10 @@ public:
     void removeRows(const QList<int> &rows);
 
     QLabel &header() { return *m_header; }
-    QListWidget &list() { return *m_list; }
+    QListWidget &list();
 
 private:
     QLabel *m_header;
-    QListWidget *m_list;
+    // Made at its first use: a list view asks for the accessibility bridge, which connects to the session bus.
+    QListWidget *m_list = nullptr;
 };

@@ -8,28 +8,40 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace {
-
-QByteArray readProcFile(const char *path)
+ProcFile::ProcFile(const char *path)
+    : m_path(path)
 {
-    // /proc files report a size of 0, so read until the end rather than by size. Plain system calls: the idle
-    // animation asks twice a second.
-    const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0)
+}
+
+ProcFile::~ProcFile()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+}
+
+QByteArray ProcFile::read()
+{
+    // Opened at the first read, and again after a failure.
+    if (m_descriptor < 0)
+        m_descriptor = ::open(m_path, O_RDONLY | O_CLOEXEC);
+    if (m_descriptor < 0)
         return {};
+    // /proc files report a size of 0: read from the start until a read comes back short. Plain system calls: the
+    // idle animation asks twice a second.
     QByteArray bytes;
     std::array<char, 16384> buffer;
     for (;;) {
-        const ssize_t count = ::read(descriptor, buffer.data(), buffer.size());
-        if (count <= 0)
-            break;
+        const ssize_t count = ::pread(m_descriptor, buffer.data(), buffer.size(), bytes.size());
+        if (count < 0) {
+            ::close(m_descriptor);
+            m_descriptor = -1;
+            return {};
+        }
         bytes.append(buffer.data(), count);
+        if (static_cast<size_t>(count) < buffer.size())
+            return bytes;
     }
-    ::close(descriptor);
-    return bytes;
 }
-
-} // namespace
 
 int ProcSystemProbe::freeResources(Resource which)
 {
@@ -49,7 +61,7 @@ const MemoryInfo &ProcSystemProbe::memory(Clock::time_point now)
 {
     using namespace std::chrono_literals;
     if (m_memoryReadAt == Clock::time_point {} || now - m_memoryReadAt >= 250ms) {
-        m_memory = parseMeminfo(readProcFile("/proc/meminfo"));
+        m_memory = parseMeminfo(m_meminfo.read());
         m_memoryReadAt = now;
     }
     return m_memory;
@@ -61,7 +73,7 @@ int ProcSystemProbe::idleCpu(Clock::time_point now)
 {
     using namespace std::chrono_literals;
     if (m_idleCpuReadAt == Clock::time_point {} || now - m_idleCpuReadAt >= 1s) {
-        if (const std::optional<CpuTimes> times = parseCpuTimes(readProcFile("/proc/stat")))
+        if (const std::optional<CpuTimes> times = parseCpuTimes(m_stat.read()))
             m_idleCpuPercent = m_idleCpu.update(*times, now);
         else
             m_idleCpuPercent = 100;

@@ -4,8 +4,26 @@
 #include "ProcStats.h"
 #include "SystemProbe.h"
 
+#include <QByteArray>
+
 #include <chrono>
 #include <memory>
+
+// One /proc file kept open: each read asks the kernel for its content anew with a single system call.
+class ProcFile {
+public:
+    explicit ProcFile(const char *path);
+    ~ProcFile();
+    ProcFile(const ProcFile &) = delete;
+    ProcFile &operator=(const ProcFile &) = delete;
+
+    // The whole file as it is now; empty when it cannot be read.
+    QByteArray read();
+
+private:
+    const char *m_path;
+    int m_descriptor = -1;
+};
 
 // Free resources from /proc, the display from the primary screen, the pointer from the X server.
 class ProcSystemProbe final : public SystemProbe {
@@ -23,6 +41,8 @@ private:
     const MemoryInfo &memory(Clock::time_point now);
     int idleCpu(Clock::time_point now);
 
+    ProcFile m_meminfo { "/proc/meminfo" };
+    ProcFile m_stat { "/proc/stat" };
     MemoryInfo m_memory;
     Clock::time_point m_memoryReadAt {};
     IdleCpuMeter m_idleCpu;
