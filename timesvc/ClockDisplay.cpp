@@ -81,13 +81,18 @@ void ClockDisplay::tickClock()
     m_label->setText(clockLabelText(m_mode, m_context.platform.clock->now()));
     m_label->adjustSize();
     const bool analog = m_mode == ClockMode::Analog;
+    const bool faceAppears = analog && m_face->isHidden();
     m_face->move(0, analog ? 0 : Twips::toPixels(faceHiddenTop));
-    // Out of sight it is also hidden, so the hands' ticks cost no repaint.
+    // Out of sight it is also hidden, and its hands rest: they are set again as it appears.
     m_face->setVisible(analog);
+    if (faceAppears)
+        tickHands();
 }
 
 void ClockDisplay::tickHands()
 {
+    if (m_face->isHidden())
+        return;
     m_face->setHands(clockHands(m_context.platform.clock->now().time()));
 }
 
