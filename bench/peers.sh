@@ -1,32 +1,37 @@
 #!/usr/bin/env bash
 # Tavisu against a bare Qt window with the same timers and against small desktop programs, all measured in one
-# run under one private X server and one session bus, as on a desktop: start-up to the first mapped window (median
-# of five starts after a warm-up), resident memory 5 s after start (or after opening windows) and CPU use over the
-# 30 s after that. Tavisu is measured alone and with five notes, the calendar and the calculator open. Then the
-# settings and calendar benchmarks.
-#   bench/peers.sh [BUILD_DIR]        (default build-rel; configured here as a Release build)
+# run under one private X server and one session bus, as on a desktop. Start-up to the first mapped window: after
+# a warm-up start of each, the programs are started in turn, round after round, and the median of the rounds is
+# printed with the fastest and the slowest. Then every program is started once more and all of them run side by
+# side: resident memory 5 s after start, and CPU use over the same 60 s for all, so that the machine's load weighs
+# on each alike. Tavisu is measured alone, with doze on, with a 10 MB settings file and (on its own afterwards)
+# with five notes, the calendar and the calculator open. Then the settings and calendar benchmarks.
+#   bench/peers.sh [BUILD_DIR] [ROUNDS]   (default build-rel, configured here as a Release build; 15 rounds)
 set -euo pipefail
 source_dir=$(realpath "$(dirname "$0")/..")
 build=$(realpath -m "${1:-$source_dir/build-rel}")
-starts=5
+rounds=${2:-15}
+idle_seconds=60
 
 if [ -z "${TAVISU_PEERS_INSIDE:-}" ]; then
     cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build" --target tavisu bare_window map_watch profile_bench settings_bench >/dev/null
     cmake --build "$build" --target calendar_bench >/dev/null 2>&1 || echo "calendar_bench did not build: left out"
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- env TAVISU_PEERS_INSIDE=1 "$0" "$build"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" dbus-run-session -- env TAVISU_PEERS_INSIDE=1 "$0" "$build" "$rounds"
 fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config SDL_AUDIODRIVER=dummy
 mkdir -p "$XDG_CONFIG_HOME"
-home=$work/tavisu/
-cp -a "$build"/program/. "$home"
-export TAVISU_HOME=$home
+# Each Tavisu row has a program directory of its own, so that they can run side by side.
+for row in plain doze notes big; do
+    mkdir -p "$work"/$row
+    cp -a "$build"/program/. "$work"/$row/
+done
 
 # Each program starts from the same state every time.
-prepare_tavisu() { rm -f "$home"TAVISUP.INI "$home"TAVISUP.lock; }
+prepare_tavisu() { rm -f "$TAVISU_HOME"TAVISUP.INI "$TAVISU_HOME"TAVISUP.lock; }
 # Five notes in use, each with its text file, a size and colours, and a place of its own.
 prepare_tavisu_notes() {
     prepare_tavisu
@@ -37,13 +42,23 @@ prepare_tavisu_notes() {
             printf '[MOVEFORM_%s]\r\nPSTX_1=5\r\nPSTX_2=1\r\nPSTX_3=5\r\nTIME_1=X\r\n' "$n"
             printf '[Sample_FormPos%s]\r\nFormLeft=%s\r\nFormTop=%s\r\n' "$n" $((3000 + n * 2400)) 6000
         done
-    } >"$home"TAVISUP.INI
-    for n in 1 2 3 4 5; do printf 'Note %s\r\nBuy milk and bread.\r\n' "$n" >"$home"PST$n.INI; done
+    } >"$TAVISU_HOME"TAVISUP.INI
+    for n in 1 2 3 4 5; do printf 'Note %s\r\nBuy milk and bread.\r\n' "$n" >"$TAVISU_HOME"PST$n.INI; done
 }
 # Doze on: her detector watches the pointer ten times a second.
 prepare_tavisu_doze() {
     prepare_tavisu
-    printf '[SETDATA]\r\nSET_1=1\r\n' >"$home"TAVISUP.INI
+    printf '[SETDATA]\r\nSET_1=1\r\n' >"$TAVISU_HOME"TAVISUP.INI
+}
+# A settings file of 10 MB: her own sections first, then 100,000 sections of another program's.
+awk 'BEGIN {
+    printf "[SETDATA]\r\nSET_1=0\r\n[Sample_FormPos]\r\nFormLeft=3000\r\nFormTop=3000\r\n"
+    for (i = 0; i < 100000; ++i)
+        printf "[OtherProgram%06d]\r\nWindowPlacement=%d,%d,%d,%d\r\nRecentFile=C:\\DATA\\FILE%06d.TXT\r\n", i, i, i, i, i, i
+}' >"$work"/big.ini
+prepare_tavisu_big() {
+    prepare_tavisu
+    cp "$work"/big.ini "$TAVISU_HOME"TAVISUP.INI
 }
 prepare_none() { :; }
 
@@ -80,7 +95,8 @@ cpu_percent() {
         END { printf "%.3f", total / seconds / 1e7 }' "$1" "$2"
 }
 
-# start COMMAND...: starts the program under map_watch and sets start_ms and pid once its first window is mapped.
+# start COMMAND...: starts the program under map_watch and sets start_ms, pid and watcher once its first window is
+# mapped.
 start() {
     rm -f "$work"/map
     "$build"/bench/map_watch "$@" >"$work"/map &
@@ -93,59 +109,116 @@ start() {
 }
 
 stop() {
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$watcher" || true
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$2" || true
 }
 
-# measure NAME PREPARE AFTER_START COMMAND...: prints "name start-up-ms memory-MB idle-percent"; AFTER_START runs
-# once the first measured start has mapped its window, before the memory is read.
-measure() {
-    local name=$1 prepare=$2 after_start=$3
-    shift 3
-    local times=() memory idle
-    for run in $(seq 0 "$starts"); do
-        "$prepare"
-        start "$@"
-        [ "$run" -gt 0 ] && times+=("$start_ms")
-        if [ "$run" = 1 ]; then
-            "$after_start"
-            sleep 5
-            memory=$(awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' /proc/"$pid"/status)
-            thread_times "$pid" >"$work"/before
-            sleep 30
-            thread_times "$pid" >"$work"/after
-            idle=$(cpu_percent "$work"/before "$work"/after 30)
-        fi
-        stop
+# The rows: name, program directory (for Tavisu), preparation, what to do once it runs, command.
+names=() homes=() prepares=() afters=() commands=()
+row() { names+=("$1"); homes+=("$2"); prepares+=("$3"); afters+=("$4"); commands+=("$5"); }
+row Tavisu "$work"/plain/ prepare_tavisu open_nothing "$work"/plain/tavisu
+row Tavisu,_doze_on "$work"/doze/ prepare_tavisu_doze open_nothing "$work"/doze/tavisu
+row Tavisu,_10_MB_settings_file "$work"/big/ prepare_tavisu_big open_nothing "$work"/big/tavisu
+row Tavisu,_5_notes,_calendar,_calculator "$work"/notes/ prepare_tavisu_notes open_accessories "$work"/notes/tavisu
+row bare_Qt_window "" prepare_none open_nothing "$build"/bench/bare_window
+row xclock "" prepare_none open_nothing "xclock -update 1"
+row oneko "" prepare_none open_nothing /usr/games/oneko
+row xpad "" prepare_xpad open_nothing xpad
+notes_row=3
+
+# launch INDEX: prepares row INDEX and starts it.
+launch() {
+    export TAVISU_HOME=${homes[$1]}
+    "${prepares[$1]}"
+    # shellcheck disable=SC2086 # the command line is split into its words on purpose
+    start ${commands[$1]}
+}
+
+# Start-up: a warm-up start of each, then the rounds.
+for round in $(seq 0 "$rounds"); do
+    for i in "${!names[@]}"; do
+        launch "$i"
+        [ "$round" -gt 0 ] && echo "${names[$i]} $start_ms" >>"$work"/starts
+        stop "$pid" "$watcher"
     done
-    local median
-    median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((starts + 1) / 2))p")
-    echo "$name $median $memory $idle"
+done
+
+# sample_all FILE INDEX...: the thread times of the running rows, one "row thread nanoseconds" line each.
+pids=()
+sample_all() {
+    local file=$1
+    shift
+    : >"$file"
+    for i in "$@"; do thread_times "${pids[$i]}" | sed "s/^/$i:/" >>"$file"; done
 }
 
+# Memory and idle CPU, side by side: every row but the one that opens windows (its clicks need the display to
+# itself), then that one alone with xclock beside it.
+measure_idle() {
+    local watchers=()
+    for i in "$@"; do
+        launch "$i"
+        pids[$i]=$pid
+        watchers[$i]=$watcher
+        "${afters[$i]}"
+    done
+    sleep 5
+    for i in "$@"; do
+        echo "${names[$i]} $(awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' /proc/"${pids[$i]}"/status)" >>"$work"/memory
+    done
+    sample_all "$work"/before "$@"
+    sleep "$idle_seconds"
+    sample_all "$work"/after "$@"
+    for i in "$@"; do
+        echo "${names[$i]} $(cpu_percent <(grep "^$i:" "$work"/before) <(grep "^$i:" "$work"/after) "$idle_seconds")" \
+            >>"$work"/idle
+        stop "${pids[$i]}" "${watchers[$i]}"
+    done
+}
+side_by_side=()
+for i in "${!names[@]}"; do [ "$i" = "$notes_row" ] || side_by_side+=("$i"); done
+measure_idle "${side_by_side[@]}"
+xclock_row=5
+mv "$work"/idle "$work"/idle.all
+measure_idle "$notes_row" "$xclock_row"
 {
-    measure Tavisu prepare_tavisu open_nothing "$home"tavisu
-    measure Tavisu,_doze_on prepare_tavisu_doze open_nothing "$home"tavisu
-    measure Tavisu,_5_notes,_calendar,_calculator prepare_tavisu_notes open_accessories "$home"tavisu
-    measure bare_Qt_window prepare_none open_nothing "$build"/bench/bare_window
-    measure xclock prepare_none open_nothing xclock
-    measure oneko prepare_none open_nothing /usr/games/oneko
-    measure xpad prepare_xpad open_nothing xpad
+    for i in "${!names[@]}"; do echo "order ${names[$i]}"; done
+    sed 's/^/start /' "$work"/starts
+    sed 's/^/memory /' "$work"/memory
+    sed 's/^/idle /' "$work"/idle.all
+    sed 's/^/idle_alone /' "$work"/idle
 } >"$work"/results
 
-awk '{ start[$1] = $2; memory[$1] = $3; idle[$1] = $4; order[NR] = $1 }
+awk '
+    function median(name,    n, i, j, t, v) {
+        n = count[name]
+        for (i = 1; i <= n; ++i) v[i] = times[name, i]
+        for (i = 2; i <= n; ++i) for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+        low[name] = v[1]; high[name] = v[n]
+        return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+    }
+    $1 == "order" { order[++rows] = $2 }
+    $1 == "start" { times[$2, ++count[$2]] = $3 }
+    $1 == "memory" && !($2 in memory) { memory[$2] = $3 }
+    $1 == "idle" { idle[$2] = $3 }
+    $1 == "idle_alone" { alone[$2] = $3 }
     END {
-        printf "| %-36s | %13s | %8s | %12s | %8s | %17s | %8s |\n", "program", "start-up (ms)", "vs bare", \
-            "memory (MB)", "vs xpad", "idle CPU (% core)", "vs bare"
-        printf "|%s|%s|%s|%s|%s|%s|%s|\n", "--------------------------------------", "---------------", \
-            "----------", "--------------", "----------", "-------------------", "----------"
-        for (i = 1; i <= NR; ++i) {
+        for (i = 1; i <= rows; ++i) middle[order[i]] = median(order[i])
+        printf "| %-36s | %-24s | %7s | %11s | %7s | %17s | %9s |\n", "program", "start-up (ms), min-max", \
+            "vs bare", "memory (MB)", "vs xpad", "idle CPU (% core)", "vs xclock"
+        printf "|%s|%s|%s|%s|%s|%s|%s|\n", "--------------------------------------", "--------------------------", \
+            "---------", "-------------", "---------", "-------------------", "-----------"
+        for (i = 1; i <= rows; ++i) {
             p = order[i]
             name = p
             gsub("_", " ", name)
-            printf "| %-36s | %13.1f | %8.2f | %12.1f | %8.2f | %17.3f | %8s |\n", name, start[p], \
-                start[p] / start["bare_Qt_window"], memory[p], memory[p] / memory["xpad"], idle[p], \
-                (idle["bare_Qt_window"] > 0 ? sprintf("%.2f", idle[p] / idle["bare_Qt_window"]) : "-")
+            # The row measured apart is set against the xclock that ran beside it.
+            cpu = p in idle ? idle[p] : alone[p]
+            clock = p in idle ? idle["xclock"] : alone["xclock"]
+            startup = sprintf("%.1f (%.1f-%.1f)", middle[p], low[p], high[p])
+            printf "| %-36s | %24s | %7.2f | %11.1f | %7.2f | %17.3f | %9s |\n", name, startup, \
+                middle[p] / middle["bare_Qt_window"], memory[p], memory[p] / memory["xpad"], cpu, \
+                (clock > 0 ? sprintf("%.2f", cpu / clock) : "-")
         }
     }' "$work"/results
 
