@@ -204,9 +204,9 @@ awk '
     $1 == "idle_alone" { alone[$2] = $3 }
     END {
         for (i = 1; i <= rows; ++i) middle[order[i]] = median(order[i])
-        printf "| %-36s | %-24s | %7s | %11s | %7s | %17s | %9s |\n", "program", "start-up (ms), min-max", \
+        printf "| %-37s | %-24s | %7s | %11s | %7s | %17s | %9s |\n", "program", "start-up (ms), min-max", \
             "vs bare", "memory (MB)", "vs xpad", "idle CPU (% core)", "vs xclock"
-        printf "|%s|%s|%s|%s|%s|%s|%s|\n", "--------------------------------------", "--------------------------", \
+        printf "|%s|%s|%s|%s|%s|%s|%s|\n", "---------------------------------------", "--------------------------", \
             "---------", "-------------", "---------", "-------------------", "-----------"
         for (i = 1; i <= rows; ++i) {
             p = order[i]
@@ -216,7 +216,7 @@ awk '
             cpu = p in idle ? idle[p] : alone[p]
             clock = p in idle ? idle["xclock"] : alone["xclock"]
             startup = sprintf("%.1f (%.1f-%.1f)", middle[p], low[p], high[p])
-            printf "| %-36s | %24s | %7.2f | %11.1f | %7.2f | %17.3f | %9s |\n", name, startup, \
+            printf "| %-37s | %24s | %7.2f | %11.1f | %7.2f | %17.3f | %9s |\n", name, startup, \
                 middle[p] / middle["bare_Qt_window"], memory[p], memory[p] / memory["xpad"], cpu, \
                 (clock > 0 ? sprintf("%.2f", cpu / clock) : "-")
         }
