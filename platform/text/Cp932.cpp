@@ -70,12 +70,13 @@ bool isAscii(QByteArrayView bytes)
     return true;
 }
 
-// Characters whose JIS form Windows writes with the code of its own variant (WAVE DASH as FULLWIDTH TILDE …).
+// Characters a text stores in the code of a look-alike: the first four are what Linux input methods type where a
+// Windows one types the look-alike (Windows itself writes "?" for them), the last three Windows folds itself.
 struct Fold {
     char16_t from;
     char16_t to;
 };
-constexpr Fold windowsFolds[] = {
+constexpr Fold textFolds[] = {
     { u'\u301C', u'\uFF5E' }, // WAVE DASH → FULLWIDTH TILDE (0x8160)
     { u'\u2212', u'\uFF0D' }, // MINUS SIGN → FULLWIDTH HYPHEN-MINUS (0x817C)
     { u'\u2016', u'\u2225' }, // DOUBLE VERTICAL LINE → PARALLEL TO (0x8161)
@@ -85,33 +86,82 @@ constexpr Fold windowsFolds[] = {
     { u'\u00AC', u'\uFFE2' }, // NOT SIGN → FULLWIDTH NOT SIGN (0x81CA)
 };
 
-QString foldToWindowsForms(const QString &text)
+QString folded(const QString &text, Cp932::Content content)
 {
-    QString folded = text;
-    for (QChar &c : folded) {
-        for (const Fold &fold : windowsFolds) {
+    if (content == Cp932::Content::Path)
+        return text;
+    QString result = text;
+    for (QChar &c : result) {
+        for (const Fold &fold : textFolds) {
             if (c.unicode() == fold.from)
                 c = QChar(fold.to);
         }
     }
-    return folded;
+    return result;
+}
+
+// Single bytes outside the JIS table that Windows reads as characters of their own and writes back; glibc's
+// table leaves them out.
+struct SingleByte {
+    unsigned char byte;
+    char16_t character;
+};
+constexpr SingleByte windowsSingleBytes[] = {
+    { 0x80, u'\u0080' }, { 0xA0, u'\uF8F0' }, { 0xFD, u'\uF8F1' }, { 0xFE, u'\uF8F2' }, { 0xFF, u'\uF8F3' },
+};
+
+std::optional<char16_t> singleByteCharacter(unsigned char byte)
+{
+    for (const SingleByte &single : windowsSingleBytes) {
+        if (single.byte == byte)
+            return single.character;
+    }
+    return std::nullopt;
+}
+
+std::optional<char> singleByteOf(char16_t character)
+{
+    for (const SingleByte &single : windowsSingleBytes) {
+        if (single.character == character)
+            return static_cast<char>(single.byte);
+    }
+    return std::nullopt;
+}
+
+// Strict conversion of a stretch without single bytes of windowsSingleBytes, appended to out: false when a
+// character has no CP932 code.
+bool convertRun(QStringView text, QByteArray &out)
+{
+    Converter &converter = encoder();
+    if (!converter.isOpen())
+        return false;
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * 2);
+    const char *in = reinterpret_cast<const char *>(text.utf16());
+    size_t inLeft = static_cast<size_t>(text.size()) * sizeof(char16_t);
+    char *outPosition = out.data() + start;
+    size_t outLeft = static_cast<size_t>(out.size() - start);
+    if (!converter.convert(in, inLeft, outPosition, outLeft))
+        return false;
+    out.truncate(outPosition - out.data());
+    return true;
 }
 
 // Strict conversion: false when a character has no CP932 code.
 bool convertToCp932(QStringView text, QByteArray &out)
 {
-    Converter &converter = encoder();
-    if (!converter.isOpen())
-        return false;
-    out.resize(text.size() * 2);
-    const char *in = reinterpret_cast<const char *>(text.utf16());
-    size_t inLeft = static_cast<size_t>(text.size()) * sizeof(char16_t);
-    char *outPosition = out.data();
-    size_t outLeft = static_cast<size_t>(out.size());
-    if (!converter.convert(in, inLeft, outPosition, outLeft))
-        return false;
-    out.truncate(outPosition - out.data());
-    return true;
+    out.clear();
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const std::optional<char> single = singleByteOf(text[i].unicode());
+        if (!single)
+            continue;
+        if (!convertRun(text.sliced(runStart, i - runStart), out))
+            return false;
+        out += *single;
+        runStart = i + 1;
+    }
+    return convertRun(text.sliced(runStart), out);
 }
 
 // glibc maps a few characters to codes that read back as other characters (YEN SIGN to "\"); those have no
@@ -128,8 +178,8 @@ QString Cp932::decode(QByteArrayView bytes)
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
 
-    // A CP932 character, or a byte replaced by U+FFFD, gives one UTF-16 unit: the buffer only grows if glibc's
-    // table ever disagrees.
+    // A CP932 character, a single byte read on its own or a byte replaced by U+FFFD gives one UTF-16 unit: the buffer
+    // only grows if glibc's table ever disagrees.
     std::u16string text(static_cast<size_t>(bytes.size()), u'\0');
     size_t written = 0;
     Converter &converter = decoder();
@@ -150,38 +200,37 @@ QString Cp932::decode(QByteArrayView bytes)
             text.resize(text.size() * 2 + 2);
             continue;
         }
-        text[written++] = u'\uFFFD';
+        const auto first = static_cast<unsigned char>(in[0]);
+        const std::optional<char16_t> single = singleByteCharacter(first);
+        text[written++] = single.value_or(u'\uFFFD');
         // An undefined double-byte code is one unknown character; a lead byte before a non-trail byte is one.
-        const size_t skipped = isLeadByte(static_cast<unsigned char>(in[0])) && inLeft >= 2
-                && isTrailByte(static_cast<unsigned char>(in[1]))
-            ? 2
-            : 1;
+        const size_t skipped
+            = !single && isLeadByte(first) && inLeft >= 2 && isTrailByte(static_cast<unsigned char>(in[1])) ? 2 : 1;
         in += skipped;
         inLeft -= skipped;
     }
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(written));
 }
 
-std::optional<QByteArray> Cp932::encode(const QString &text)
+std::optional<QByteArray> Cp932::encode(const QString &text, Content content)
 {
-    const QString folded = foldToWindowsForms(text);
     QByteArray bytes;
-    if (!convertExactly(folded, bytes))
+    if (!convertExactly(folded(text, content), bytes))
         return std::nullopt;
     return bytes;
 }
 
-QByteArray Cp932::encodeLossy(const QString &text)
+QByteArray Cp932::encodeLossy(const QString &text, Content content)
 {
-    if (std::optional<QByteArray> bytes = encode(text))
+    if (std::optional<QByteArray> bytes = encode(text, content))
         return *bytes;
 
-    const QString folded = foldToWindowsForms(text);
+    const QString stored = folded(text, content);
     QByteArray result;
     QByteArray bytes;
-    for (qsizetype i = 0; i < folded.size();) {
-        const qsizetype length = folded.at(i).isHighSurrogate() && i + 1 < folded.size() ? 2 : 1;
-        if (convertExactly(QStringView(folded).sliced(i, length), bytes))
+    for (qsizetype i = 0; i < stored.size();) {
+        const qsizetype length = stored.at(i).isHighSurrogate() && i + 1 < stored.size() ? 2 : 1;
+        if (convertExactly(QStringView(stored).sliced(i, length), bytes))
             result += bytes;
         else
             result += '?';
@@ -209,7 +258,7 @@ QStringView Cp932::prefixWithin(QStringView text, qsizetype maxBytes)
     qsizetype length = 0;
     while (length < text.size()) {
         const char16_t unit = text[length].unicode();
-        const bool singleByte = unit < 0x80 || (unit >= 0xFF61 && unit <= 0xFF9F);
+        const bool singleByte = unit < 0x80 || (unit >= 0xFF61 && unit <= 0xFF9F) || singleByteOf(unit);
         const qsizetype units = text[length].isHighSurrogate() && length + 1 < text.size() ? 2 : 1;
         bytes += singleByte ? 1 : 2;
         if (bytes > maxBytes)

@@ -38,10 +38,6 @@ TEST(Cp932, DecodesInvalidSequencesAsReplacementCharacters)
         QByteArray cp932;
         QString text;
     } cases[] = {
-        { bytes("a\x80"
-                "b"),
-          u"a\uFFFDb"_qs },
-        { bytes("\xA0\xFD\xFE\xFF"), u"\uFFFD\uFFFD\uFFFD\uFFFD"_qs },
         { bytes("a\x82"), u"a\uFFFD"_qs }, // lead byte cut off at the end
         { bytes("\x82 b"), u"\uFFFD b"_qs }, // lead byte before a byte that cannot follow it
         { bytes("a\x85\x40z"), u"a\uFFFDz"_qs }, // an undefined double-byte code is one character
@@ -53,6 +49,30 @@ TEST(Cp932, DecodesInvalidSequencesAsReplacementCharacters)
     }
 }
 
+// The single bytes outside the JIS table that Windows reads as characters of their own; a note holding one must
+// stay CP932 when it is saved again.
+TEST(Cp932, SingleBytesOutsideTheTableRoundTrip)
+{
+    const struct {
+        QByteArray cp932;
+        QString text;
+    } cases[] = {
+        { bytes("\x80"), u"\u0080"_qs },
+        { bytes("\xA0"), u"\uF8F0"_qs },
+        { bytes("\xFD"), u"\uF8F1"_qs },
+        { bytes("\xFE"), u"\uF8F2"_qs },
+        { bytes("\xFF"), u"\uF8F3"_qs },
+        { bytes("a\x80\x82\xA0\xFF\xA0z"), u"a\u0080あ\uF8F3\uF8F0z"_qs },
+        { bytes("\xFF\xFE\xFD"), u"\uF8F3\uF8F2\uF8F1"_qs }, // never read as lead bytes
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.cp932.toHex().toStdString());
+        EXPECT_EQ(Cp932::decode(c.cp932), c.text);
+        EXPECT_EQ(Cp932::encode(c.text), c.cp932);
+        EXPECT_EQ(Cp932::encode(c.text, Cp932::Content::Path), c.cp932);
+    }
+}
+
 TEST(Cp932, EncodesAsWindows)
 {
     const struct {
@@ -61,9 +81,7 @@ TEST(Cp932, EncodesAsWindows)
     } cases[] = {
         { u"abc\\~"_qs, bytes("abc\\~") },
         { u"あ亜ｱ"_qs, bytes("\x82\xA0\x88\x9F\xB1") },
-        { u"\u301C\uFF5E"_qs, bytes("\x81\x60\x81\x60") }, // WAVE DASH folds to the code of FULLWIDTH TILDE
-        { u"\u2212\uFF0D"_qs, bytes("\x81\x7C\x81\x7C") }, // MINUS SIGN likewise
-        { u"\u2016\u2014\u00A2\u00A3\u00AC"_qs, bytes("\x81\x61\x81\x5C\x81\x91\x81\x92\x81\xCA") },
+        { u"\uFF5E\uFF0D\u2225\u2015"_qs, bytes("\x81\x60\x81\x7C\x81\x61\x81\x5C") },
         { u"①"_qs, bytes("\x87\x40") },
         { u"ⅰ纊"_qs, bytes("\xFA\x40\xFA\x5C") }, // the IBM code, not the NEC-selected one
         { u"\uFFE2\u2235"_qs, bytes("\x81\xCA\x81\xE6") }, // JIS codes win over the extensions
@@ -72,6 +90,30 @@ TEST(Cp932, EncodesAsWindows)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(Cp932::encode(c.text), c.cp932);
+        EXPECT_EQ(Cp932::encode(c.text, Cp932::Content::Path), c.cp932);
+    }
+}
+
+// A text takes the code of a look-alike, which reads back as the look-alike; a path must name the same file again,
+// so for it such a character has no CP932 form.
+TEST(Cp932, TextsTakeLookAlikesPathsNever)
+{
+    const struct {
+        QString character;
+        QByteArray inText;
+    } cases[] = {
+        { u"\u301C"_qs, bytes("\x81\x60") }, // WAVE DASH as FULLWIDTH TILDE
+        { u"\u2212"_qs, bytes("\x81\x7C") }, // MINUS SIGN as FULLWIDTH HYPHEN-MINUS
+        { u"\u2016"_qs, bytes("\x81\x61") }, // DOUBLE VERTICAL LINE as PARALLEL TO
+        { u"\u2014"_qs, bytes("\x81\x5C") }, // EM DASH as HORIZONTAL BAR
+        { u"\u00A2"_qs, bytes("\x81\x91") }, // CENT SIGN as FULLWIDTH CENT SIGN
+        { u"\u00A3"_qs, bytes("\x81\x92") }, { u"\u00AC"_qs, bytes("\x81\xCA") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.character.toStdString());
+        EXPECT_EQ(Cp932::encode(u"a"_qs + c.character), bytes("a") + c.inText);
+        EXPECT_EQ(Cp932::encode(u"a"_qs + c.character, Cp932::Content::Path), std::nullopt);
+        EXPECT_EQ(Cp932::encodeLossy(u"/a"_qs + c.character + u"あ"_qs, Cp932::Content::Path), bytes("/a?\x82\xA0"));
     }
 }
 
@@ -154,9 +196,12 @@ TEST(Cp932, PrefixWithinCountsCp932Bytes)
         qsizetype maxBytes;
         QString prefix;
     } cases[] = {
-        { u"aあｱb"_qs, 4, u"aあｱ"_qs }, { u"aあｱb"_qs, 2, u"a"_qs },
+        { u"aあｱb"_qs, 4, u"aあｱ"_qs },
+        { u"aあｱb"_qs, 2, u"a"_qs },
         { u"😀a"_qs, 2, u"😀"_qs }, // a character CP932 cannot hold counts as two bytes
-        { u"😀a"_qs, 1, QString() },     { u"abc"_qs, 0, QString() },
+        { u"😀a"_qs, 1, QString() },
+        { u"abc"_qs, 0, QString() },
+        { u"\u0080\uF8F0ab"_qs, 3, u"\u0080\uF8F0a"_qs }, // single bytes outside the JIS table
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString() + " max " + std::to_string(c.maxBytes));
