@@ -121,10 +121,10 @@ void ServiceSettings::saveServiceSettings(SettingsFile &settingsFile) const
     SettingsBatch file(settingsFile);
     for (size_t i = 0; i < serviceFlagCount; ++i)
         file.write(flagSettings[i], m_flags[i] ? 1 : 0);
-    file.writeSetting(u"FILE_WAV1", u"FILE_WAV1", m_alarmSound);
-    file.writeSetting(u"FILE_WAV2", u"FILE_WAV2", m_coffeeSound);
-    file.writeSetting(u"FILE_WAV3", u"FILE_WAV3", m_weeklySound);
-    file.writeSetting(u"FILE_WAV4", u"FILE_WAV4", m_annualSound);
+    file.writePath(u"FILE_WAV1", u"FILE_WAV1", m_alarmSound);
+    file.writePath(u"FILE_WAV2", u"FILE_WAV2", m_coffeeSound);
+    file.writePath(u"FILE_WAV3", u"FILE_WAV3", m_weeklySound);
+    file.writePath(u"FILE_WAV4", u"FILE_WAV4", m_annualSound);
     file.write(characterNameSetting, m_characterName);
 
     saveTable(file, u"TC1", m_coffee, coffeeFields);

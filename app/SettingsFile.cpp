@@ -29,6 +29,12 @@ void SettingsFile::writeSetting(QStringView section, QStringView key, int value)
     writeSetting(section, key, QString::number(value));
 }
 
+void SettingsFile::writePath(QStringView section, QStringView key, const QString &path)
+{
+    editor().write(section.toString(), key.toString(), path, Cp932::Content::Path);
+    saveUnlessBatched();
+}
+
 QString SettingsFile::read(const StringSetting &setting) const
 {
     return readSettingString(setting.section, setting.key, setting.defaultValue.toString(), setting.capacity);
@@ -93,6 +99,11 @@ SettingsBatch::~SettingsBatch()
 void SettingsBatch::writeSetting(QStringView section, QStringView key, const QString &value)
 {
     m_file.writeSetting(section, key, value);
+}
+
+void SettingsBatch::writePath(QStringView section, QStringView key, const QString &path)
+{
+    m_file.writePath(section, key, path);
 }
 
 void SettingsBatch::write(const StringSetting &setting, const QString &value)

@@ -42,6 +42,8 @@ public:
     int16_t readSettingInt(QStringView section, QStringView key, int16_t defaultValue) const;
     void writeSetting(QStringView section, QStringView key, const QString &value);
     void writeSetting(QStringView section, QStringView key, int value);
+    // For keys that hold a path: the value is stored so that it names the same file when read back.
+    void writePath(QStringView section, QStringView key, const QString &path);
 
     QString read(const StringSetting &setting) const;
     int16_t read(const IntSetting &setting) const;
@@ -76,6 +78,7 @@ public:
     SettingsBatch &operator=(const SettingsBatch &) = delete;
 
     void writeSetting(QStringView section, QStringView key, const QString &value);
+    void writePath(QStringView section, QStringView key, const QString &path);
     void write(const StringSetting &setting, const QString &value);
     void write(const IntSetting &setting, int value);
     // Saves when this is the outermost batch; an inner batch answers success and leaves the save to the outer.

@@ -120,7 +120,7 @@ void LauncherPanel::saveLauncherSlots()
 {
     for (int n = 1; n <= slotCount; ++n) {
         if (CustomControl *control = slot(n))
-            m_context.settings.writeSetting(section, key(u"FILE_", n), control->propertyValue(u"Path").toString());
+            m_context.settings.writePath(section, key(u"FILE_", n), control->propertyValue(u"Path").toString());
     }
     for (int n = 1; n <= slotCount; ++n) {
         if (CustomControl *control = slot(n))

@@ -129,7 +129,7 @@ void NoteStore::writeNoteSettings(int slot, const NoteLook &look, const QString 
     batch.writeSetting(textColourKey.section(slot), textColourKey.key, look.textColourCode);
     batch.writeSetting(backgroundKey.section(slot), backgroundKey.key, look.backgroundCode);
     batch.writeSetting(bellTimeKey.section(slot), bellTimeKey.key, BellTime::storedNone.toString());
-    batch.writeSetting(fileKey.section(slot), fileKey.key, attachedFile);
+    batch.writePath(fileKey.section(slot), fileKey.key, attachedFile);
     batch.commit();
 }
 

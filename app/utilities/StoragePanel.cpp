@@ -62,7 +62,7 @@ void StoragePanel::loadState()
 
 void StoragePanel::saveState() const
 {
-    m_context.settings.write(copyDestinationSetting, m_copyDestination);
+    m_context.settings.writePath(copyDestinationSetting.section, copyDestinationSetting.key, m_copyDestination);
 }
 
 void StoragePanel::fillStorageList()

@@ -187,7 +187,8 @@ void CustomControl::setPropertyValue(QStringView name, const QVariant &value)
     }
     switch (m_model.properties[index]->flags & 0xFF) {
     case PROP_TYPE_STRING: {
-        const QByteArray text = Cp932::encodeLossy(value.toString());
+        // The string properties of the launch buttons are paths (Path, Wav): they must name the same file.
+        const QByteArray text = Cp932::encodeLossy(value.toString(), Cp932::Content::Path);
         setOwn(index, reinterpret_cast<intptr_t>(text.constData()));
         return;
     }

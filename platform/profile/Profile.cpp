@@ -95,9 +95,9 @@ int16_t Editor::readInt(const QString &section, const QString &key, int16_t defa
     return readIntFrom(m_document, section, key, defaultValue);
 }
 
-void Editor::write(const QString &section, const QString &key, const QString &value)
+void Editor::write(const QString &section, const QString &key, const QString &value, Cp932::Content content)
 {
-    m_document.setValue(section, key, value);
+    m_document.setValue(section, key, value, content);
     m_hasChanges = true;
 }
 

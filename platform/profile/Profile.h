@@ -50,7 +50,9 @@ public:
     QString readString(const QString &section, const QString &key, const QString &defaultValue, int capacity) const;
     int16_t readInt(const QString &section, const QString &key, int16_t defaultValue) const;
 
-    void write(const QString &section, const QString &key, const QString &value);
+    // A value that holds a path is written with Cp932::Content::Path, so that it names the same file again.
+    void write(const QString &section, const QString &key, const QString &value,
+               Cp932::Content content = Cp932::Content::Text);
     // Written since the last successful commit.
     bool hasChanges() const { return m_hasChanges; }
 

@@ -159,6 +159,16 @@ std::optional<QByteArray> ProfileDocument::encoded(const QString &text) const
     return Cp932::encode(text);
 }
 
+// In a UTF-8 file a text that fits CP932 is stored as a CP932 file would give it back, so that it reads the same
+// in either and the file can become CP932 again; a path is stored exactly.
+std::optional<QByteArray> ProfileDocument::encodedValue(const QString &value, Cp932::Content content) const
+{
+    std::optional<QByteArray> cp932 = Cp932::encode(value, content);
+    if (m_encoding == Encoding::Cp932)
+        return cp932;
+    return (cp932 ? Cp932::decode(*cp932) : value).toUtf8();
+}
+
 // ASCII letters match without regard to case; every other byte must be equal, and the second byte of a CP932
 // character is never folded.
 bool ProfileDocument::sameName(QByteArrayView a, QByteArrayView b) const
@@ -319,16 +329,16 @@ void ProfileDocument::insertKeyLine(SectionIndex &section, qsizetype at, const Q
     }
 }
 
-void ProfileDocument::setValue(const QString &section, const QString &key, const QString &value)
+void ProfileDocument::setValue(const QString &section, const QString &key, const QString &value, Cp932::Content content)
 {
     if (key.isEmpty())
         return;
     const QString stored = storedForm(value);
-    if (!encoded(section) || !encoded(key) || !encoded(stored))
+    if (!encoded(section) || !encoded(key) || !encodedValue(stored, content))
         convertToUtf8();
     const QByteArray sectionBytes = *encoded(section);
     const QByteArray keyBytes = *encoded(key);
-    const QByteArray valueBytes = *encoded(stored);
+    const QByteArray valueBytes = *encodedValue(stored, content);
 
     SectionIndex *const found = findSection(sectionBytes);
     if (!found) {
@@ -356,10 +366,10 @@ QByteArray ProfileDocument::toBytes() const
     QByteArray bytes;
     if (m_encoding == Encoding::Utf8) {
         // A file that had to become UTF-8 goes back to CP932 as soon as everything in it fits again, so that
-        // Windows' own readers can read it.
+        // Windows' own readers can read it. Any line may hold a path: each must fit exactly.
         bool fits = true;
         for (const Line &line : m_lines) {
-            const std::optional<QByteArray> cp932 = Cp932::encode(fromUtf8KeepingBom(text(line)));
+            const std::optional<QByteArray> cp932 = Cp932::encode(fromUtf8KeepingBom(text(line)), Cp932::Content::Path);
             if (!cp932) {
                 fits = false;
                 break;

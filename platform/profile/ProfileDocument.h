@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/Cp932.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -24,7 +26,9 @@ public:
     std::optional<QString> value(const QString &section, const QString &key, qsizetype maxBytes) const;
 
     // Replaces the first such key, or adds it after the last key of the section, or adds the section at the end.
-    void setValue(const QString &section, const QString &key, const QString &value);
+    // A path value is stored so that it reads back exactly; a text may be stored with look-alikes (Cp932::Content).
+    void setValue(const QString &section, const QString &key, const QString &value,
+                  Cp932::Content content = Cp932::Content::Text);
 
     // The file's bytes, every line ending in CR LF.
     QByteArray toBytes() const;
@@ -58,6 +62,7 @@ private:
     Parts parts(const Line &line) const;
     Line addText(const QByteArray &bytes);
     std::optional<QByteArray> encoded(const QString &text) const;
+    std::optional<QByteArray> encodedValue(const QString &value, Cp932::Content content) const;
     bool sameName(QByteArrayView a, QByteArrayView b) const;
     QByteArray folded(QByteArrayView name) const;
     SectionIndex *findSection(QByteArrayView section) const;

@@ -79,9 +79,9 @@ QString decode(LPCSTR text, int count)
     return Cp932::decode(QByteArrayView(text, length));
 }
 
-QByteArray encode(const QString &text)
+QByteArray encodePath(const QString &path)
 {
-    return Cp932::encodeLossy(text);
+    return Cp932::encodeLossy(path, Cp932::Content::Path);
 }
 
 QColor colourOf(COLORREF colour)

@@ -165,7 +165,9 @@ Services &services();
 QString windowsDirectory();
 
 QString decode(LPCSTR text, int count = -1);
-QByteArray encode(const QString &text);
+// What the layer hands out as bytes are paths (dropped files, profile values naming programs): never folded to a
+// look-alike, so a character CP932 cannot hold exactly becomes "?" as in Windows.
+QByteArray encodePath(const QString &path);
 QColor colourOf(COLORREF colour);
 COLORREF colourRef(const QColor &colour);
 QRect qtRect(const RECT &rect);

@@ -87,7 +87,7 @@ int GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPS
         path = windowsDirectory() + u'/' + path;
     prepareSystemIni(path);
     const QString value = Profile::readString(path, decode(section), decode(key), decode(defaultValue), size);
-    return copyOut(encode(value), buffer, size);
+    return copyOut(encodePath(value), buffer, size);
 }
 
 UINT WinExec(LPCSTR commandLine, UINT)

@@ -171,7 +171,7 @@ protected:
             return;
         auto drop = std::make_unique<DropObject>();
         for (const QString &file : files)
-            drop->files.push_back(encode(file));
+            drop->files.push_back(encodePath(file));
         event->acceptProposedAction();
         // Handled after the drop has finished, so a message box it may show does not hold up the drag source.
         PostMessage(m_hwnd, WM_DROPFILES, handles().add(std::move(drop)), 0);

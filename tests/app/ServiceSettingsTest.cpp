@@ -91,6 +91,10 @@ TEST_F(ServiceSettingsTest, RoundTripKeepsEveryValue)
     settings.setCharacterName(QStringLiteral("たびす"));
     const QString longPath = directory.path() + QString(200, u'a') + QStringLiteral("/ベル.WAV");
     settings.setAlarmSound(longPath);
+    // WAVE DASH, MINUS SIGN, DOUBLE VERTICAL LINE and EM DASH, as Linux input methods type them.
+    const QString dashes = QStringLiteral("\u301C\u2212\u2016\u2014");
+    const QString soundWithDashes = directory.path() + dashes + QStringLiteral(".WAV");
+    settings.setCoffeeSound(soundWithDashes);
     settings.TC2()[19]
         = { QStringLiteral("1"), QStringLiteral("08:05"), QStringLiteral("会議の時間です"), QStringLiteral("3") };
     settings.TC3()[0]
@@ -103,6 +107,7 @@ TEST_F(ServiceSettingsTest, RoundTripKeepsEveryValue)
     EXPECT_FALSE(loaded.voiceOn());
     EXPECT_EQ(loaded.characterName(), u"たびす");
     EXPECT_EQ(loaded.alarmSound(), longPath) << "a path is read whole, not cut to 49 characters";
+    EXPECT_EQ(loaded.coffeeSound(), soundWithDashes) << "a path names its file again";
     EXPECT_EQ(loaded.TC2()[19].message, u"会議の時間です");
     EXPECT_EQ(loaded.TC2()[19].day, u"3");
     EXPECT_EQ(loaded.TC3()[0].date, u"2026-12-24");

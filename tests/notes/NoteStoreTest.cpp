@@ -168,6 +168,11 @@ TEST_F(NoteStoreTest, CreationWritesItsKeysAndLeavesTheRest)
     EXPECT_EQ(key(u"MOVEFORM_2"_qs, u"PSTX_4"_qs), u"1");
     EXPECT_EQ(key(u"MOVEFORM_2"_qs, u"PASS"_qs), u"old");
     EXPECT_EQ(key(u"Sample_FormPos2"_qs, u"FormLeft"_qs), u"4500");
+
+    // WAVE DASH, MINUS SIGN, DOUBLE VERTICAL LINE and EM DASH in a file name: the path names the same file again.
+    const QString attached = u"/home/u/\u301C\u2212\u2016\u2014.txt"_qs;
+    store.writeNoteSettings(3, { u"3"_qs, u"7"_qs, u"5"_qs }, attached);
+    EXPECT_EQ(store.readSlot(3, screen).settings.attachedFile, attached);
 }
 
 TEST_F(NoteStoreTest, WindowStateRoundTrip)
@@ -242,6 +247,17 @@ TEST_F(NoteStoreTest, TextFilesKeepWhatWasTyped)
         EXPECT_EQ(bytes(u"PST1.INI"_qs), c.bytes);
         EXPECT_EQ(store.readSlot(1, screen).text, c.text);
     }
+}
+
+// Bytes outside the JIS table that Windows reads as characters of their own stay in a note saved again, and the
+// file stays CP932.
+TEST_F(NoteStoreTest, SingleBytesOutsideTheTableSurviveASave)
+{
+    const QByteArray note = "\x83\x81\x83\x82\x80\xA0\xFD\xFE\xFF\r\nok";
+    setBytes(u"PST1.INI"_qs, note);
+    const QString text = store.readSlot(1, screen).text;
+    store.writeText(1, text + u"!"_qs);
+    EXPECT_EQ(bytes(u"PST1.INI"_qs), note + "!");
 }
 
 TEST_F(NoteStoreTest, TextFilesAreReadWholeAndDamageDoesNotStopTheRead)

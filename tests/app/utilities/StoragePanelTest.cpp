@@ -235,6 +235,10 @@ private slots:
         QTest::newRow("the root") << QStringLiteral("root") << QStringLiteral("/") << QStringLiteral("/");
         QTest::newRow("a folder") << QStringLiteral("type /tmp/保存") << QStringLiteral("/tmp/保存/")
                                   << QStringLiteral("/tmp/保存/");
+        // WAVE DASH, MINUS SIGN, DOUBLE VERTICAL LINE and EM DASH: the saved path names the same folder.
+        QTest::newRow("a folder named with dashes")
+            << QStringLiteral("type /tmp/\u301C\u2212\u2016\u2014") << QStringLiteral("/tmp/\u301C\u2212\u2016\u2014/")
+            << QStringLiteral("/tmp/\u301C\u2212\u2016\u2014/");
         QTest::newRow("empty clears it") << QStringLiteral("clear") << QString()
                                          << QStringLiteral("ｺﾋﾟｰ 先をﾏｳｽ 右ｸﾘｯｸで設定してね");
     }

@@ -87,6 +87,43 @@ TEST_F(ProfileFile, TextCp932CannotHoldTurnsTheFileIntoUtf8)
     EXPECT_EQ(Profile::readString(path(), u"한"_qs, u"k"_qs, QString(), 50), u"v"_qs);
 }
 
+// WAVE DASH, MINUS SIGN, DOUBLE VERTICAL LINE and EM DASH, as Linux input methods type them.
+const QString typedDashes = u"\u301C\u2212\u2016\u2014"_qs;
+// What CP932 gives back for them in a text.
+const QString lookAlikes = u"\uFF5E\uFF0D\u2225\u2015"_qs;
+
+TEST_F(ProfileFile, PathsAreKeptExactlyWhileTextsTakeLookAlikes)
+{
+    const QString file = u"/home/u/"_qs + typedDashes + u".WAV"_qs;
+    const auto read = [this](const char *key) {
+        return Profile::readString(path(), u"a"_qs, QString::fromLatin1(key), QString(), 4096);
+    };
+    setBytes("[a]\r\n");
+    {
+        Profile::Editor editor(path());
+        editor.write(u"a"_qs, u"text"_qs, typedDashes);
+        editor.write(u"a"_qs, u"path"_qs, file, Cp932::Content::Path);
+        ASSERT_TRUE(editor.commit(saver, NewFileMode::Shared).ok());
+    }
+    EXPECT_EQ(read("text"), lookAlikes);
+    EXPECT_EQ(read("path"), file) << "the path names its file again";
+    EXPECT_TRUE(bytes().startsWith("\xEF\xBB\xBF"));
+
+    // Another write to the file, which tries to make it CP932 again, keeps the path as it is.
+    Profile::write(saver, path(), u"a"_qs, u"other"_qs, u"1"_qs);
+    EXPECT_EQ(read("path"), file);
+
+    // A text written while the file is UTF-8 takes the look-alikes too, so the file becomes CP932 again once the
+    // path is gone.
+    Profile::write(saver, path(), u"a"_qs, u"text"_qs, typedDashes + u"!"_qs);
+    EXPECT_EQ(read("text"), lookAlikes + u"!"_qs);
+    Profile::Editor editor(path());
+    editor.write(u"a"_qs, u"path"_qs, u"/home/u/a.WAV"_qs, Cp932::Content::Path);
+    ASSERT_TRUE(editor.commit(saver, NewFileMode::Shared).ok());
+    EXPECT_EQ(bytes(),
+              QByteArray("[a]\r\ntext=\x81\x60\x81\x7C\x81\x61\x81\x5C!\r\npath=/home/u/a.WAV\r\nother=1\r\n"));
+}
+
 // One document read, written and read again, as an editor that reads back what it wrote: lookups made before an
 // edit must not answer from the document as it was.
 TEST(ProfileDocumentEdits, ReadBackInTheSameDocument)
