@@ -1,9 +1,12 @@
 // Decodes arbitrary bytes as CP932 and encodes the result again; also encodes the input taken as UTF-8 text.
-// Decoding never splits or invents characters, what was decoded encodes again to the same text, and cutting
-// at a byte or character budget never splits a character.
+// Decoding never splits or invents characters, what was decoded encodes again to the same text, a path encodes
+// to nothing but its own characters and "?", and cutting at a byte or character budget never splits a character.
 #include "FuzzSupport.h"
 #include "platform/text/Cp932.h"
 
+#include <QList>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -42,6 +45,14 @@ void checkEncoding(const QString &text, qsizetype budget)
         FUZZ_CHECK(lossy == *encoded);
         FUZZ_CHECK(Cp932::encode(Cp932::decode(*encoded)) == encoded);
     }
+
+    const QList<uint> characters = text.toUcs4();
+    const QList<uint> asPath = Cp932::decode(Cp932::encodeLossy(text, Cp932::Content::Path)).toUcs4();
+    FUZZ_CHECK(asPath.size() == characters.size());
+    for (qsizetype i = 0; i < std::min(asPath.size(), characters.size()); ++i)
+        FUZZ_CHECK(asPath[i] == characters[i] || asPath[i] == u'?');
+    if (const std::optional<QByteArray> path = Cp932::encode(text, Cp932::Content::Path))
+        FUZZ_CHECK(Cp932::decode(*path) == text);
 
     const QStringView prefix = Cp932::prefixWithin(text, budget);
     FUZZ_CHECK(text.startsWith(prefix));

@@ -1,6 +1,7 @@
 // Reads a settings file, writes one key into it and reads it again. The input is one header line,
-// "section|key|probe section|probe key|value", then the bytes of the file. The written key must read back as
-// written, and the probe key, when it is another key, must read as it did before the write.
+// "section|key|probe section|probe key|value", then the bytes of the file. The value is written as a text to the
+// key and as a path to the key with "@path" appended. The text must read back as written, the path exactly, and
+// the probe key, when it is neither, must read as it did before the write.
 #include "FuzzSupport.h"
 #include "platform/ports/AtomicFileSaver.h"
 #include "platform/profile/Profile.h"
@@ -87,18 +88,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!isStorableName(section, NameKind::Section) || !isStorableName(key, NameKind::Key))
         return 0;
 
+    const QString pathKey = key + QStringLiteral("@path");
     Profile::Editor editor(scratch.path());
     editor.write(section, key, value);
+    editor.write(section, pathKey, value, Cp932::Content::Path);
     AtomicFileSaver saver;
     FUZZ_CHECK(editor.commit(saver, NewFileMode::Shared).ok());
 
     const Profile::Snapshot after(scratch.path());
     FUZZ_CHECK(readsBackAs(after.readString(section, key, missing, wholeValue), value));
+    FUZZ_CHECK(after.readString(section, pathKey, missing, wholeValue) == withLineBreaksAsSpaces(value));
     // A file that must become UTF-8 has its undecodable bytes turned into U+FFFD, which a name holding U+FFFD
     // may then match; no real name holds it.
     const bool probeIsReal
         = !probeSection.contains(QChar::ReplacementCharacter) && !probeKey.contains(QChar::ReplacementCharacter);
-    if (probeIsReal && !(sameName(section, probeSection) && sameName(key, probeKey)))
+    if (probeIsReal && !(sameName(section, probeSection) && (sameName(key, probeKey) || sameName(pathKey, probeKey))))
         FUZZ_CHECK(after.readString(probeSection, probeKey, missing, wholeValue) == probeBefore);
     return 0;
 }

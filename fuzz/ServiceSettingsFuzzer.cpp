@@ -22,6 +22,13 @@ bool sameText(const QString &saved, const QString &loaded)
         || (saved.contains(QChar::ReplacementCharacter) && withLineBreaksAsSpaces(saved).startsWith(loaded));
 }
 
+// A path comes back exactly, line breaks aside, or it would name another file.
+bool samePath(const QString &saved, const QString &loaded)
+{
+    return loaded == withLineBreaksAsSpaces(saved)
+        || (saved.contains(QChar::ReplacementCharacter) && withLineBreaksAsSpaces(saved).startsWith(loaded));
+}
+
 template<typename Entry, size_t Rows>
 bool sameRows(const std::array<Entry, Rows> &saved, const std::array<Entry, Rows> &loaded,
               std::initializer_list<QString Entry::*> fields)
@@ -39,10 +46,10 @@ void checkSame(const ServiceSettings &saved, const ServiceSettings &loaded)
 {
     for (size_t i = 0; i < serviceFlagCount; ++i)
         FUZZ_CHECK(saved.flag(static_cast<ServiceFlag>(i)) == loaded.flag(static_cast<ServiceFlag>(i)));
-    FUZZ_CHECK(sameText(saved.alarmSound(), loaded.alarmSound()));
-    FUZZ_CHECK(sameText(saved.coffeeSound(), loaded.coffeeSound()));
-    FUZZ_CHECK(sameText(saved.weeklySound(), loaded.weeklySound()));
-    FUZZ_CHECK(sameText(saved.annualSound(), loaded.annualSound()));
+    FUZZ_CHECK(samePath(saved.alarmSound(), loaded.alarmSound()));
+    FUZZ_CHECK(samePath(saved.coffeeSound(), loaded.coffeeSound()));
+    FUZZ_CHECK(samePath(saved.weeklySound(), loaded.weeklySound()));
+    FUZZ_CHECK(samePath(saved.annualSound(), loaded.annualSound()));
     FUZZ_CHECK(sameText(saved.characterName(), loaded.characterName()));
     FUZZ_CHECK(sameRows(saved.TC1(), loaded.TC1(), { &CoffeeEntry::on, &CoffeeEntry::time }));
     FUZZ_CHECK(sameRows(saved.TC2(), loaded.TC2(),

@@ -152,21 +152,16 @@ ProfileDocument::Line ProfileDocument::addText(const QByteArray &bytes)
     return line;
 }
 
-std::optional<QByteArray> ProfileDocument::encoded(const QString &text) const
-{
-    if (m_encoding == Encoding::Utf8)
-        return text.toUtf8();
-    return Cp932::encode(text);
-}
-
 // In a UTF-8 file a text that fits CP932 is stored as a CP932 file would give it back, so that it reads the same
-// in either and the file can become CP932 again; a path is stored exactly.
-std::optional<QByteArray> ProfileDocument::encodedValue(const QString &value, Cp932::Content content) const
+// in either and the file can become CP932 again; a path is stored exactly. Names are texts.
+std::optional<QByteArray> ProfileDocument::encoded(const QString &text, Cp932::Content content) const
 {
-    std::optional<QByteArray> cp932 = Cp932::encode(value, content);
     if (m_encoding == Encoding::Cp932)
-        return cp932;
-    return (cp932 ? Cp932::decode(*cp932) : value).toUtf8();
+        return Cp932::encode(text, content);
+    if (content == Cp932::Content::Path)
+        return text.toUtf8();
+    const std::optional<QByteArray> cp932 = Cp932::encode(text);
+    return (cp932 ? Cp932::decode(*cp932) : text).toUtf8();
 }
 
 // ASCII letters match without regard to case; every other byte must be equal, and the second byte of a CP932
@@ -334,11 +329,11 @@ void ProfileDocument::setValue(const QString &section, const QString &key, const
     if (key.isEmpty())
         return;
     const QString stored = storedForm(value);
-    if (!encoded(section) || !encoded(key) || !encodedValue(stored, content))
+    if (!encoded(section) || !encoded(key) || !encoded(stored, content))
         convertToUtf8();
     const QByteArray sectionBytes = *encoded(section);
     const QByteArray keyBytes = *encoded(key);
-    const QByteArray valueBytes = *encodedValue(stored, content);
+    const QByteArray valueBytes = *encoded(stored, content);
 
     SectionIndex *const found = findSection(sectionBytes);
     if (!found) {

@@ -61,8 +61,7 @@ private:
     QByteArrayView text(const Line &line) const;
     Parts parts(const Line &line) const;
     Line addText(const QByteArray &bytes);
-    std::optional<QByteArray> encoded(const QString &text) const;
-    std::optional<QByteArray> encodedValue(const QString &value, Cp932::Content content) const;
+    std::optional<QByteArray> encoded(const QString &text, Cp932::Content content = Cp932::Content::Text) const;
     bool sameName(QByteArrayView a, QByteArrayView b) const;
     QByteArray folded(QByteArrayView name) const;
     SectionIndex *findSection(QByteArrayView section) const;

@@ -70,6 +70,15 @@ bool isAscii(QByteArrayView bytes)
     return true;
 }
 
+bool isAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 // Characters a text stores in the code of a look-alike: the first four are what Linux input methods type where a
 // Windows one types the look-alike (Windows itself writes "?" for them), the last three Windows folds itself.
 struct Fold {
@@ -214,6 +223,8 @@ QString Cp932::decode(QByteArrayView bytes)
 
 std::optional<QByteArray> Cp932::encode(const QString &text, Content content)
 {
+    if (isAscii(text))
+        return text.toLatin1();
     QByteArray bytes;
     if (!convertExactly(folded(text, content), bytes))
         return std::nullopt;

@@ -173,6 +173,10 @@ TEST(ProfileDocumentEdits, ReadBackInTheSameDocument)
           "[\x83\x5E]\r\nk=1\r\n[b]\r\nk=2\r\n", // [タ]
           { { "タ", "note", u"한"_qs } },
           { { "タ", "k", u"1"_qs }, { "タ", "note", u"한"_qs }, { "B", "K", u"2"_qs } } },
+        { "name with a look-alike, found again once the file is UTF-8",
+          "[a]\r\n",
+          { { "a", "\u00ACk", u"1"_qs }, { "a", "note", u"한"_qs }, { "a", "\u00ACk", u"2"_qs } },
+          { { "a", "\u00ACk", u"2"_qs }, { "a", "\uFFE2k", u"2"_qs }, { "a", "note", u"한"_qs } } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
