@@ -1,7 +1,7 @@
 // Loads arbitrary bytes as a day file of the schedule, saves what was loaded and loads it again. An empty file is
 // deleted when it is loaded and a day without text when it is saved; any other day comes back with its codes and
-// its text, the characters Windows folds in their Windows form when the file is CP932. Whatever codes a file holds,
-// the style buttons step from them through every size and colour and back.
+// its text, a character a text stores in the code of a look-alike as that look-alike when the file is CP932. Whatever
+// codes a file holds, the style buttons step from them through every size and colour and back.
 #include "FuzzSupport.h"
 #include "platform/ports/AtomicFileSaver.h"
 #include "schedule/DayFile.h"
@@ -76,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     FUZZ_CHECK(reloaded.codes == loaded.codes);
-    FUZZ_CHECK(reloaded.text == inWindowsForm(loaded.text));
+    FUZZ_CHECK(reloaded.text == withLookAlikes(loaded.text));
     return 0;
 }

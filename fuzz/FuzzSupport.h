@@ -64,18 +64,18 @@ inline QString withLineBreaksAsSpaces(QString text)
     return text;
 }
 
-// A text as a file that is CP932 whenever the text fits gives it back: the characters Windows folds in their
-// Windows form ("〜" as "～"), everything else as it was.
-inline QString inWindowsForm(const QString &text)
+// A text as a file that is CP932 whenever the text fits gives it back: a character a text stores in the code of a
+// look-alike as that look-alike ("〜" as "～"), everything else as it was.
+inline QString withLookAlikes(const QString &text)
 {
     const std::optional<QByteArray> cp932 = Cp932::encode(text);
     return cp932 ? Cp932::decode(*cp932) : text;
 }
 
 // Whether a text written to a settings file came back as the writer promises: line breaks as spaces, and in a
-// file that is CP932 again the characters Windows folds in their Windows form.
+// file that is CP932 again a character a text stores in the code of a look-alike as that look-alike.
 inline bool readsBackAs(const QString &read, const QString &written)
 {
     const QString expected = withLineBreaksAsSpaces(written);
-    return read == expected || read == inWindowsForm(expected);
+    return read == expected || read == withLookAlikes(expected);
 }

@@ -1,5 +1,6 @@
 // Loads arbitrary bytes as a sticky note's text file, saves the text that was loaded and loads it again: the text
-// comes back as it was, the characters Windows folds in their Windows form when the file is CP932.
+// comes back as it was, a character a text stores in the code of a look-alike as that look-alike when the file is
+// CP932.
 #include "FuzzSupport.h"
 #include "app/SettingsFile.h"
 #include "notes/NoteStore.h"
@@ -27,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QString loaded = store.readSlot(slot, screenTwips).text;
     FUZZ_CHECK(store.writeText(slot, loaded).ok());
-    FUZZ_CHECK(store.readSlot(slot, screenTwips).text == inWindowsForm(loaded));
+    FUZZ_CHECK(store.readSlot(slot, screenTwips).text == withLookAlikes(loaded));
     return 0;
 }
