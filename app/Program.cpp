@@ -2,11 +2,10 @@
 
 #include "FontWarmUp.h"
 #include "MainWindow.h"
-#include "ProgramDirectory.h"
-#include "SaveFailureNotice.h"
-#include "app/utilities/DesktopUtilities.h"
-#include "app/utilities/MainWindowUtilityHost.h"
+#include "app/MainWindowUtilityHost.h"
 #include "calc/CalculatorWindow.h"
+#include "core/ProgramDirectory.h"
+#include "core/SaveFailureNotice.h"
 #include "help/GuideWindow.h"
 #include "launcher/LauncherPanel.h"
 #include "notes/NoteComposer.h"
@@ -16,6 +15,7 @@
 #include "schedule/ScheduleCalendar.h"
 #include "tarot/TarotWindow.h"
 #include "timesvc/TimeServices.h"
+#include "utilities/DesktopUtilities.h"
 
 #include <cstdio>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "AppContext.h"
-#include "Character.h"
-#include "CharacterAnimation.h"
 #include "MainWindowHooks.h"
-#include "ServiceSettings.h"
-#include "SettingsFile.h"
-#include "Voice.h"
-#include "Waiter.h"
+#include "core/AppContext.h"
+#include "core/Character.h"
+#include "core/CharacterAnimation.h"
+#include "core/Voice.h"
+#include "core/Waiter.h"
+#include "core/settings/ServiceSettings.h"
+#include "core/settings/SettingsFile.h"
 #include "notes/NoteHandOver.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "TrayIcon.h"
 
-#include "SettingsFile.h"
 #include "WindowFront.h"
+#include "core/settings/SettingsFile.h"
 
 #include <QIcon>
 #include <QMenu>

@@ -1,5 +1,5 @@
-#include "app/ServiceSettings.h"
-#include "app/SettingsFile.h"
+#include "core/settings/ServiceSettings.h"
+#include "core/settings/SettingsFile.h"
 #include "platform/ports/AtomicFileSaver.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // comes back as it was, a character a text stores in the code of a look-alike as that look-alike when the file is
 // CP932.
 #include "FuzzSupport.h"
-#include "app/SettingsFile.h"
+#include "core/settings/SettingsFile.h"
 #include "notes/NoteStore.h"
 #include "platform/ports/AtomicFileSaver.h"
 

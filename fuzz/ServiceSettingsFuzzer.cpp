@@ -1,8 +1,8 @@
 // Loads the service settings from arbitrary file bytes, saves them and loads them again: loading never crashes,
 // and what was loaded survives the save unchanged.
 #include "FuzzSupport.h"
-#include "app/ServiceSettings.h"
-#include "app/SettingsFile.h"
+#include "core/settings/ServiceSettings.h"
+#include "core/settings/SettingsFile.h"
 #include "platform/ports/AtomicFileSaver.h"
 
 #include <array>

@@ -3,8 +3,8 @@
 #include "GuidePanel.h"
 #include "ManualWindow.h"
 
-#include "app/AppContext.h"
-#include "app/ServiceSettings.h"
+#include "core/AppContext.h"
+#include "core/settings/ServiceSettings.h"
 #include "platform/ports/Platform.h"
 #include "platform/ports/SystemProbe.h"
 

@@ -2,7 +2,7 @@
 
 #include "ManualTexts.h"
 
-#include "app/AppContext.h"
+#include "core/AppContext.h"
 #include "platform/ports/BitmapFile.h"
 #include "platform/ports/Platform.h"
 #include "platform/ports/SystemProbe.h"

@@ -1,8 +1,8 @@
 #include "LauncherPanel.h"
 
-#include "app/AppContext.h"
-#include "app/SettingsFile.h"
-#include "app/Voice.h"
+#include "core/AppContext.h"
+#include "core/Voice.h"
+#include "core/settings/SettingsFile.h"
 #include "platform/forms/ControlHost.h"
 #include "platform/forms/CustomControl.h"
 #include "platform/forms/Twips.h"

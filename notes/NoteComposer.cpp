@@ -9,7 +9,7 @@
 #include "NoteTexts.h"
 #include "PictureButton.h"
 #include "TextBoxClipboard.h"
-#include "app/AppContext.h"
+#include "core/AppContext.h"
 #include "platform/ports/BitmapFile.h"
 #include "platform/ports/Platform.h"
 #include "resources/notes/NotePictureNames.h"

@@ -5,8 +5,8 @@
 #include "NoteLayer.h"
 #include "NoteStore.h"
 #include "NoteWindow.h"
-#include "app/AppContext.h"
-#include "app/SaveFailureNotice.h"
+#include "core/AppContext.h"
+#include "core/SaveFailureNotice.h"
 #include "platform/ports/Platform.h"
 
 NoteDesk::NoteDesk(AppContext &context, NoteHandOver &handOver, QWidget &mainWindow)

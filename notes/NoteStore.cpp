@@ -1,7 +1,7 @@
 #include "NoteStore.h"
 
 #include "BellTime.h"
-#include "app/SettingsFile.h"
+#include "core/settings/SettingsFile.h"
 #include "platform/ports/FileLookup.h"
 #include "platform/text/TextFile.h"
 

@@ -1,7 +1,7 @@
 #include "LockWord.h"
 
 #include "ScheduleSettings.h"
-#include "app/PasswordDigest.h"
+#include "core/PasswordDigest.h"
 
 namespace {
 

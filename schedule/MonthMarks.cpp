@@ -1,6 +1,6 @@
 #include "MonthMarks.h"
 
-#include "app/SettingsFile.h"
+#include "core/settings/SettingsFile.h"
 #include "platform/ports/FileLookup.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "ScheduleSettings.h"
 #include "ScheduleTexts.h"
 #include "TodayNotice.h"
-#include "app/AppContext.h"
-#include "app/Voice.h"
+#include "core/AppContext.h"
+#include "core/Voice.h"
 #include "platform/ports/Platform.h"
 
 ScheduleCalendar::ScheduleCalendar(AppContext &context)

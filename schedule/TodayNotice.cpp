@@ -3,7 +3,7 @@
 #include "ScheduleFormats.h"
 #include "ScheduleTexts.h"
 #include "StyledText.h"
-#include "app/AppContext.h"
+#include "core/AppContext.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/BitmapFile.h"
 #include "platform/ports/Platform.h"

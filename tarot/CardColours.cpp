@@ -1,6 +1,6 @@
 #include "CardColours.h"
 
-#include "app/SettingsFile.h"
+#include "core/settings/SettingsFile.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "HexagramView.h"
 #include "TarotSpread.h"
 
-#include "app/AppContext.h"
-#include "app/SettingsFile.h"
-#include "app/Voice.h"
+#include "core/AppContext.h"
+#include "core/Voice.h"
+#include "core/settings/SettingsFile.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/BitmapFile.h"
 #include "platform/ports/Clock.h"

@@ -2,7 +2,7 @@
 
 #include "AlarmClock.h"
 #include "TimeText.h"
-#include "app/Voice.h"
+#include "core/Voice.h"
 #include "platform/ports/Clock.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "NoticeKind.h"
-#include "app/ServiceSettings.h"
+#include "core/settings/ServiceSettings.h"
 
 #include <array>
 #include <functional>

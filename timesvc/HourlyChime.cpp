@@ -1,7 +1,7 @@
 #include "HourlyChime.h"
 
-#include "app/ServiceSettings.h"
-#include "app/Voice.h"
+#include "core/Voice.h"
+#include "core/settings/ServiceSettings.h"
 #include "platform/ports/Clock.h"
 
 HourlyChime::HourlyChime(const ServiceSettings &settings, Voice &voice, const Clock &clock)

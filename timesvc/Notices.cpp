@@ -2,9 +2,9 @@
 
 #include "NoticeLook.h"
 #include "NoticeWindow.h"
-#include "app/AppContext.h"
-#include "app/ServiceSettings.h"
-#include "app/SettingsFile.h"
+#include "core/AppContext.h"
+#include "core/settings/ServiceSettings.h"
+#include "core/settings/SettingsFile.h"
 #include "platform/ports/Platform.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "ClickableLabel.h"
 #include "TimedEntryGroup.h"
-#include "app/AppContext.h"
-#include "app/CharacterAnimation.h"
-#include "app/SettingsFile.h"
+#include "core/AppContext.h"
+#include "core/CharacterAnimation.h"
+#include "core/settings/SettingsFile.h"
 #include "platform/forms/WindowPlacement.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TimedEntries.h"
-#include "app/ServiceSettings.h"
+#include "core/settings/ServiceSettings.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "SpokenTime.h"
 
-#include "app/Voice.h"
+#include "core/Voice.h"
 #include "platform/ports/Clock.h"
 
 #include <QTime>

@@ -1,7 +1,7 @@
 #include "TimeServices.h"
 
 #include "ServiceSettingsDialog.h"
-#include "app/AppContext.h"
+#include "core/AppContext.h"
 #include "platform/ports/Platform.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "TimedEntries.h"
 
 #include "TimeText.h"
-#include "app/ServiceSettings.h"
+#include "core/settings/ServiceSettings.h"
 
 namespace {
 

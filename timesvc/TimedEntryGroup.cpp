@@ -1,7 +1,7 @@
 #include "TimedEntryGroup.h"
 
-#include "app/AppContext.h"
-#include "app/ServiceSettings.h"
+#include "core/AppContext.h"
+#include "core/settings/ServiceSettings.h"
 #include "platform/ports/Dialogs.h"
 #include "platform/ports/Platform.h"
 

@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
-#include "app/CharacterPicture.h"
 #include "app/IconButton.h"
 #include "app/MainWindowHooks.h"
 #include "app/PullDownMenu.h"
+#include "core/CharacterPicture.h"
 #include "platform/forms/Twips.h"
 #include "tests/support/TestContext.h"
 

@@ -1,6 +1,6 @@
 #include "app/TrayIcon.h"
 
-#include "app/SettingsFile.h"
+#include "core/settings/SettingsFile.h"
 #include "tests/platform/QtPrinters.h"
 #include "tests/support/TestContext.h"
 

@@ -1,6 +1,6 @@
 #include "notes/NoteStore.h"
-#include "app/PasswordDigest.h"
-#include "app/SettingsFile.h"
+#include "core/PasswordDigest.h"
+#include "core/settings/SettingsFile.h"
 #include "platform/ports/AtomicFileSaver.h"
 #include "platform/profile/Profile.h"
 #include "platform/text/TextFile.h"

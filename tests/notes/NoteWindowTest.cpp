@@ -1,7 +1,7 @@
 #include "NoteDeskFixture.h"
 
-#include "app/PasswordDigest.h"
-#include "app/ServiceSettings.h"
+#include "core/PasswordDigest.h"
+#include "core/settings/ServiceSettings.h"
 #include "notes/BellActions.h"
 #include "notes/PictureButton.h"
 

@@ -1,6 +1,6 @@
 #include "TestContext.h"
 
-#include "app/ProgramDirectory.h"
+#include "core/ProgramDirectory.h"
 
 TestContext::TestContext()
     : fakes(makeFakePlatform())

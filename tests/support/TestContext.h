@@ -3,13 +3,13 @@
 #include "FakePlatform.h"
 #include "TempProgramDir.h"
 
-#include "app/AppContext.h"
-#include "app/Character.h"
-#include "app/CharacterAnimation.h"
-#include "app/ServiceSettings.h"
-#include "app/SettingsFile.h"
-#include "app/Voice.h"
-#include "app/Waiter.h"
+#include "core/AppContext.h"
+#include "core/Character.h"
+#include "core/CharacterAnimation.h"
+#include "core/Voice.h"
+#include "core/Waiter.h"
+#include "core/settings/ServiceSettings.h"
+#include "core/settings/SettingsFile.h"
 
 // Everything a window of the program needs, made of fakes in a fresh program directory. `context` is what the
 // window under test is given; the typed fakes are in `fakes`.

@@ -1,5 +1,5 @@
 #include "tarot/CardColours.h"
-#include "app/SettingsFile.h"
+#include "core/settings/SettingsFile.h"
 #include "platform/ports/AtomicFileSaver.h"
 #include "tests/platform/QtPrinters.h"
 #include "tests/support/TempProgramDir.h"

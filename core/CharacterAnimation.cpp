@@ -1,9 +1,9 @@
 #include "CharacterAnimation.h"
 
-#include "Character.h"
-#include "ServiceSettings.h"
-#include "Voice.h"
-#include "Waiter.h"
+#include "core/Character.h"
+#include "core/Voice.h"
+#include "core/Waiter.h"
+#include "core/settings/ServiceSettings.h"
 #include "platform/ports/Clock.h"
 #include "platform/ports/Random.h"
 #include "platform/ports/SystemProbe.h"

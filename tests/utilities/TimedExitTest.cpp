@@ -1,7 +1,7 @@
-#include "app/utilities/TimedExit.h"
+#include "utilities/TimedExit.h"
 #include "UtilitiesRig.h"
-#include "app/PasswordDigest.h"
-#include "app/utilities/ReleaseLabel.h"
+#include "core/PasswordDigest.h"
+#include "utilities/ReleaseLabel.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "app/CellSheet.h"
+#include "core/CellSheet.h"
 #include "resources/PictureFiles.h"
 #include "resources/ResourceNames.h"
 

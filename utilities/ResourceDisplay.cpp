@@ -2,9 +2,9 @@
 
 #include "ReleaseLabel.h"
 #include "UtilityHost.h"
-#include "app/AppContext.h"
-#include "app/CharacterAnimation.h"
-#include "app/Voice.h"
+#include "core/AppContext.h"
+#include "core/CharacterAnimation.h"
+#include "core/Voice.h"
 #include "platform/forms/TextHalo.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/Platform.h"

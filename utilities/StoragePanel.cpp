@@ -9,10 +9,10 @@
 #include "ReleaseLabel.h"
 #include "StorageFolder.h"
 #include "UtilityHost.h"
-#include "app/AppContext.h"
-#include "app/SettingsFile.h"
-#include "app/Voice.h"
-#include "app/Waiter.h"
+#include "core/AppContext.h"
+#include "core/Voice.h"
+#include "core/Waiter.h"
+#include "core/settings/SettingsFile.h"
 #include "platform/ports/Platform.h"
 
 #include <QFrame>

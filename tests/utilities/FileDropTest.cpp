@@ -1,8 +1,8 @@
-#include "app/utilities/FileDrop.h"
+#include "utilities/FileDrop.h"
 #include "UtilitiesRig.h"
-#include "app/utilities/FileList.h"
 #include "platform/forms/Twips.h"
 #include "platform/text/Cp932.h"
+#include "utilities/FileList.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "UtilitiesRig.h"
-#include "app/utilities/CdControl.h"
-#include "app/utilities/CdPanel.h"
-#include "app/utilities/ReleaseLabel.h"
-#include "app/utilities/ResourceDisplay.h"
+#include "utilities/CdControl.h"
+#include "utilities/CdPanel.h"
+#include "utilities/ReleaseLabel.h"
+#include "utilities/ResourceDisplay.h"
 
 #include <QPushButton>
 

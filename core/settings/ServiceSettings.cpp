@@ -1,6 +1,6 @@
 #include "ServiceSettings.h"
 
-#include "SettingsFile.h"
+#include "core/settings/SettingsFile.h"
 
 namespace {
 

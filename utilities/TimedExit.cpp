@@ -2,10 +2,10 @@
 
 #include "ExitTime.h"
 #include "UtilityHost.h"
-#include "app/AppContext.h"
-#include "app/PasswordDigest.h"
-#include "app/SettingsFile.h"
-#include "app/Voice.h"
+#include "core/AppContext.h"
+#include "core/PasswordDigest.h"
+#include "core/Voice.h"
+#include "core/settings/SettingsFile.h"
 #include "platform/ports/Platform.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "CdPanel.h"
-#include "DesktopUtilities.h"
-#include "ReleaseLabel.h"
-#include "StoragePanel.h"
-#include "UtilityHost.h"
 #include "app/IconButton.h"
 #include "app/MainWindow.h"
 #include "platform/ports/BitmapFile.h"
 #include "resources/ResourceNames.h"
+#include "utilities/CdPanel.h"
+#include "utilities/DesktopUtilities.h"
+#include "utilities/ReleaseLabel.h"
+#include "utilities/StoragePanel.h"
+#include "utilities/UtilityHost.h"
 
 #include <QPixmap>
 

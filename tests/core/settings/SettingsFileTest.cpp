@@ -1,5 +1,5 @@
-#include "app/SettingsFile.h"
-#include "app/ServiceSettings.h"
+#include "core/settings/SettingsFile.h"
+#include "core/settings/ServiceSettings.h"
 #include "tests/support/FakeFileSaver.h"
 #include "tests/support/TempProgramDir.h"
 

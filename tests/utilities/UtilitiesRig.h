@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/CharacterPicture.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowHooks.h"
-#include "app/utilities/DesktopUtilities.h"
-#include "app/utilities/MainWindowUtilityHost.h"
+#include "app/MainWindowUtilityHost.h"
+#include "core/CharacterPicture.h"
 #include "tests/support/TestContext.h"
+#include "utilities/DesktopUtilities.h"
 
 #include <QApplication>
 #include <QDir>

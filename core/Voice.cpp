@@ -1,6 +1,6 @@
 #include "Voice.h"
 
-#include "ServiceSettings.h"
+#include "core/settings/ServiceSettings.h"
 #include "platform/ports/SoundOut.h"
 
 Voice::Voice(SoundOut &sound, const ServiceSettings &settings, QString programDirectory)

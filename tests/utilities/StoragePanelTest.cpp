@@ -1,9 +1,9 @@
-#include "app/utilities/StoragePanel.h"
+#include "utilities/StoragePanel.h"
 #include "UtilitiesRig.h"
-#include "app/utilities/DirectoryChooser.h"
-#include "app/utilities/FileList.h"
-#include "app/utilities/ReleaseLabel.h"
 #include "platform/forms/Twips.h"
+#include "utilities/DirectoryChooser.h"
+#include "utilities/FileList.h"
+#include "utilities/ReleaseLabel.h"
 
 #include <QComboBox>
 #include <QLineEdit>

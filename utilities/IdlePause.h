@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CharacterAnimation.h"
+#include "core/CharacterAnimation.h"
 
 // Stops her idle animation and the mood timer while a handler animates her, and restarts them when it ends.
 class IdlePause {

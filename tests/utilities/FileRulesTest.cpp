@@ -1,13 +1,13 @@
-#include "app/utilities/DroppedFile.h"
-#include "app/utilities/ExitTime.h"
-#include "app/utilities/FileErrors.h"
-#include "app/utilities/FileOperations.h"
-#include "app/utilities/FirstLine.h"
-#include "app/utilities/OverwritePrompt.h"
-#include "app/utilities/ResourceWatch.h"
-#include "app/utilities/StorageFolder.h"
 #include "platform/text/Cp932.h"
 #include "tests/platform/QtPrinters.h"
+#include "utilities/DroppedFile.h"
+#include "utilities/ExitTime.h"
+#include "utilities/FileErrors.h"
+#include "utilities/FileOperations.h"
+#include "utilities/FirstLine.h"
+#include "utilities/OverwritePrompt.h"
+#include "utilities/ResourceWatch.h"
+#include "utilities/StorageFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "CdPanel.h"
 
 #include "CdControl.h"
-#include "app/AppContext.h"
+#include "core/AppContext.h"
 #include "platform/ports/Platform.h"
 
 #include <QPushButton>
