@@ -1,0 +1,4 @@
+// Compiled with nothing but a library's own include path: the shared layer below it is reachable, the hub's
+// headers must not be.
+#include "core/Voice.h"
+#include "app/MainWindow.h"
