@@ -45,6 +45,25 @@ constexpr std::chrono::milliseconds firstFrameWait { 200 };
 
 constexpr QPoint panelButtonAt { 87, -5 };
 
+// A menu item opens its panel by setting the state just before it and running the panel switch.
+PanelState stateBeforeOpening(MenuItem item)
+{
+    switch (item) {
+    case MenuItem::Launcher:
+        return PanelState::Accessories;
+    case MenuItem::Cd:
+        return PanelState::Launcher;
+    case MenuItem::Storage:
+        return PanelState::Cd;
+    case MenuItem::Management:
+        return PanelState::Storage;
+    case MenuItem::Cancel:
+    case MenuItem::Accessories:
+        break;
+    }
+    return PanelState::Closed;
+}
+
 struct IconPlace {
     MainIcon icon;
     const ResourceNames::Picture *picture;
@@ -285,25 +304,25 @@ void MainWindow::panelSwitch()
     Voice &voice = m_context.voice;
     const auto korede = QStringLiteral("KOREDE.WAV");
     switch (m_panelIndex) {
-    case 0:
+    case PanelState::Closed:
         voice.playVoiceAsync(korede);
         refreshPocketPictures();
         showPanel(Panel::Accessories);
-        m_panelIndex = 1;
+        m_panelIndex = PanelState::Accessories;
         break;
-    case 1:
+    case PanelState::Accessories:
         hidePanel(Panel::Accessories);
         voice.playVoiceAsync(korede);
         showPanel(Panel::Launcher);
-        m_panelIndex = 2;
+        m_panelIndex = PanelState::Launcher;
         break;
-    case 2:
+    case PanelState::Launcher:
         hidePanel(Panel::Launcher);
         voice.playVoiceAsync(korede);
         showPanel(Panel::Cd);
-        m_panelIndex = 3;
+        m_panelIndex = PanelState::Cd;
         break;
-    case 3:
+    case PanelState::Cd:
         hidePanel(Panel::Cd);
         voice.playVoice(korede);
         showPanel(Panel::Storage);
@@ -311,9 +330,9 @@ void MainWindow::panelSwitch()
         if (m_context.service.fileDisplayPosition())
             moveToTwips(m_shifts.openStorage(leftTwips()), topTwips());
         m_hooks.fillStorageList();
-        m_panelIndex = 4;
+        m_panelIndex = PanelState::Storage;
         break;
-    case 4:
+    case PanelState::Storage:
         if (m_context.service.fileDisplayPosition())
             moveToTwips(m_shifts.closeStorage(leftTwips()), topTwips());
         restoreNarrowWidth();
@@ -322,9 +341,10 @@ void MainWindow::panelSwitch()
             hidePanel(other);
         m_resourceDisplayOn = true;
         showPanel(Panel::Management);
-        m_panelIndex = 5;
+        m_panelIndex = PanelState::Management;
         break;
-    default:
+    case PanelState::Management:
+    case PanelState::DropPending:
         closePanels(PanelVoice::Spoken);
         break;
     }
@@ -339,7 +359,7 @@ void MainWindow::closePanels(PanelVoice voice)
     for (Panel panel : { Panel::Accessories, Panel::Launcher, Panel::Cd, Panel::Storage, Panel::Management })
         hidePanel(panel);
     m_resourceDisplayOn = false;
-    m_panelIndex = 0;
+    m_panelIndex = PanelState::Closed;
 }
 
 void MainWindow::characterButtonDown()
@@ -379,7 +399,7 @@ void MainWindow::characterButtonUp(Qt::MouseButton button)
 
 void MainWindow::characterDoubleClicked()
 {
-    if (m_panelIndex != 0) {
+    if (m_panelIndex != PanelState::Closed) {
         m_context.voice.playVoice(QStringLiteral("WAKARI.WAV"));
         closePanels(PanelVoice::Silent);
     }
@@ -394,7 +414,7 @@ void MainWindow::menuPicked(MenuItem item)
         return;
     }
     abandonPendingDrop();
-    m_panelIndex = static_cast<int>(item) - static_cast<int>(MenuItem::Accessories);
+    m_panelIndex = stateBeforeOpening(item);
     panelSwitch();
     m_menu->move(0, Twips::toPixels(menuHiddenTop));
     m_dragging = false;
@@ -405,16 +425,16 @@ void MainWindow::panelButtonClicked()
     m_hooks.closeGuide();
     m_menu->move(0, Twips::toPixels(menuHiddenTop));
     m_dragging = false;
-    if (m_panelIndex == panelIndexDropPending) {
+    if (m_panelIndex == PanelState::DropPending) {
         abandonPendingDrop();
-        m_panelIndex = 0;
+        m_panelIndex = PanelState::Closed;
     }
     panelSwitch();
 }
 
 void MainWindow::abandonPendingDrop()
 {
-    if (m_panelIndex == panelIndexDropPending)
+    if (m_panelIndex == PanelState::DropPending)
         m_hooks.dropAbandoned();
 }
 

@@ -3,6 +3,8 @@
 #include "ClipboardPockets.h"
 #include "WindowShifts.h"
 
+#include "core/PanelState.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -51,7 +53,6 @@ public:
     static constexpr int defaultTop = 1005;
     static constexpr int storageWidth = 3345;
     static constexpr int composerWidth = 6770;
-    static constexpr int panelIndexDropPending = 10;
 
     MainWindow(AppContext &context, MainWindowHooks &hooks);
     ~MainWindow() override;
@@ -59,8 +60,8 @@ public:
     // Start-up from loading the settings to today's notice.
     void start();
 
-    int panelIndex() const { return m_panelIndex; }
-    void setPanelIndex(int index) { m_panelIndex = index; }
+    PanelState panelIndex() const { return m_panelIndex; }
+    void setPanelIndex(PanelState state) { m_panelIndex = state; }
     // Opens the panel that panelIndex names and moves panelIndex on.
     void panelSwitch();
     // The close step of the panel switch: narrow window, every panel hidden.
@@ -144,7 +145,7 @@ private:
     WindowShifts m_shifts;
     QTimer m_minimizedCaptionTimer;
 
-    int m_panelIndex = 0;
+    PanelState m_panelIndex = PanelState::Closed;
     bool m_dragging = false;
     bool m_resourceDisplayOn = false;
     int m_savedLeft = defaultLeft;

@@ -52,7 +52,7 @@ public:
     }
 
     QWidget &window() override { return m_window; }
-    void setPanelIndex(int index) override { m_window.setPanelIndex(index); }
+    void setPanelIndex(PanelState state) override { m_window.setPanelIndex(state); }
     bool anyPanelShowing() const override
     {
         for (Panel panel : { Panel::Accessories, Panel::Launcher, Panel::Cd, Panel::Storage, Panel::Management }) {

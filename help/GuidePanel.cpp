@@ -17,7 +17,7 @@ struct Callout {
 };
 
 struct PanelLayout {
-    int mode;
+    PanelState mode;
     const char16_t *title;
     int clientWidth;
     std::vector<Callout> callouts;
@@ -31,7 +31,7 @@ constexpr int captionHeight = 16;
 const std::array<PanelLayout, 7> &layouts()
 {
     static const std::array<PanelLayout, 7> panels { {
-        { 0,
+        { PanelState::Closed,
           u"ﾒｲﾝ画面",
           narrow,
           { { u"上へﾄﾞﾗｯｸﾞでﾒﾆｭｰ", { 2, 2, 74, 24 }, { 30, 2 } },
@@ -41,7 +41,7 @@ const std::array<PanelLayout, 7> &layouts()
             { u"ﾊﾟﾈﾙﾎﾞﾀﾝ 左ｸﾘｯｸ: ﾊﾟﾈﾙ切替 右ｸﾘｯｸ: この図", { 206, 50, 74, 62 }, { 104, 8 } },
             { u"ﾌｧｲﾙをﾄﾞﾛｯﾌﾟすると預かります", { 206, 128, 74, 36 }, { 95, 100 } },
             { u"ﾀﾞﾌﾞﾙｸﾘｯｸでﾊﾟﾈﾙを閉じます", { 60, 214, 160, 16 }, { 60, 120 } } } },
-        { 10,
+        { PanelState::DropPending,
           u"ﾌｧｲﾙ操作_ﾓｰﾄﾞ",
           narrow,
           { { u"燃やす (削除)", { 2, 150, 74, 24 }, { 16, 112 } },
@@ -49,7 +49,7 @@ const std::array<PanelLayout, 7> &layouts()
             { u"のぞく (先頭行を表示)", { 136, 214, 100, 28 }, { 80, 120 } },
             { u"LZH 解凍", { 206, 150, 74, 24 }, { 112, 112 } },
             { u"ﾄﾞﾛｯﾌﾟしたﾌｧｲﾙの扱いを選んでね", { 2, 40, 74, 50 }, { 40, 50 } } } },
-        { 1,
+        { PanelState::Accessories,
           u"ｱｸｾｻﾘｰ_ﾓｰﾄﾞ",
           narrow,
           { { u"タロット占い", { 206, 2, 74, 16 }, { 76, 12 } },
@@ -58,24 +58,24 @@ const std::array<PanelLayout, 7> &layouts()
             { u"付箋作成", { 206, 128, 74, 16 }, { 114, 112 } },
             { u"ｸﾘｯﾌﾟﾎﾞｰﾄﾞ ﾎﾟｹｯﾄ (右ﾎﾞﾀﾝで中身を表示)", { 2, 110, 74, 62 }, { 16, 112 } },
             { u"左ｸﾘｯｸで預ける/取り出す", { 40, 214, 180, 16 }, { 48, 124 } } } },
-        { 2,
+        { PanelState::Launcher,
           u"ﾗﾝﾁｬｰ_ﾓｰﾄﾞ",
           narrow,
           { { u"ﾌﾟﾛｸﾞﾗﾑをﾄﾞﾛｯﾌﾟして登録", { 2, 120, 74, 36 }, { 12, 114 } },
             { u"ｸﾘｯｸで起動", { 206, 120, 74, 16 }, { 108, 114 } },
             { u"ﾀﾞﾌﾞﾙｸﾘｯｸで登録解除 ﾏｳｽを止めると名前を表示", { 40, 212, 200, 30 }, { 60, 120 } } } },
-        { 3,
+        { PanelState::Cd,
           u"ＣＤﾌﾟﾚｲﾔｰ_ﾓｰﾄﾞ",
           narrow,
           { { u"CDの再生・停止・選曲", { 2, 120, 74, 36 }, { 30, 117 } },
             { u"♪/♯ CDを開く/閉じる", { 206, 120, 74, 36 }, { 112, 117 } } } },
-        { 4,
+        { PanelState::Storage,
           u"ﾌｧｲﾙ保管_ﾓｰﾄﾟ",
           wide,
           { { u"選んだﾌｧｲﾙを燃やす", { 2, 184, 80, 28 }, { 16, 112 } },
             { u"右ｸﾘｯｸでｺﾋﾟｰ先を設定 左ｸﾘｯｸでｺﾋﾟｰ", { 88, 184, 100, 40 }, { 70, 112 } },
             { u"保管ﾌｧｲﾙの一覧", { 196, 184, 84, 16 }, { 170, 60 } } } },
-        { 5,
+        { PanelState::Management,
           u"WINDOWS管理ﾓｰﾄﾞ",
           narrow,
           { { u"ﾘｿｰｽ表示 ｸﾘｯｸで読み上げ", { 2, 60, 74, 36 }, { 12, 66 } },
@@ -86,7 +86,7 @@ const std::array<PanelLayout, 7> &layouts()
     return panels;
 }
 
-const PanelLayout &layoutOf(int mode)
+const PanelLayout &layoutOf(PanelState mode)
 {
     for (const PanelLayout &layout : layouts()) {
         if (layout.mode == mode)
@@ -102,7 +102,7 @@ QPoint nearestEdge(const QRect &rect, QPoint towards)
 
 } // namespace
 
-GuidePanel::GuidePanel(int mode, const QString &programDirectory, const QString &caption, QWidget *parent)
+GuidePanel::GuidePanel(PanelState mode, const QString &programDirectory, const QString &caption, QWidget *parent)
     : QWidget(parent)
     , m_mode(layoutOf(mode).mode)
     , m_title(QString::fromUtf16(layoutOf(mode).title))
@@ -203,13 +203,13 @@ void GuidePanel::drawModeElements(QPainter &painter) const
     painter.setFont(small);
 
     switch (m_mode) {
-    case 10:
+    case PanelState::DropPending:
         icon(burnIcon, 0, 96);
         icon(keepIcon, 32, 96);
         icon(peekIcon, 64, 96);
         icon(extractIcon, 96, 96);
         break;
-    case 1:
+    case PanelState::Accessories:
         icon(tarotIcon, 60, 3);
         icon(pocketEmpty, 0, 96);
         icon(pocketFull, 32, 96);
@@ -218,16 +218,16 @@ void GuidePanel::drawModeElements(QPainter &painter) const
         icon(calculatorIcon, 96, 64);
         icon(calendarIcon, 96, 32);
         break;
-    case 2:
+    case PanelState::Launcher:
         for (int i = 0; i < 5; ++i)
             button(QRect(24 * i, 104, 24, 24), QString());
         break;
-    case 3:
+    case PanelState::Cd:
         for (int i = 0; i < 5; ++i)
             button(QRect(i * 21, 107, 21, 20), QStringList { u"<<"_qs, u">"_qs, u"||"_qs, u"[]"_qs, u">>"_qs }.at(i));
         button(QRect(106, 108, 15, 20), QStringLiteral("♪"));
         break;
-    case 4:
+    case PanelState::Storage:
         icon(burnIcon, 0, 96);
         painter.setPen(QColor(0x40, 0x40, 0x40));
         painter.setBrush(Qt::white);
@@ -245,7 +245,7 @@ void GuidePanel::drawModeElements(QPainter &painter) const
             painter.drawText(QRect(125, 16 + i * 13, 94, 13), Qt::AlignVCenter,
                              QStringList { u"MEMO.TXT"_qs, u"PHOTO.BMP"_qs, u"REPORT.DOC"_qs, u"TOOLS.LZH"_qs }.at(i));
         break;
-    case 5:
+    case PanelState::Management:
         painter.setPen(QColor(0x00, 0x00, 0xC0));
         for (int i = 0; i < 3; ++i)
             painter.drawText(QRect(0, 50 + 16 * i, 40, 14), Qt::AlignVCenter,
@@ -256,7 +256,7 @@ void GuidePanel::drawModeElements(QPainter &painter) const
         icon(exitIcon, 32, 96);
         icon(restartIcon, 80, 96);
         break;
-    default:
+    case PanelState::Closed:
         break;
     }
 }

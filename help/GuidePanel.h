@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PanelState.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -10,11 +12,10 @@
 // joined by lines to what they explain.
 class GuidePanel : public QWidget {
 public:
-    // `mode` is the main window's panel mode (0 plain, 1 accessories … 5 management, 10 file drop); the pictures
-    // are read from the program directory.
-    GuidePanel(int mode, const QString &programDirectory, const QString &caption, QWidget *parent);
+    // `mode` is the main window's panel state; the pictures are read from the program directory.
+    GuidePanel(PanelState mode, const QString &programDirectory, const QString &caption, QWidget *parent);
 
-    int mode() const { return m_mode; }
+    PanelState mode() const { return m_mode; }
     const QString &title() const { return m_title; }
 
     static constexpr QSize panelSize { 281, 274 };
@@ -32,7 +33,7 @@ private:
     void drawModeElements(QPainter &painter) const;
     QPixmap picture(const QString &fileName) const;
 
-    int m_mode;
+    PanelState m_mode;
     QString m_title;
     QString m_programDirectory;
     QString m_caption;

@@ -16,7 +16,8 @@ namespace {
 
 constexpr QSize clientSize { 281, 312 };
 constexpr int panelTop = 38;
-constexpr std::array modes { 0, 10, 1, 2, 3, 4, 5 };
+constexpr std::array modes { PanelState::Closed, PanelState::DropPending, PanelState::Accessories, PanelState::Launcher,
+                             PanelState::Cd,     PanelState::Storage,     PanelState::Management };
 
 } // namespace
 
@@ -51,7 +52,7 @@ GuideWindow::GuideWindow(AppContext &context)
 
 GuideWindow::~GuideWindow() = default;
 
-void GuideWindow::showFor(int mainWindowMode)
+void GuideWindow::showFor(PanelState mainWindowMode)
 {
     const GuidePanel *chosen = nullptr;
     for (GuidePanel *panel : m_panels) {

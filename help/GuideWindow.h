@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PanelState.h"
+
 #include <QWidget>
 
 #include <array>
@@ -18,9 +20,8 @@ public:
     explicit GuideWindow(AppContext &context);
     ~GuideWindow() override;
 
-    // Shows the panel of the main window's mode (its panel index: 0 … 5, or 10 while a file drop waits), centred
-    // on the screen.
-    void showFor(int mainWindowMode);
+    // Shows the panel of the main window's state, centred on the screen.
+    void showFor(PanelState mainWindowMode);
     // The exit sequence closes the manual with the guide.
     void closeWithManual();
 

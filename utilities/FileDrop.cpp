@@ -73,7 +73,7 @@ void FileDrop::filesDropped(const QStringList &paths)
     if (paths.isEmpty() || !dropWelcome())
         return;
     IdlePause pause(m_context.animation);
-    m_host.setPanelIndex(panelIndexDropPending);
+    m_host.setPanelIndex(PanelState::DropPending);
     m_files.clear();
     for (const QString &path : paths)
         m_files.push_back(droppedFile(path));

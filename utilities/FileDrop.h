@@ -17,7 +17,6 @@ public:
     // The widest window that still takes a drop.
     static constexpr int plainWidth = 1950;
     static constexpr int peekWidth = 6770;
-    static constexpr int panelIndexDropPending = 10;
 
     FileDrop(AppContext &context, UtilityHost &host, FileList &list);
 

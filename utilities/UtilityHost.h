@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PanelState.h"
+
 class QWidget;
 
 enum class ActionIcon { Burn, Keep, Peek, Extract };
@@ -12,7 +14,7 @@ public:
 
     // The main window: parent of the utilities' controls and of their message boxes.
     virtual QWidget &window() = 0;
-    virtual void setPanelIndex(int index) = 0;
+    virtual void setPanelIndex(PanelState state) = 0;
     virtual bool anyPanelShowing() const = 0;
     virtual bool storagePanelShowing() const = 0;
     virtual bool resourceDisplayOn() const = 0;

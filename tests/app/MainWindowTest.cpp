@@ -170,17 +170,17 @@ private slots:
     {
         startWindow();
         const struct {
-            int panelIndex;
+            PanelState panelIndex;
             QString voice;
             Playback mode;
             int widthTwips;
         } steps[] = {
-            { 1, QStringLiteral("KOREDE.WAV"), Playback::Async, 1815 },
-            { 2, QStringLiteral("KOREDE.WAV"), Playback::Async, 1815 },
-            { 3, QStringLiteral("KOREDE.WAV"), Playback::Async, 1815 },
-            { 4, QStringLiteral("KOREDE.WAV"), Playback::Sync, 3345 },
-            { 5, QStringLiteral("KOREDE.WAV"), Playback::Async, 1815 },
-            { 0, QStringLiteral("UFUT.WAV"), Playback::Async, 1815 },
+            { PanelState::Accessories, QStringLiteral("KOREDE.WAV"), Playback::Async, 1815 },
+            { PanelState::Launcher, QStringLiteral("KOREDE.WAV"), Playback::Async, 1815 },
+            { PanelState::Cd, QStringLiteral("KOREDE.WAV"), Playback::Async, 1815 },
+            { PanelState::Storage, QStringLiteral("KOREDE.WAV"), Playback::Sync, 3345 },
+            { PanelState::Management, QStringLiteral("KOREDE.WAV"), Playback::Async, 1815 },
+            { PanelState::Closed, QStringLiteral("UFUT.WAV"), Playback::Async, 1815 },
         };
         for (const auto &step : steps) {
             t->fakes.sound->clear();
@@ -189,11 +189,11 @@ private slots:
             QCOMPARE(t->playedVoices(), QStringList { step.voice });
             QCOMPARE(t->fakes.sound->plays().front().mode, step.mode);
             QVERIFY(qAbs(window->widthTwips() - step.widthTwips) < 15);
-            const bool accessories = step.panelIndex == 1;
+            const bool accessories = step.panelIndex == PanelState::Accessories;
             QCOMPARE(window->icon(MainIcon::Tarot)->pos() == QPoint(60, 3), accessories);
             QCOMPARE(window->icon(MainIcon::Calculator)->pos() == QPoint(96, 64), accessories);
-            QCOMPARE(window->icon(MainIcon::Exit)->pos() == QPoint(32, 96), step.panelIndex == 5);
-            QCOMPARE(window->resourceDisplayOn(), step.panelIndex == 5);
+            QCOMPARE(window->icon(MainIcon::Exit)->pos() == QPoint(32, 96), step.panelIndex == PanelState::Management);
+            QCOMPARE(window->resourceDisplayOn(), step.panelIndex == PanelState::Management);
         }
         QVERIFY(hooks->calls.contains(QStringLiteral("fillStorageList")));
     }
@@ -215,7 +215,7 @@ private slots:
             dragAbove(20);
             QVERIFY(window->menuShown());
             QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(20, 1200 / 15));
-            QCOMPARE(window->panelIndex(), 3);
+            QCOMPARE(window->panelIndex(), PanelState::Cd);
             QVERIFY(window->panelShowing(Panel::Cd));
             QVERIFY(!window->menuShown());
             QVERIFY(!window->dragging());
@@ -248,7 +248,7 @@ private slots:
         t->fakes.sound->clear();
         QTest::mouseDClick(window->characterPicture(), Qt::LeftButton);
         QCOMPARE(t->playedVoices().last(), QStringLiteral("WAKARI.WAV"));
-        QCOMPARE(window->panelIndex(), 0);
+        QCOMPARE(window->panelIndex(), PanelState::Closed);
         QVERIFY(!window->panelShowing(Panel::Accessories));
     }
 

@@ -18,7 +18,7 @@ private:
 
     ManualWindow *openManual()
     {
-        guide->showFor(0);
+        guide->showFor(PanelState::Closed);
         QTest::mouseClick(guide->explainButton(), Qt::LeftButton);
         return guide->manual();
     }
@@ -37,19 +37,19 @@ private slots:
 
     void guideShowsTheCurrentMode_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<PanelState>("mode");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << 0 << u"ﾒｲﾝ画面"_qs;
-        QTest::newRow("file drop") << 10 << u"ﾌｧｲﾙ操作_ﾓｰﾄﾞ"_qs;
-        QTest::newRow("accessories") << 1 << u"ｱｸｾｻﾘｰ_ﾓｰﾄﾞ"_qs;
-        QTest::newRow("launcher") << 2 << u"ﾗﾝﾁｬｰ_ﾓｰﾄﾞ"_qs;
-        QTest::newRow("cd") << 3 << u"ＣＤﾌﾟﾚｲﾔｰ_ﾓｰﾄﾞ"_qs;
-        QTest::newRow("storage") << 4 << u"ﾌｧｲﾙ保管_ﾓｰﾄﾟ"_qs;
-        QTest::newRow("management") << 5 << u"WINDOWS管理ﾓｰﾄﾞ"_qs;
+        QTest::newRow("plain") << PanelState::Closed << u"ﾒｲﾝ画面"_qs;
+        QTest::newRow("file drop") << PanelState::DropPending << u"ﾌｧｲﾙ操作_ﾓｰﾄﾞ"_qs;
+        QTest::newRow("accessories") << PanelState::Accessories << u"ｱｸｾｻﾘｰ_ﾓｰﾄﾞ"_qs;
+        QTest::newRow("launcher") << PanelState::Launcher << u"ﾗﾝﾁｬｰ_ﾓｰﾄﾞ"_qs;
+        QTest::newRow("cd") << PanelState::Cd << u"ＣＤﾌﾟﾚｲﾔｰ_ﾓｰﾄﾞ"_qs;
+        QTest::newRow("storage") << PanelState::Storage << u"ﾌｧｲﾙ保管_ﾓｰﾄﾟ"_qs;
+        QTest::newRow("management") << PanelState::Management << u"WINDOWS管理ﾓｰﾄﾞ"_qs;
     }
     void guideShowsTheCurrentMode()
     {
-        QFETCH(int, mode);
+        QFETCH(PanelState, mode);
         QFETCH(QString, title);
         guide->showFor(mode);
         QVERIFY(guide->isVisible());
@@ -65,19 +65,19 @@ private slots:
 
     void guideFollowsTheModeWhenShownAgain()
     {
-        guide->showFor(1);
-        guide->showFor(5);
-        QCOMPARE(guide->shownPanel()->mode(), 5);
+        guide->showFor(PanelState::Accessories);
+        guide->showFor(PanelState::Management);
+        QCOMPARE(guide->shownPanel()->mode(), PanelState::Management);
     }
 
     void guideCloses()
     {
-        guide->showFor(2);
+        guide->showFor(PanelState::Launcher);
         QTest::mouseClick(guide->cancelButton(), Qt::LeftButton);
         QVERIFY(!guide->isVisible());
         QCOMPARE(guide->cancelButton()->text(), u"ｷｬﾝｾﾙ"_qs);
 
-        guide->showFor(2);
+        guide->showFor(PanelState::Launcher);
         QTest::mouseClick(const_cast<GuidePanel *>(guide->shownPanel()), Qt::LeftButton, {}, QPoint(140, 100));
         QVERIFY(!guide->isVisible());
     }

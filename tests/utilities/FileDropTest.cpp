@@ -58,14 +58,14 @@ private slots:
             rig->window.setWidthTwips(MainWindow::composerWidth);
         if (earlierDrop)
             QVERIFY(rig->drop({ dropped("first.txt") }));
-        const int indexBefore = rig->window.panelIndex();
+        const PanelState indexBefore = rig->window.panelIndex();
         rig->t.fakes.sound->clear();
 
         QCOMPARE(rig->drop({ dropped("a.txt") }), taken);
         // Even a drop that arrives anyway is ignored outside the plain state.
         rig->hooks.filesDropped({ dropped("b.txt") });
 
-        QCOMPARE(rig->window.panelIndex(), taken ? FileDrop::panelIndexDropPending : indexBefore);
+        QCOMPARE(rig->window.panelIndex(), taken ? PanelState::DropPending : indexBefore);
         QCOMPARE(rig->voices().contains(QStringLiteral("DOKONI.WAV")), taken);
         if (taken)
             QCOMPARE(rig->utilities.drop().files().back().fileName, QStringLiteral("a.txt"));

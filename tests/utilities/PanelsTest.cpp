@@ -62,7 +62,7 @@ private slots:
         rig->t.settings.writeSetting(u"pach", u"TS10", tenPercent ? 1 : 0);
         rig->start();
         if (managementOpen) {
-            rig->window.setPanelIndex(4);
+            rig->window.setPanelIndex(PanelState::Storage);
             rig->window.panelSwitch();
         }
         rig->t.fakes.probe->setFreeResources(Resource::Gdi, 55);
@@ -183,7 +183,7 @@ private slots:
     void theControlsSitOnTheirPanels()
     {
         rig->start();
-        rig->window.setPanelIndex(2);
+        rig->window.setPanelIndex(PanelState::Launcher);
         rig->window.panelSwitch();
         QCOMPARE(control().pos(), CdPanel::controlPlace);
         QCOMPARE(toggle().pos(), CdPanel::togglePlace);
