@@ -18,7 +18,9 @@
 #include "platform/ports/BitmapFile.h"
 #include "platform/ports/Clock.h"
 #include "platform/ports/Platform.h"
+#include "resources/CellNames.h"
 #include "resources/ResourceNames.h"
+#include "resources/VoiceNames.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -212,16 +214,16 @@ void MainWindow::placeAtStart()
 void MainWindow::greet()
 {
     Character &character = m_context.character;
-    character.showCell(1);
+    character.showCell(Cell::neutralTilted);
     showFirstFrame();
     m_hooks.windowShown();
-    m_context.voice.playVoice(QStringLiteral("UFUT.WAV"));
-    character.showCell(8);
+    m_context.voice.playVoice(VoiceNames::ufut);
+    character.showCell(Cell::wink);
     m_context.waiter.waitSeconds(1);
-    m_context.voice.playVoice(QStringLiteral("OHISASI.WAV"));
-    character.showCell(20);
+    m_context.voice.playVoice(VoiceNames::ohisasi);
+    character.showCell(Cell::drowsy);
     m_context.waiter.waitSeconds(2);
-    character.showCell(0);
+    character.showCell(Cell::neutral);
 }
 
 // Shows the window and lets it paint before the rest of start-up runs, so that loading the sound, the launcher and
@@ -302,7 +304,7 @@ bool MainWindow::menuShown() const
 void MainWindow::panelSwitch()
 {
     Voice &voice = m_context.voice;
-    const auto korede = QStringLiteral("KOREDE.WAV");
+    const auto korede = VoiceNames::korede;
     switch (m_panelIndex) {
     case PanelState::Closed:
         voice.playVoiceAsync(korede);
@@ -354,7 +356,7 @@ void MainWindow::closePanels(PanelVoice voice)
 {
     abandonPendingDrop();
     if (voice == PanelVoice::Spoken)
-        m_context.voice.playVoiceAsync(QStringLiteral("UFUT.WAV"));
+        m_context.voice.playVoiceAsync(VoiceNames::ufut);
     restoreNarrowWidth();
     for (Panel panel : { Panel::Accessories, Panel::Launcher, Panel::Cd, Panel::Storage, Panel::Management })
         hidePanel(panel);
@@ -393,14 +395,14 @@ void MainWindow::characterButtonUp(Qt::MouseButton button)
         m_context.animation.reactToLeftClick();
         return;
     }
-    m_context.voice.playVoiceAsync(QStringLiteral("UFUT.WAV"));
+    m_context.voice.playVoiceAsync(VoiceNames::ufut);
     m_hooks.showServiceSettingsDialog();
 }
 
 void MainWindow::characterDoubleClicked()
 {
     if (m_panelIndex != PanelState::Closed) {
-        m_context.voice.playVoice(QStringLiteral("WAKARI.WAV"));
+        m_context.voice.playVoice(VoiceNames::wakari);
         closePanels(PanelVoice::Silent);
     }
     m_menu->move(0, Twips::toPixels(menuHiddenTop));
@@ -440,14 +442,14 @@ void MainWindow::abandonPendingDrop()
 
 void MainWindow::panelButtonRightClicked()
 {
-    m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
+    m_context.voice.playVoice(VoiceNames::hait);
     m_hooks.showGuide();
 }
 
 void MainWindow::tarotClicked()
 {
-    m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
-    m_context.voice.playVoice(QStringLiteral("WAKARI.WAV"));
+    m_context.voice.playVoice(VoiceNames::hait);
+    m_context.voice.playVoice(VoiceNames::wakari);
     m_hooks.openTarot();
 }
 
@@ -457,19 +459,19 @@ void MainWindow::composerClicked()
         m_hooks.composerOpening();
         applyComposerShift();
         setWidthTwips(composerWidth);
-        m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
-        m_context.voice.playVoice(QStringLiteral("WAKARI.WAV"));
+        m_context.voice.playVoice(VoiceNames::hait);
+        m_context.voice.playVoice(VoiceNames::wakari);
         return;
     }
     restoreNarrowWidth();
     restoreComposerShift();
-    m_context.voice.playVoice(QStringLiteral("OK!.WAV"));
+    m_context.voice.playVoice(VoiceNames::ok);
 }
 
 void MainWindow::calculatorClicked()
 {
-    m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
-    m_context.voice.playVoice(QStringLiteral("WAKARI.WAV"));
+    m_context.voice.playVoice(VoiceNames::hait);
+    m_context.voice.playVoice(VoiceNames::wakari);
     m_hooks.openCalculator();
 }
 
@@ -478,15 +480,15 @@ void MainWindow::pocketClicked(int pocket)
     Character &character = m_context.character;
     const bool wasFull = m_pockets.full(pocket);
     if (wasFull) {
-        character.showCell(10);
+        character.showCell(Cell::pleased);
         m_context.waiter.waitSeconds(0.5);
-        character.showCell(17);
-        m_context.voice.playVoice(QStringLiteral("KOREDE.WAV"));
+        character.showCell(Cell::offering);
+        m_context.voice.playVoice(VoiceNames::korede);
     } else {
-        character.showCell(5);
-        m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
+        character.showCell(Cell::yes);
+        m_context.voice.playVoice(VoiceNames::hait);
         m_context.waiter.waitSeconds(0.5);
-        character.showCell(16);
+        character.showCell(Cell::waiting);
     }
     m_pockets.click(pocket, *m_context.platform.clipboard);
     refreshPocketPictures();

@@ -1,14 +1,16 @@
 #include "Character.h"
 
+#include "resources/CellNames.h"
+
 void Character::showCell(int n)
 {
     if (m_altMinutes) {
-        if (n == 0)
-            n = 1;
-        else if (n == 18)
-            n = 6;
-        else if (n == 4)
-            n = 8;
+        if (n == Cell::neutral)
+            n = Cell::neutralTilted;
+        else if (n == Cell::neutralBlink)
+            n = Cell::asking;
+        else if (n == Cell::giggling)
+            n = Cell::wink;
     }
     m_currentCell = n;
     emit cellShown(n);

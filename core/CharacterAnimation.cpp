@@ -7,6 +7,8 @@
 #include "platform/ports/Clock.h"
 #include "platform/ports/Random.h"
 #include "platform/ports/SystemProbe.h"
+#include "resources/CellNames.h"
+#include "resources/VoiceNames.h"
 
 namespace {
 constexpr int idleInterval = 500;
@@ -79,14 +81,14 @@ void CharacterAnimation::idleTick()
     const int r = draw(10);
     if (r == 1 && m_mood >= 1 && m_mood <= 4) {
         if (m_lowResources)
-            blink(3, 2, 0.3);
+            blink(Cell::hurt, Cell::flustered, 0.3);
         else
-            blink(18, 0, 0.3);
+            blink(Cell::neutralBlink, Cell::neutral, 0.3);
     } else if (r == 1 && m_mood == 5) {
         if (m_lowResources)
-            blink(3, 2, 0.5);
+            blink(Cell::hurt, Cell::flustered, 0.5);
         else
-            blink(19, 10, 0.5);
+            blink(Cell::pleasedBlink, Cell::pleased, 0.5);
     }
     emit labelsToBlue();
     m_character.setAltMinutes(Character::isAltMinute(m_ports.clock.now().time().minute()));
@@ -118,11 +120,11 @@ void CharacterAnimation::fallAsleep()
     m_idleTicks = 0;
     m_dozing = true;
     stopIdle();
-    m_character.showCell(1);
+    m_character.showCell(Cell::neutralTilted);
     m_waiter.waitSeconds(1);
-    m_character.showCell(20);
+    m_character.showCell(Cell::drowsy);
     m_waiter.waitSeconds(1);
-    m_character.showCell(21);
+    m_character.showCell(Cell::noddingOff);
     m_waiter.waitSeconds(2);
     m_sleepTimer.start();
 }
@@ -132,34 +134,34 @@ void CharacterAnimation::wakeUp()
     m_dozing = false;
     startIdle();
     m_sleepTimer.stop();
-    m_character.showCell(2);
+    m_character.showCell(Cell::flustered);
 }
 
 void CharacterAnimation::sleepTick()
 {
     const int r = draw(4);
     if (r == 1)
-        m_character.showCell(25);
+        m_character.showCell(Cell::asleep);
     else if (r == 2 || r == 3)
-        m_character.showCell(26);
+        m_character.showCell(Cell::asleepBreathing);
 }
 
 void CharacterAnimation::reactToLeftClick()
 {
     const int r = draw(10);
     if (r >= 1 && r <= 3) {
-        m_character.showCell(4);
-        m_voice.playVoice(QStringLiteral("UFUT.WAV"));
+        m_character.showCell(Cell::giggling);
+        m_voice.playVoice(VoiceNames::ufut);
         m_waiter.waitSeconds(0.5);
-        m_character.showCell(1);
+        m_character.showCell(Cell::neutralTilted);
     } else if (r == 4) {
         m_idleTimer.stop();
-        m_character.showCell(3);
-        m_voice.playVoice(QStringLiteral("HIDOI.WAV"));
+        m_character.showCell(Cell::hurt);
+        m_voice.playVoice(VoiceNames::hidoi);
         m_waiter.waitSeconds(1);
-        m_character.showCell(8);
+        m_character.showCell(Cell::wink);
         m_waiter.waitSeconds(1);
-        m_character.showCell(2);
+        m_character.showCell(Cell::flustered);
         m_idleTimer.start();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/settings/ServiceSettings.h"
 #include "platform/ports/SoundOut.h"
+#include "resources/VoiceNames.h"
 
 Voice::Voice(SoundOut &sound, const ServiceSettings &settings, QString programDirectory)
     : m_sound(sound)
@@ -34,7 +35,7 @@ void Voice::sayNumber(int n)
     const auto digitFile = [](int digit) { return QStringLiteral("WAV0%1.WAV").arg(digit); };
     // A full 100 % of free resources is spoken as "hundred" rather than as a tens digit of 10.
     if (n == 100) {
-        playVoice(QStringLiteral("WAV202.WAV"));
+        playVoice(VoiceNames::wav202);
         return;
     }
     if (n < 0 || n > 99)
@@ -43,7 +44,7 @@ void Voice::sayNumber(int n)
     if (n >= 10) {
         if (n >= 20)
             playVoice(digitFile(n / 10));
-        playVoice(QStringLiteral("WAV201.WAV"));
+        playVoice(VoiceNames::wav201);
         units = n % 10;
     }
     if (units > 0 || n == 0)

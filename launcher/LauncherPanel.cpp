@@ -9,6 +9,7 @@
 #include "platform/ports/Dialogs.h"
 #include "platform/ports/FileLookup.h"
 #include "platform/ports/Platform.h"
+#include "resources/VoiceNames.h"
 
 #include <QWidget>
 
@@ -149,8 +150,8 @@ void LauncherPanel::slotClicked(int n)
     // The button starts the program when this returns, after both voices.
     if (slot(n)->propertyValue(u"Path").toString().isEmpty())
         return;
-    m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
-    m_context.voice.playVoice(QStringLiteral("WAKARI.WAV"));
+    m_context.voice.playVoice(VoiceNames::hait);
+    m_context.voice.playVoice(VoiceNames::wakari);
 }
 
 void LauncherPanel::slotDoubleClicked(int n)

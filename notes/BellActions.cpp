@@ -1,5 +1,7 @@
 #include "BellActions.h"
 
+#include "resources/VoiceNames.h"
+
 #include <QStandardPaths>
 
 namespace {
@@ -22,12 +24,12 @@ namespace BellActions {
 
 QString bellSoundFile(const QString &attachedFile, const QString &programDirectory)
 {
-    return endsWith(attachedFile, u"wav") ? attachedFile : programDirectory + QStringLiteral("T.WAV");
+    return endsWith(attachedFile, u"wav") ? attachedFile : programDirectory + VoiceNames::t;
 }
 
 int bellPlays(const QString &bellSoundFile, const QString &programDirectory)
 {
-    return bellSoundFile == programDirectory + QStringLiteral("T.WAV") ? 3 : 1;
+    return bellSoundFile == programDirectory + VoiceNames::t ? 3 : 1;
 }
 
 std::optional<Launch> launchFor(const QString &attachedFile, const QString &programDirectory,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/VoiceNames.h"
+
 #include <QString>
 
 // The calendar's and the notice's own words, and the voice files they play.
@@ -46,10 +48,10 @@ inline const QString noticeDelete = QStringLiteral("消去");
 inline const QString noticeOk = QStringLiteral("確認OK");
 inline const QString noticeDeleteQuestion = QStringLiteral("今日のスケジュール記録を消去します");
 
-inline const QString okVoice = QStringLiteral("OK!.WAV");
-inline const QString haitVoice = QStringLiteral("HAIT.WAV");
-inline const QString wakariVoice = QStringLiteral("WAKARI.WAV");
-inline const QString noticeVoice1 = QStringLiteral("TWAV_T5.WAV");
-inline const QString noticeVoice2 = QStringLiteral("TWAV_T3.WAV");
+inline const QString okVoice = VoiceNames::ok;
+inline const QString haitVoice = VoiceNames::hait;
+inline const QString wakariVoice = VoiceNames::wakari;
+inline const QString noticeVoice1 = VoiceNames::twav_t5;
+inline const QString noticeVoice2 = VoiceNames::twav_t3;
 
 } // namespace ScheduleTexts

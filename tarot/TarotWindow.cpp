@@ -13,6 +13,7 @@
 #include "platform/ports/Platform.h"
 #include "platform/ports/Random.h"
 #include "platform/ports/SystemProbe.h"
+#include "resources/VoiceNames.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -268,7 +269,7 @@ bool TarotWindow::moveCard(int reading, int position, QPoint twips, const QStrin
 void TarotWindow::start()
 {
     const int reading = m_reading;
-    m_context.voice.playVoice(QStringLiteral("CHORUS1.WAV"));
+    m_context.voice.playVoice(VoiceNames::chorus1);
     if (!readingGoesOn(reading))
         return;
     m_startButton->setEnabled(false);
@@ -294,7 +295,7 @@ void TarotWindow::start()
 
 bool TarotWindow::prepareTable(int reading)
 {
-    const QString card01 = QStringLiteral("CARD01.WAV");
+    const QString card01 = VoiceNames::card01;
     const QPixmap back = loadPicture(cardBackFile(m_colours.set()));
     if (back.isNull()) {
         warnMissing(cardBackName());
@@ -348,8 +349,8 @@ bool TarotWindow::prepareTable(int reading)
 void TarotWindow::cut(int clicked)
 {
     const int reading = m_reading;
-    const QString card01 = QStringLiteral("CARD01.WAV");
-    m_context.voice.playVoice(QStringLiteral("CARD04.WAV"));
+    const QString card01 = VoiceNames::card01;
+    m_context.voice.playVoice(VoiceNames::card04);
     if (!readingGoesOn(reading))
         return;
     m_cutInstruction->hide();
@@ -378,7 +379,7 @@ void TarotWindow::deal(int reading)
         return;
     m_dealing = answer == DialogResult::No ? Dealing::FaceDown : Dealing::FaceUp;
 
-    const QString card01 = QStringLiteral("CARD01.WAV");
+    const QString card01 = VoiceNames::card01;
     for (int p = 1; p <= tarotCardCount; ++p) {
         m_cards[size_t(p - 1)]->raise();
         const std::optional<SpreadPlace> place = spreadPlaceOf(p);
@@ -393,7 +394,7 @@ void TarotWindow::deal(int reading)
         const QPoint to = place->cardPosition;
         if (!moveCard(reading, p, from + (to - from) / 3, card01)
             || !moveCard(reading, p, from + (to - from) * 2 / 3, card01)
-            || !moveCard(reading, p, to, QStringLiteral("CARD02.WAV")))
+            || !moveCard(reading, p, to, VoiceNames::card02))
             return;
         m_clickable[size_t(p - 1)] = true;
     }
@@ -406,7 +407,7 @@ void TarotWindow::hexagramTick()
     if (m_ticks < hexagramSwitches) {
         m_hexagram->setVisible(!m_hexagram->isVisible());
         if (m_ticks == 0)
-            m_context.voice.playVoiceAsync(QStringLiteral("CHORUS2.WAV"));
+            m_context.voice.playVoiceAsync(VoiceNames::chorus2);
     }
     ++m_ticks;
     if (m_ticks <= lastHexagramTick)
@@ -436,7 +437,7 @@ void TarotWindow::hintTick()
 
 void TarotWindow::turn(int position)
 {
-    m_context.voice.playVoice(QStringLiteral("CARD04.WAV"));
+    m_context.voice.playVoice(VoiceNames::card04);
     if (!showFace(position) || m_deck.at(position).turned)
         return;
     m_deck.markTurned(position);
@@ -463,7 +464,7 @@ void TarotWindow::read(int position)
         label->raise();
     }
     m_meaningShown = true;
-    m_context.voice.playVoice(QStringLiteral("CARD03.WAV"));
+    m_context.voice.playVoice(VoiceNames::card03);
 }
 
 void TarotWindow::hideMeaning()
@@ -499,7 +500,7 @@ void TarotWindow::warnMissing(const QString &fileName)
 
 void TarotWindow::chooseColour(CardColours::Mark mark)
 {
-    m_context.voice.playVoice(QStringLiteral("CARD01.WAV"));
+    m_context.voice.playVoice(VoiceNames::card01);
     const int bits = m_context.platform.probe->displayColourBits();
     if (m_colours.warnsBeforeChoosing(mark, bits)) {
         m_context.platform.dialogs->messageBox(
@@ -522,7 +523,7 @@ void TarotWindow::applyColourMarks()
 
 void TarotWindow::exitReading()
 {
-    m_context.voice.playVoice(QStringLiteral("CARD04.WAV"));
+    m_context.voice.playVoice(VoiceNames::card04);
     close();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Voice.h"
 #include "core/settings/ServiceSettings.h"
 #include "platform/ports/Clock.h"
+#include "resources/VoiceNames.h"
 
 HourlyChime::HourlyChime(const ServiceSettings &settings, Voice &voice, const Clock &clock)
     : m_settings(settings)
@@ -18,7 +19,7 @@ void HourlyChime::tickChime()
     const QTime now = m_clock.now().time();
     // The flag keeps the result of the play: with the voice off nothing starts and the chime is tried again.
     if (!m_played && now.minute() == 59 && now.second() == 57)
-        m_played = m_voice.playVoiceAsync(QStringLiteral("TIME.WAV"));
+        m_played = m_voice.playVoiceAsync(VoiceNames::time);
     if (now.minute() == 0)
         m_played = false;
 }

@@ -7,6 +7,7 @@
 #include "platform/ports/Clock.h"
 #include "platform/ports/Random.h"
 #include "platform/ports/SoundOut.h"
+#include "resources/VoiceNames.h"
 #include "resources/timesvc/TimeServicePictures.h"
 
 #include <QCloseEvent>
@@ -41,7 +42,7 @@ NoticeWindow::NoticeWindow(const NoticeLook &look, const QString &message, bool 
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_muted(muted)
     , m_ports(ports)
-    , m_soundPath(programDirectory + QStringLiteral("FA.WAV"))
+    , m_soundPath(programDirectory + VoiceNames::fa)
     , m_animation(NoticeAnimation::chosenBy(draw()))
 {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -2,6 +2,7 @@
 
 #include "core/Voice.h"
 #include "platform/ports/Clock.h"
+#include "resources/VoiceNames.h"
 
 #include <QTime>
 
@@ -25,14 +26,14 @@ void SpokenTime::sayTime()
     if (tens == m_guard)
         return;
     m_voice.sayNumber(m_hour);
-    m_voice.playVoice(QStringLiteral("TWAV_T2.WAV"));
+    m_voice.playVoice(VoiceNames::twav_t2);
     if (m_minute != 0) {
         m_voice.sayNumber(m_minute);
         const int last = m_minute % 10;
         const bool fun = last == 2 || last == 5 || last == 7 || last == 8 || last == 9;
-        m_voice.playVoice(fun ? QStringLiteral("TWAV_T1.WAV") : QStringLiteral("TWAV_T4.WAV"));
+        m_voice.playVoice(fun ? VoiceNames::twav_t1 : VoiceNames::twav_t4);
     }
-    m_voice.playVoice(QStringLiteral("TWAV_T3.WAV"));
+    m_voice.playVoice(VoiceNames::twav_t3);
     // The slot is taken after speaking, as the speech itself lets the clock move on.
     m_guard = m_clock.now().time().toString(u"ss").left(1);
 }

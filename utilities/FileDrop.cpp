@@ -13,6 +13,8 @@
 #include "core/Waiter.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/Platform.h"
+#include "resources/CellNames.h"
+#include "resources/VoiceNames.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -79,13 +81,13 @@ void FileDrop::filesDropped(const QStringList &paths)
         m_files.push_back(droppedFile(path));
 
     Character &character = m_context.character;
-    character.showCell(5);
-    m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
+    character.showCell(Cell::yes);
+    m_context.voice.playVoice(VoiceNames::hait);
     m_context.waiter.waitSeconds(0.5);
-    character.showCell(6);
-    m_context.voice.playVoice(QStringLiteral("DOKONI.WAV"));
+    character.showCell(Cell::asking);
+    m_context.voice.playVoice(VoiceNames::dokoni);
     m_context.waiter.waitSeconds(0.5);
-    character.showCell(16);
+    character.showCell(Cell::waiting);
 
     m_dropPending = true;
     showIcon(ActionIcon::Burn);
@@ -98,15 +100,15 @@ void FileDrop::filesDropped(const QStringList &paths)
 
 bool FileDrop::confirm(const QString &question)
 {
-    m_context.voice.playVoice(QStringLiteral("OK!.WAV"));
+    m_context.voice.playVoice(VoiceNames::ok);
     const DialogResult answer = m_context.platform.dialogs->messageBox(
         &m_host.window(), question, MessageBoxStyle::OkCancel, QStringLiteral("確認しまーす。"));
     if (answer != DialogResult::Ok) {
-        m_context.voice.playVoice(QStringLiteral("UFUT.WAV"));
+        m_context.voice.playVoice(VoiceNames::ufut);
         return false;
     }
-    m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
-    m_context.voice.playVoice(QStringLiteral("WAKARI.WAV"));
+    m_context.voice.playVoice(VoiceNames::hait);
+    m_context.voice.playVoice(VoiceNames::wakari);
     return true;
 }
 
@@ -190,15 +192,15 @@ void FileDrop::peek()
     m_host.applyComposerShift();
     m_list.clear();
     if (!narrow()) {
-        m_context.voice.playVoice(QStringLiteral("OK!.WAV"));
+        m_context.voice.playVoice(VoiceNames::ok);
         closeActionRow();
         return;
     }
     hideIcon(ActionIcon::Burn);
     hideIcon(ActionIcon::Keep);
     hideIcon(ActionIcon::Extract);
-    m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
-    m_context.voice.playVoice(QStringLiteral("WAKARI.WAV"));
+    m_context.voice.playVoice(VoiceNames::hait);
+    m_context.voice.playVoice(VoiceNames::wakari);
     m_list.setHeader(QStringLiteral(" File_Name ﾌｧｨﾙ一行内容．．．．"));
     m_host.setWidthTwips(peekWidth);
     for (const DroppedFile &file : m_files)
@@ -210,16 +212,16 @@ void FileDrop::extract()
     if (m_files.empty())
         return;
     Voice &voice = m_context.voice;
-    voice.playVoice(QStringLiteral("HAIT.WAV"));
-    voice.playVoice(QStringLiteral("WAKARI.WAV"));
+    voice.playVoice(VoiceNames::hait);
+    voice.playVoice(VoiceNames::wakari);
     const DroppedFile &archive = m_files.front();
     const QString destination = m_context.platform.dialogs->inputBox(
         &m_host.window(), extractPrompt(archive.fileName), QStringLiteral("解凍先ﾃﾞｨﾚｸﾄﾘｰ"), archive.directory);
     if (destination.isEmpty()) {
-        voice.playVoice(QStringLiteral("OK!.WAV"));
+        voice.playVoice(VoiceNames::ok);
         return;
     }
-    voice.playVoice(QStringLiteral("WAKARI.WAV"));
+    voice.playVoice(VoiceNames::wakari);
     hideIcon(ActionIcon::Burn);
     hideIcon(ActionIcon::Keep);
     hideIcon(ActionIcon::Peek);
@@ -234,7 +236,7 @@ void FileDrop::extract()
     else if (result.notExtracted > 0)
         FileErrors::showText(dialogs, &m_host.window(), notExtractedMessage(result.notExtracted));
     else
-        voice.playVoice(QStringLiteral("OK!.WAV"));
+        voice.playVoice(VoiceNames::ok);
     hideIcon(ActionIcon::Extract);
     m_dropPending = false;
 }

@@ -8,6 +8,7 @@
 #include "platform/forms/TextHalo.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/Platform.h"
+#include "resources/VoiceNames.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ void ResourceDisplay::tick()
     for (size_t i = 0; i < kinds.size(); ++i)
         free[i] = probe.freeResources(kinds[i]);
     if (m_watch.update(free[0]) == ResourceWatch::Warning::Give) {
-        m_context.voice.playVoice(QStringLiteral("AH.WAV"));
-        m_context.voice.playVoice(QStringLiteral("TAIHEN.WAV"));
+        m_context.voice.playVoice(VoiceNames::ah);
+        m_context.voice.playVoice(VoiceNames::taihen);
     }
     m_context.animation.setLowResources(m_watch.low());
     // The captions are kept current even while hidden, so the management panel shows them the moment it opens.
@@ -87,5 +88,5 @@ void ResourceDisplay::speak(int index)
 {
     const int value = m_context.platform.probe->freeResources(kinds[static_cast<size_t>(index)]);
     m_context.voice.sayNumber(value);
-    m_context.voice.playVoice(QStringLiteral("TWAV_X.WAV"));
+    m_context.voice.playVoice(VoiceNames::twav_x);
 }

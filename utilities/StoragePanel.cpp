@@ -14,6 +14,7 @@
 #include "core/Waiter.h"
 #include "core/settings/SettingsFile.h"
 #include "platform/ports/Platform.h"
+#include "resources/VoiceNames.h"
 
 #include <QFrame>
 
@@ -96,7 +97,7 @@ void StoragePanel::burn()
         deleted << row;
     }
     if (m_list.count() > 0) {
-        m_context.voice.playVoice(QStringLiteral("OK!.WAV"));
+        m_context.voice.playVoice(VoiceNames::ok);
         m_host.setBurnPicture(BurnPicture::Burning);
         m_context.waiter.waitSeconds(0.5);
         m_host.setBurnPicture(BurnPicture::Burn);
@@ -169,13 +170,13 @@ bool StoragePanel::copyEntry(const QString &source, int &lastError)
                                                  QStringLiteral(" 　 上書き 　　 パスする"));
         const unsigned style = MessageBoxStyle::YesNo | MessageBoxStyle::IconExclamation | MessageBoxStyle::DefButton2;
         if (dialogs.messageBox(parent, text, style, QStringLiteral("ファイルコピー操作")) != DialogResult::Yes) {
-            voice.playVoice(QStringLiteral("OK!.WAV"));
+            voice.playVoice(VoiceNames::ok);
             return true;
         }
         done = QStringLiteral("★上書き完了★");
     }
-    voice.playVoice(QStringLiteral("HAIT.WAV"));
-    voice.playVoice(QStringLiteral("WAKARI.WAV"));
+    voice.playVoice(VoiceNames::hait);
+    voice.playVoice(VoiceNames::wakari);
     if (const int error = FileOperations::copy(source, target)) {
         lastError = FileErrors::errorNumberOf(error);
         FileErrors::show(dialogs, parent, lastError);

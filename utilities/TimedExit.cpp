@@ -7,6 +7,7 @@
 #include "core/Voice.h"
 #include "core/settings/SettingsFile.h"
 #include "platform/ports/Platform.h"
+#include "resources/VoiceNames.h"
 
 namespace {
 
@@ -67,22 +68,22 @@ void TimedExit::saveState() const
 void TimedExit::shutDown()
 {
     Voice &voice = m_context.voice;
-    voice.playVoice(QStringLiteral("HAIT.WAV"));
+    voice.playVoice(VoiceNames::hait);
     const DialogResult answer = m_context.platform.dialogs->messageBox(
         &m_host.window(), QStringLiteral("Windows を終了してもいいですか？") + u'\n',
         MessageBoxStyle::YesNo | MessageBoxStyle::IconQuestion, QStringLiteral("Windows の終了確認"));
     if (answer == DialogResult::Yes) {
         m_host.closeAll();
-        voice.playVoice(QStringLiteral("OTUTOME.WAV"));
+        voice.playVoice(VoiceNames::otutome);
         if (m_context.platform.session->end(SessionEnd::PowerOff))
             return;
     }
-    voice.playVoice(QStringLiteral("OK!.WAV"));
+    voice.playVoice(VoiceNames::ok);
 }
 
 void TimedExit::setExitTime()
 {
-    m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
+    m_context.voice.playVoice(VoiceNames::hait);
     if (locked()) {
         message(QStringLiteral("パスワードが設定してあります。"));
         passwordDialog();
@@ -110,22 +111,22 @@ void TimedExit::setExitTime()
 void TimedExit::restart()
 {
     Voice &voice = m_context.voice;
-    voice.playVoice(QStringLiteral("HAIT.WAV"));
+    voice.playVoice(VoiceNames::hait);
     const DialogResult answer = m_context.platform.dialogs->messageBox(
         &m_host.window(), QStringLiteral("Windows をリスタートしてもいいですか？") + u'\n',
         MessageBoxStyle::YesNo | MessageBoxStyle::IconQuestion, QStringLiteral("Windows リスタート の確認"));
     if (answer == DialogResult::Yes) {
         m_host.closeAll();
-        voice.playVoice(QStringLiteral("WAKARI.WAV"));
+        voice.playVoice(VoiceNames::wakari);
         if (m_context.platform.session->end(SessionEnd::Reboot))
             return;
     }
-    voice.playVoice(QStringLiteral("OK!.WAV"));
+    voice.playVoice(VoiceNames::ok);
 }
 
 void TimedExit::passwordDialog()
 {
-    m_context.voice.playVoice(QStringLiteral("HAIT.WAV"));
+    m_context.voice.playVoice(VoiceNames::hait);
     if (locked()) {
         release();
         return;
@@ -135,7 +136,7 @@ void TimedExit::passwordDialog()
     const DialogResult answer = m_context.platform.dialogs->messageBox(
         &m_host.window(), question, MessageBoxStyle::YesNoCancel | MessageBoxStyle::IconQuestion,
         QStringLiteral("時限Windows 終了 の確認"));
-    m_context.voice.playVoice(QStringLiteral("OK!.WAV"));
+    m_context.voice.playVoice(VoiceNames::ok);
     if (answer == DialogResult::Yes)
         cancelTimedExit();
     else if (answer == DialogResult::No)
@@ -193,7 +194,7 @@ void TimedExit::tick()
         // Marked first: the close-all and the voice let the next tick run before the request is made.
         m_exitFired = true;
         m_host.closeAll();
-        m_context.voice.playVoice(QStringLiteral("OTUTOME.WAV"));
+        m_context.voice.playVoice(VoiceNames::otutome);
         m_context.platform.session->end(SessionEnd::PowerOff);
     } else if (at && now < *at) {
         m_exitFired = false;

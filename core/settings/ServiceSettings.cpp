@@ -1,6 +1,7 @@
 #include "ServiceSettings.h"
 
 #include "core/settings/SettingsFile.h"
+#include "resources/VoiceNames.h"
 
 namespace {
 
@@ -82,17 +83,17 @@ ServiceSettings::ServiceSettings(QString programDirectory)
 
 QString ServiceSettings::defaultAlarmSound() const
 {
-    return m_programDirectory + QStringLiteral("T-N.WAV");
+    return m_programDirectory + VoiceNames::t_n;
 }
 
 QString ServiceSettings::defaultCoffeeSound() const
 {
-    return m_programDirectory + QStringLiteral("OTUTOME.WAV");
+    return m_programDirectory + VoiceNames::otutome;
 }
 
 QString ServiceSettings::defaultCallSound() const
 {
-    return m_programDirectory + QStringLiteral("JUSTTIME.WAV");
+    return m_programDirectory + VoiceNames::justtime;
 }
 
 void ServiceSettings::loadServiceSettings(const SettingsFile &file)

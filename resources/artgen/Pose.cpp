@@ -1,5 +1,7 @@
 #include "Pose.h"
 
+#include "CellNames.h"
+
 namespace {
 
 Pose neutral()
@@ -54,11 +56,11 @@ Pose asleep(qreal breath)
 Pose poseForCell(int cell)
 {
     switch (cell) {
-    case 0:
+    case Cell::neutral:
         return neutral();
-    case 1:
+    case Cell::neutralTilted:
         return neutralTilted();
-    case 2: { // awake again, a little flustered
+    case Cell::flustered: { // awake again, a little flustered
         Pose pose;
         pose.leftEye = Eye::Wide;
         pose.rightEye = Eye::Wide;
@@ -67,7 +69,7 @@ Pose poseForCell(int cell)
         pose.extras = Extra::Sweat;
         return pose;
     }
-    case 3: { // hurt
+    case Cell::hurt: {
         Pose pose;
         pose.leftEye = Eye::Squeezed;
         pose.rightEye = Eye::Squeezed;
@@ -77,7 +79,7 @@ Pose poseForCell(int cell)
         pose.extras = Extra::Tears | Extra::Blush;
         return pose;
     }
-    case 4: { // giggling
+    case Cell::giggling: {
         Pose pose;
         pose.leftEye = Eye::Smiling;
         pose.rightEye = Eye::Smiling;
@@ -88,7 +90,7 @@ Pose poseForCell(int cell)
         pose.tiltDegrees = 3;
         return pose;
     }
-    case 5: { // "yes!"
+    case Cell::yes: { // "yes!"
         Pose pose;
         pose.leftEye = Eye::Wide;
         pose.rightEye = Eye::Wide;
@@ -98,14 +100,14 @@ Pose poseForCell(int cell)
         pose.extras = Extra::Blush | Extra::Sparkles;
         return pose;
     }
-    case 6: { // asking, eyes lowered; also the blink of the tilted neutral face
+    case Cell::asking: { // asking, eyes lowered; also the blink of the tilted neutral face
         Pose pose = eyesClosed(neutralTilted());
         pose.brows = Brows::Raised;
         pose.mouth = Mouth::SmallO;
         return pose;
     }
     case 7:
-    case 8: { // amused: a wink
+    case Cell::wink: { // amused: a wink
         Pose pose;
         pose.rightEye = Eye::Smiling;
         pose.mouth = Mouth::SmileOpen;
@@ -113,7 +115,7 @@ Pose poseForCell(int cell)
         pose.tiltDegrees = 4;
         return pose;
     }
-    case 16: { // waiting for the user's choice
+    case Cell::waiting: { // waiting for the user's choice
         Pose pose;
         pose.brows = Brows::Raised;
         pose.arms = Arms::Clasped;
@@ -122,7 +124,7 @@ Pose poseForCell(int cell)
         pose.gaze = { -0.4, -1.2 };
         return pose;
     }
-    case 17: { // "here you are"
+    case Cell::offering: { // "here you are"
         Pose pose;
         pose.mouth = Mouth::SmileOpen;
         pose.arms = Arms::Offering;
@@ -130,16 +132,16 @@ Pose poseForCell(int cell)
         pose.gaze = { 0, 0.6 };
         return pose;
     }
-    case 18:
+    case Cell::neutralBlink:
         return eyesClosed(neutral());
-    case 19: { // the happy blink of the pleased face
+    case Cell::pleasedBlink: { // the happy blink of the pleased face
         Pose pose = pleased();
         pose.leftEye = Eye::Smiling;
         pose.rightEye = Eye::Smiling;
         pose.mouth = Mouth::SmileOpen;
         return pose;
     }
-    case 20: { // drowsy, contented
+    case Cell::drowsy: { // contented
         Pose pose;
         pose.leftEye = Eye::Half;
         pose.rightEye = Eye::Half;
@@ -150,7 +152,7 @@ Pose poseForCell(int cell)
         pose.gaze = { 0, 1.2 };
         return pose;
     }
-    case 21:
+    case Cell::noddingOff:
     case 22:
     case 23:
     case 24: { // nodding off
@@ -164,9 +166,9 @@ Pose poseForCell(int cell)
         pose.extras = Extra::Blush;
         return pose;
     }
-    case 25:
+    case Cell::asleep:
         return asleep(0);
-    case 26:
+    case Cell::asleepBreathing:
         return asleep(1);
     default:
         break;
