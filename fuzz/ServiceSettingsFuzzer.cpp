@@ -51,10 +51,10 @@ void checkSame(const ServiceSettings &saved, const ServiceSettings &loaded)
     FUZZ_CHECK(samePath(saved.weeklySound(), loaded.weeklySound()));
     FUZZ_CHECK(samePath(saved.annualSound(), loaded.annualSound()));
     FUZZ_CHECK(sameText(saved.characterName(), loaded.characterName()));
-    FUZZ_CHECK(sameRows(saved.TC1(), loaded.TC1(), { &CoffeeEntry::on, &CoffeeEntry::time }));
-    FUZZ_CHECK(sameRows(saved.TC2(), loaded.TC2(),
+    FUZZ_CHECK(sameRows(saved.coffee(), loaded.coffee(), { &CoffeeEntry::on, &CoffeeEntry::time }));
+    FUZZ_CHECK(sameRows(saved.weekly(), loaded.weekly(),
                         { &WeeklyEntry::on, &WeeklyEntry::time, &WeeklyEntry::message, &WeeklyEntry::day }));
-    FUZZ_CHECK(sameRows(saved.TC3(), loaded.TC3(),
+    FUZZ_CHECK(sameRows(saved.annual(), loaded.annual(),
                         { &AnnualEntry::on, &AnnualEntry::date, &AnnualEntry::time, &AnnualEntry::message }));
 }
 

@@ -68,7 +68,7 @@ void CallScheduler::tickCoffee(const QString &now)
 {
     if (!m_services.settings.coffeeTimes())
         return;
-    const auto &table = m_services.settings.TC1();
+    const auto &table = m_services.settings.coffee();
     for (int i = 0; i < timedTableRows; ++i) {
         if (!isOn(table[i].on))
             continue;
@@ -88,7 +88,7 @@ void CallScheduler::tickWeekly(const QString &now, const QString &today)
 {
     if (!m_services.settings.weeklyCalls())
         return;
-    const auto &table = m_services.settings.TC2();
+    const auto &table = m_services.settings.weekly();
     for (int i = 0; i < timedTableRows; ++i) {
         const WeeklyEntry &entry = table[i];
         if (!isOn(entry.on))
@@ -104,7 +104,7 @@ void CallScheduler::tickWeekly(const QString &now, const QString &today)
 
 void CallScheduler::tickAnnual(const QString &now, const QString &date)
 {
-    const auto &table = m_services.settings.TC3();
+    const auto &table = m_services.settings.annual();
     for (int i = 0; i < timedTableRows; ++i) {
         const AnnualEntry &entry = table[i];
         if (!isOn(entry.on) || entry.date != date)

@@ -58,9 +58,9 @@ QString Notices::messageOf(NoticeKind kind) const
     const bool validRow = row >= 0 && row < timedTableRows;
     switch (kind) {
     case NoticeKind::WeeklyCall:
-        return validRow ? m_context.service.TC2()[row].message : QString();
+        return validRow ? m_context.service.weekly()[row].message : QString();
     case NoticeKind::AnnualCall:
-        return validRow ? m_context.service.TC3()[row].message : QString();
+        return validRow ? m_context.service.annual()[row].message : QString();
     case NoticeKind::Alarm:
     case NoticeKind::Break:
         break;

@@ -18,7 +18,7 @@ QString lineStart(const QString &on)
 QStringList coffeeLines(const ServiceSettings &settings)
 {
     QStringList lines;
-    for (const CoffeeEntry &entry : settings.TC1())
+    for (const CoffeeEntry &entry : settings.coffee())
         lines.append(lineStart(entry.on) + entry.time);
     return lines;
 }
@@ -30,7 +30,7 @@ QStringList weeklyLines(const ServiceSettings &settings, ListSeparators separato
     const QString beforeMessage = full ? fullWidthSpace.toString() : QStringLiteral(" ");
     QStringList lines;
     QString symbol; // a code outside 1–8 shows the symbol of the line before
-    for (const WeeklyEntry &entry : settings.TC2()) {
+    for (const WeeklyEntry &entry : settings.weekly()) {
         if (const QString own = daySymbol(entry.day); !own.isEmpty())
             symbol = own;
         lines.append(lineStart(entry.on) + symbol + beforeTime + entry.time + beforeMessage + entry.message);
@@ -43,7 +43,7 @@ QStringList annualLines(const ServiceSettings &settings, ListSeparators separato
     const QString beforeMessage
         = separators == ListSeparators::FullWidth ? fullWidthSpace.toString() : QStringLiteral("  ");
     QStringList lines;
-    for (const AnnualEntry &entry : settings.TC3())
+    for (const AnnualEntry &entry : settings.annual())
         lines.append(lineStart(entry.on) + entry.date + fullWidthSpace.toString() + entry.time + beforeMessage
                      + entry.message);
     return lines;
@@ -91,13 +91,13 @@ EntryInput loadEntry(const ServiceSettings &settings, TimedTable table, int row)
     EntryInput input;
     switch (table) {
     case TimedTable::Coffee: {
-        const CoffeeEntry &entry = settings.TC1()[row];
+        const CoffeeEntry &entry = settings.coffee()[row];
         input.on = entry.on == u"1";
         input.time = entry.time;
         break;
     }
     case TimedTable::Weekly: {
-        const WeeklyEntry &entry = settings.TC2()[row];
+        const WeeklyEntry &entry = settings.weekly()[row];
         input.on = entry.on == u"1";
         input.time = entry.time;
         input.message = entry.message;
@@ -105,7 +105,7 @@ EntryInput loadEntry(const ServiceSettings &settings, TimedTable table, int row)
         break;
     }
     case TimedTable::Annual: {
-        const AnnualEntry &entry = settings.TC3()[row];
+        const AnnualEntry &entry = settings.annual()[row];
         input.on = entry.on == u"1";
         input.date = entry.date;
         input.time = entry.time;
@@ -133,13 +133,13 @@ StoreResult storeEntry(ServiceSettings &settings, TimedTable table, int row, con
     const QString hourMinute = TimeText::hourMinuteText(*time);
     switch (table) {
     case TimedTable::Coffee:
-        settings.TC1()[row] = { on, hourMinute };
+        settings.coffee()[row] = { on, hourMinute };
         break;
     case TimedTable::Weekly:
-        settings.TC2()[row] = { on, hourMinute, input.message, dayCode(input.daySymbol) };
+        settings.weekly()[row] = { on, hourMinute, input.message, dayCode(input.daySymbol) };
         break;
     case TimedTable::Annual:
-        settings.TC3()[row] = { on, TimeText::dateText(*date), hourMinute, input.message };
+        settings.annual()[row] = { on, TimeText::dateText(*date), hourMinute, input.message };
         break;
     }
     return StoreResult::Stored;

@@ -85,13 +85,14 @@ public:
     void setAnnualSound(const QString &path) { m_annualSound = path; }
     void setCharacterName(const QString &name) { m_characterName = name; }
 
-    // The timed tables TC1, TC2 and TC3, rows 1–20 stored at indexes 0–19.
-    std::array<CoffeeEntry, timedTableRows> &TC1() { return m_coffee; }
-    std::array<WeeklyEntry, timedTableRows> &TC2() { return m_weekly; }
-    std::array<AnnualEntry, timedTableRows> &TC3() { return m_annual; }
-    const std::array<CoffeeEntry, timedTableRows> &TC1() const { return m_coffee; }
-    const std::array<WeeklyEntry, timedTableRows> &TC2() const { return m_weekly; }
-    const std::array<AnnualEntry, timedTableRows> &TC3() const { return m_annual; }
+    // The timed tables: coffee breaks, weekly and annual calls, kept under the keys TC1, TC2 and TC3 of the settings
+    // file; rows 1–20 are stored at indexes 0–19.
+    std::array<CoffeeEntry, timedTableRows> &coffee() { return m_coffee; }
+    std::array<WeeklyEntry, timedTableRows> &weekly() { return m_weekly; }
+    std::array<AnnualEntry, timedTableRows> &annual() { return m_annual; }
+    const std::array<CoffeeEntry, timedTableRows> &coffee() const { return m_coffee; }
+    const std::array<WeeklyEntry, timedTableRows> &weekly() const { return m_weekly; }
+    const std::array<AnnualEntry, timedTableRows> &annual() const { return m_annual; }
 
     // Default sound paths: the program directory and a voice file name.
     QString defaultAlarmSound() const;

@@ -217,7 +217,7 @@ private slots:
     void loadingFillsTheDialogFromTheLoadedSettings()
     {
         t->service.setFlag(ServiceFlag::HourlyChime, false);
-        t->service.TC1()[0].on = QStringLiteral("1");
+        t->service.coffee()[0].on = QStringLiteral("1");
         start();
         QVERIFY(!services->dialog().flagBox(ServiceFlag::HourlyChime)->isChecked());
         QCOMPARE(services->dialog().group(TimedTable::Coffee)->list()->item(0)->text(), QStringLiteral("  ●  00:00"));

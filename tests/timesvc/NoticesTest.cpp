@@ -79,8 +79,8 @@ private slots:
         QFETCH(QPoint, placeTwips);
         QFETCH(QColor, messageBackground);
         QFETCH(QColor, messageText);
-        t->service.TC2()[6].message = QStringLiteral("週の会議");
-        t->service.TC3()[6].message = QStringLiteral("誕生日");
+        t->service.weekly()[6].message = QStringLiteral("週の会議");
+        t->service.annual()[6].message = QStringLiteral("誕生日");
         callIndex = 7;
         notices->show(kind);
         NoticeWindow *window = notices->window(kind);
@@ -103,14 +103,14 @@ private slots:
 
     void shownAgainKeepsMessageAndPhase()
     {
-        t->service.TC2()[0].message = QStringLiteral("first");
+        t->service.weekly()[0].message = QStringLiteral("first");
         callIndex = 1;
         notices->show(NoticeKind::WeeklyCall);
         NoticeWindow *window = notices->window(NoticeKind::WeeklyCall);
         for (int i = 0; i < 5; ++i)
             window->tickAnimation();
         const int x = window->mainSprite()->x();
-        t->service.TC2()[1].message = QStringLiteral("second");
+        t->service.weekly()[1].message = QStringLiteral("second");
         callIndex = 2;
         notices->show(NoticeKind::WeeklyCall);
         QCOMPARE(notices->window(NoticeKind::WeeklyCall), window);

@@ -51,14 +51,14 @@ struct SchedulerRig {
     {
         switch (table) {
         case TimedTable::Coffee:
-            t.service.TC1()[row] = { QStringLiteral("1"), time };
+            t.service.coffee()[row] = { QStringLiteral("1"), time };
             break;
         case TimedTable::Weekly:
-            t.service.TC2()[row]
+            t.service.weekly()[row]
                 = { QStringLiteral("1"), time, QStringLiteral("call %1").arg(row + 1), QStringLiteral("8") };
             break;
         case TimedTable::Annual:
-            t.service.TC3()[row] = { QStringLiteral("1"), date, time, QStringLiteral("day %1").arg(row + 1) };
+            t.service.annual()[row] = { QStringLiteral("1"), date, time, QStringLiteral("day %1").arg(row + 1) };
             break;
         }
     }

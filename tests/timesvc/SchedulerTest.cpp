@@ -83,7 +83,7 @@ TEST(Scheduler, WeeklyEntriesFireOnTheirDayCodeOrEveryDayOnCode8)
         SCOPED_TRACE(testing::Message() << "code \"" << c.code << "\" on " << c.date);
         SchedulerRig rig;
         rig.enable(TimedTable::Weekly, 2, QStringLiteral("08:05"));
-        rig.t.service.TC2()[2].day = QString::fromLatin1(c.code);
+        rig.t.service.weekly()[2].day = QString::fromLatin1(c.code);
         rig.tickAt(QString::fromLatin1(c.date) + QStringLiteral("T08:05:03"));
         EXPECT_EQ(rig.board.shown.size(), c.fires ? 1u : 0u);
     }

@@ -163,9 +163,9 @@ private slots:
 
     void doubleClickLoadsTheEntry()
     {
-        t->service.TC2()[3]
+        t->service.weekly()[3]
             = { QStringLiteral("1"), QStringLiteral("08:05"), QStringLiteral("朝会"), QStringLiteral("5") };
-        t->service.TC3()[0]
+        t->service.annual()[0]
             = { QStringLiteral("1"), QStringLiteral("2024-12-24"), QStringLiteral("19:00"), QStringLiteral("イブ") };
         t->service.saveServiceSettings(t->settings);
         makeDialog();
@@ -270,7 +270,7 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QVERIFY(!t->service.hourlyChime());
         QVERIFY(t->service.voiceOn());
-        QCOMPARE(t->service.TC1()[0].time, QStringLiteral("10:15"));
+        QCOMPARE(t->service.coffee()[0].time, QStringLiteral("10:15"));
         QCOMPARE(t->service.alarmSound(), t->directory.path() + QStringLiteral("T-N.WAV"));
         // Filled again from the file, with full-width separators.
         QVERIFY(!dialog->flagBox(ServiceFlag::HourlyChime)->isChecked());

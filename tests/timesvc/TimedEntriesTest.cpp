@@ -69,10 +69,11 @@ TEST(TimedList, AFreshFileListsTwentyEmptyEntriesPerTable)
 TEST(TimedList, LinesUseFullWidthSeparatorsUntilAnEntryIsStored)
 {
     TestContext t;
-    t.service.TC1()[0] = { QStringLiteral("1"), QStringLiteral("15:00") };
-    t.service.TC2()[0] = { QStringLiteral("1"), QStringLiteral("08:05"), QStringLiteral("朝会"), QStringLiteral("3") };
-    t.service.TC2()[1] = { QStringLiteral("0"), QStringLiteral("09:00"), QString(), QStringLiteral("x") };
-    t.service.TC3()[0]
+    t.service.coffee()[0] = { QStringLiteral("1"), QStringLiteral("15:00") };
+    t.service.weekly()[0]
+        = { QStringLiteral("1"), QStringLiteral("08:05"), QStringLiteral("朝会"), QStringLiteral("3") };
+    t.service.weekly()[1] = { QStringLiteral("0"), QStringLiteral("09:00"), QString(), QStringLiteral("x") };
+    t.service.annual()[0]
         = { QStringLiteral("2"), QStringLiteral("2024-12-24"), QStringLiteral("19:00"), QStringLiteral("イブ") };
     struct Case {
         TimedTable table;
@@ -102,7 +103,7 @@ TEST(TimedList, LinesUseFullWidthSeparatorsUntilAnEntryIsStored)
 TEST(TimedList, ACodeOutsideTheTableOnTheFirstLineShowsNoSymbol)
 {
     TestContext t;
-    t.service.TC2()[0].day = QStringLiteral("9");
+    t.service.weekly()[0].day = QStringLiteral("9");
     EXPECT_EQ(timedListLines(t.service, TimedTable::Weekly, ListSeparators::FullWidth)[0],
               QStringLiteral("  ○  　00:00　"));
 }
@@ -211,15 +212,15 @@ TEST(TimedEntry, StoresValidatedInputInTheFormsTheSchedulerCompares)
         QStringList fields;
         switch (c.table) {
         case TimedTable::Coffee:
-            fields = { t.service.TC1()[c.row].on, t.service.TC1()[c.row].time };
+            fields = { t.service.coffee()[c.row].on, t.service.coffee()[c.row].time };
             break;
         case TimedTable::Weekly: {
-            const WeeklyEntry &e = t.service.TC2()[c.row];
+            const WeeklyEntry &e = t.service.weekly()[c.row];
             fields = { e.on, e.time, e.message, e.day };
             break;
         }
         case TimedTable::Annual: {
-            const AnnualEntry &e = t.service.TC3()[c.row];
+            const AnnualEntry &e = t.service.annual()[c.row];
             fields = { e.on, e.date, e.time, e.message };
             break;
         }
@@ -231,8 +232,9 @@ TEST(TimedEntry, StoresValidatedInputInTheFormsTheSchedulerCompares)
 TEST(TimedEntry, LoadsAnEntryBackIntoTheFields)
 {
     TestContext t;
-    t.service.TC2()[3] = { QStringLiteral("1"), QStringLiteral("08:05"), QStringLiteral("朝会"), QStringLiteral("6") };
-    t.service.TC2()[4] = { QStringLiteral("0"), QStringLiteral("08:05"), QString(), QStringLiteral("0") };
+    t.service.weekly()[3]
+        = { QStringLiteral("1"), QStringLiteral("08:05"), QStringLiteral("朝会"), QStringLiteral("6") };
+    t.service.weekly()[4] = { QStringLiteral("0"), QStringLiteral("08:05"), QString(), QStringLiteral("0") };
     const EntryInput saturday = loadEntry(t.service, TimedTable::Weekly, 3);
     EXPECT_TRUE(saturday.on);
     EXPECT_EQ(saturday.time, QStringLiteral("08:05"));

@@ -45,12 +45,12 @@ TEST_F(ServiceSettingsTest, FreshFileGivesDefaults)
     EXPECT_EQ(settings.annualSound(), directory.path() + QStringLiteral("JUSTTIME.WAV"));
     EXPECT_EQ(settings.characterName(), u"Tavisu");
     for (int row = 0; row < timedTableRows; ++row) {
-        EXPECT_EQ(settings.TC1()[row].on, u"0");
-        EXPECT_EQ(settings.TC1()[row].time, u"00:00");
-        EXPECT_EQ(settings.TC2()[row].day, u"8");
-        EXPECT_EQ(settings.TC3()[row].date, u"0000-00-00");
-        EXPECT_EQ(settings.TC3()[row].time, u"00:00");
-        EXPECT_TRUE(settings.TC3()[row].message.isEmpty());
+        EXPECT_EQ(settings.coffee()[row].on, u"0");
+        EXPECT_EQ(settings.coffee()[row].time, u"00:00");
+        EXPECT_EQ(settings.weekly()[row].day, u"8");
+        EXPECT_EQ(settings.annual()[row].date, u"0000-00-00");
+        EXPECT_EQ(settings.annual()[row].time, u"00:00");
+        EXPECT_TRUE(settings.annual()[row].message.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(file.path())) << "reading never creates the file";
 }
@@ -95,9 +95,9 @@ TEST_F(ServiceSettingsTest, RoundTripKeepsEveryValue)
     const QString dashes = QStringLiteral("\u301C\u2212\u2016\u2014");
     const QString soundWithDashes = directory.path() + dashes + QStringLiteral(".WAV");
     settings.setCoffeeSound(soundWithDashes);
-    settings.TC2()[19]
+    settings.weekly()[19]
         = { QStringLiteral("1"), QStringLiteral("08:05"), QStringLiteral("会議の時間です"), QStringLiteral("3") };
-    settings.TC3()[0]
+    settings.annual()[0]
         = { QStringLiteral("1"), QStringLiteral("2026-12-24"), QStringLiteral("19:00"), QStringLiteral("ケーキ") };
     settings.saveServiceSettings(file);
 
@@ -108,9 +108,9 @@ TEST_F(ServiceSettingsTest, RoundTripKeepsEveryValue)
     EXPECT_EQ(loaded.characterName(), u"たびす");
     EXPECT_EQ(loaded.alarmSound(), longPath) << "a path is read whole, not cut to 49 characters";
     EXPECT_EQ(loaded.coffeeSound(), soundWithDashes) << "a path names its file again";
-    EXPECT_EQ(loaded.TC2()[19].message, u"会議の時間です");
-    EXPECT_EQ(loaded.TC2()[19].day, u"3");
-    EXPECT_EQ(loaded.TC3()[0].date, u"2026-12-24");
+    EXPECT_EQ(loaded.weekly()[19].message, u"会議の時間です");
+    EXPECT_EQ(loaded.weekly()[19].day, u"3");
+    EXPECT_EQ(loaded.annual()[0].date, u"2026-12-24");
 }
 
 TEST_F(ServiceSettingsTest, EmptyPathFallsBackAndPresentButEmptyFlagIsZero)
