@@ -18,7 +18,8 @@
 
 namespace {
 
-struct CommandLine {
+// The archiver's own command line, "x archive destination", which is not split like a program's (see parse).
+struct ArchiverCommand {
     QString command;
     QString archive;
     QString destination;
@@ -34,9 +35,9 @@ QString unquoted(const QString &text)
 
 // "x archive destination". Quotes may group a path; without them the archive is the longest leading part of the
 // line that names an existing file, so paths with spaces need no quotes.
-CommandLine parse(const QString &line)
+ArchiverCommand parse(const QString &line)
 {
-    CommandLine parsed;
+    ArchiverCommand parsed;
     const QString trimmed = line.trimmed();
     const qsizetype space = trimmed.indexOf(u' ');
     parsed.command = trimmed.left(space < 0 ? trimmed.size() : space);
@@ -272,7 +273,7 @@ int extractFile(LHAReader *reader, const LHAFileHeader &header, std::optional<qu
 ArchiverResult LhasaArchiver::lha(const QString &commandLine)
 {
     ArchiverResult result;
-    const CommandLine parsed = parse(commandLine);
+    const ArchiverCommand parsed = parse(commandLine);
     if (parsed.command.compare(u"x", Qt::CaseInsensitive) != 0) {
         result.error = EINVAL;
         return result;
