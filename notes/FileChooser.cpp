@@ -1,8 +1,9 @@
 #include "FileChooser.h"
 
-#include "DirectoryList.h"
 #include "FileChooserModel.h"
 #include "NoteTexts.h"
+#include "platform/forms/DirectoryList.h"
+#include "platform/forms/DriveModel.h"
 #include "platform/ports/BitmapFile.h"
 #include "resources/notes/NotePictureNames.h"
 
@@ -13,17 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStorageInfo>
 
 namespace {
-
-QStringList mountPoints()
-{
-    QStringList points;
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
-        points << volume.rootPath();
-    return points;
-}
 
 // The outer size holds a single-line border on each side and the caption.
 constexpr int frameWidth = 1;
@@ -42,10 +34,10 @@ FileChooser::FileChooser(const QString &startDirectory, const QString &pictureDi
     setPalette(grey);
     buildControls(pictureDirectory);
 
-    const QStringList roots = FileChooserModel::driveRoots(mountPoints(), QDir::homePath());
+    const QStringList roots = DriveModel::driveRoots(DriveModel::mountPoints(), QDir::homePath());
     m_drives->addItems(roots);
     QString start = QDir::cleanPath(startDirectory);
-    const QString drive = FileChooserModel::driveOf(start, roots);
+    const QString drive = DriveModel::driveOf(start, roots);
     m_drives->setCurrentIndex(static_cast<int>(roots.indexOf(drive)));
     m_patterns->addItems(FileChooserModel::typePatterns());
     m_patterns->setEditText(FileChooserModel::typePatterns().constFirst());

@@ -1,53 +1,17 @@
 #include "FileChooserModel.h"
 
+#include "platform/forms/DriveModel.h"
+
 #include <QDir>
 #include <QRegularExpression>
 
 #include <algorithm>
-
-namespace {
-
-bool liesIn(const QString &path, const QString &root)
-{
-    if (root == u"/")
-        return path.startsWith(u'/');
-    return path == root || path.startsWith(root + u'/');
-}
-
-} // namespace
 
 namespace FileChooserModel {
 
 QStringList typePatterns()
 {
     return { QStringLiteral("*.WAV"), QStringLiteral("*.TXT"), QStringLiteral("*.EXE"), QStringLiteral("*.JPG;*.BMP") };
-}
-
-QStringList driveRoots(const QStringList &mountPoints, const QString &home)
-{
-    QStringList roots { QStringLiteral("/") };
-    QStringList removable;
-    for (const QString &mountPoint : mountPoints) {
-        const bool removableArea = liesIn(mountPoint, QStringLiteral("/media"))
-            || liesIn(mountPoint, QStringLiteral("/mnt")) || liesIn(mountPoint, QStringLiteral("/run/media"));
-        if (removableArea && !removable.contains(mountPoint))
-            removable << mountPoint;
-    }
-    std::sort(removable.begin(), removable.end());
-    roots << removable;
-    if (!home.isEmpty() && !roots.contains(home))
-        roots << home;
-    return roots;
-}
-
-QString driveOf(const QString &directory, const QStringList &roots)
-{
-    QString best = QStringLiteral("/");
-    for (const QString &root : roots) {
-        if (liesIn(directory, root) && root.size() > best.size())
-            best = root;
-    }
-    return best;
 }
 
 QStringList patternsOf(const QString &patternText)
@@ -73,11 +37,6 @@ bool matches(const QString &fileName, const QStringList &patterns)
     });
 }
 
-QStringList subdirectoriesOf(const QString &directory)
-{
-    return QDir(directory).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-}
-
 QStringList filesIn(const QString &directory, const QStringList &patterns)
 {
     QStringList names;
@@ -90,10 +49,7 @@ QStringList filesIn(const QString &directory, const QStringList &patterns)
 
 QString chosenPath(const QString &directory, const QString &name)
 {
-    QString base = directory;
-    if (base.endsWith(u'/'))
-        base.chop(1);
-    return base + u'/' + name;
+    return DriveModel::childPath(directory, name);
 }
 
 } // namespace FileChooserModel

@@ -1,5 +1,5 @@
 #include "notes/FileChooser.h"
-#include "notes/DirectoryList.h"
+#include "platform/forms/DirectoryList.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "DirectoryList.h"
 
-#include "FileChooserModel.h"
+#include "DriveModel.h"
 
 #include <QDir>
 #include <QStyle>
@@ -9,18 +9,18 @@ namespace {
 
 constexpr int indentPerLevel = 2;
 
-QString childPath(const QString &directory, const QString &name)
-{
-    return FileChooserModel::chosenPath(directory, name);
-}
-
 } // namespace
 
 DirectoryList::DirectoryList(QWidget *parent)
     : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *item) { setPath(m_root, item->data(Qt::UserRole).toString()); });
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { emit folderPicked(item->data(Qt::UserRole).toString()); });
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        const QString path = item->data(Qt::UserRole).toString();
+        emit folderPicked(path);
+        setPath(m_root, path);
+    });
 }
 
 void DirectoryList::setPath(const QString &root, const QString &path)
@@ -43,7 +43,7 @@ void DirectoryList::fill()
     const QString below = m_path.mid(m_root.size());
     QString walked = m_root;
     for (const QString &name : below.split(u'/', Qt::SkipEmptyParts)) {
-        walked = childPath(walked, name);
+        walked = DriveModel::childPath(walked, name);
         chain << walked;
     }
     int level = 0;
@@ -54,8 +54,8 @@ void DirectoryList::fill()
         ++level;
     }
     setCurrentRow(count() - 1);
-    for (const QString &name : FileChooserModel::subdirectoriesOf(m_path)) {
+    for (const QString &name : DriveModel::subdirectoriesOf(m_path)) {
         auto *item = new QListWidgetItem(closedFolder, QString(level * indentPerLevel, u' ') + name, this);
-        item->setData(Qt::UserRole, childPath(m_path, name));
+        item->setData(Qt::UserRole, DriveModel::childPath(m_path, name));
     }
 }

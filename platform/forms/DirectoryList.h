@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-// `Dir1`: the folders from the drive's root down to the current one, then the current one's subfolders.
+// A directory list: the folders from the drive's root down to the current one, then the current one's subfolders.
 // Double-clicking (or Enter on) an entry makes it the current folder.
 class DirectoryList : public QListWidget {
     Q_OBJECT
@@ -14,6 +14,8 @@ public:
 
 signals:
     void pathChanged(const QString &path);
+    // An entry was clicked or opened.
+    void folderPicked(const QString &path);
 
 private:
     void fill();
