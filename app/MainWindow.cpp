@@ -9,6 +9,7 @@
 #include "core/Character.h"
 #include "core/CharacterAnimation.h"
 #include "core/CharacterPicture.h"
+#include "core/PanelIcons.h"
 #include "core/Voice.h"
 #include "core/Waiter.h"
 #include "core/settings/ServiceSettings.h"
@@ -68,28 +69,24 @@ PanelState stateBeforeOpening(MenuItem item)
 
 struct IconPlace {
     MainIcon icon;
-    const ResourceNames::Picture *picture;
+    const PanelIcons::Place &place;
     Panel panel;
-    QPoint shownAt;
 };
 
-// The icons of the panels at their places. The drop action row (burn, keep, peek, extract) shares the row at
-// top 96 and is shown by the drop handler, not by a panel; its burn icon is also the storage panel's.
+// The icons of the panels. The drop action row (burn, keep, peek, extract) is shown by the drop handler, not by a
+// panel.
 const IconPlace iconPlaces[] = {
-    { MainIcon::Tarot, &ResourceNames::tarotIcon, Panel::Accessories, { 60, 3 } },
-    { MainIcon::Pocket1, &ResourceNames::pocketEmpty, Panel::Accessories, { 0, 96 } },
-    { MainIcon::Pocket2, &ResourceNames::pocketEmpty, Panel::Accessories, { 32, 96 } },
-    { MainIcon::Pocket3, &ResourceNames::pocketEmpty, Panel::Accessories, { 64, 96 } },
-    { MainIcon::Composer, &ResourceNames::composerIcon, Panel::Accessories, { 96, 96 } },
-    { MainIcon::Calculator, &ResourceNames::calculatorIcon, Panel::Accessories, { 96, 64 } },
-    { MainIcon::Calendar, &ResourceNames::calendarIcon, Panel::Accessories, { 96, 32 } },
-    { MainIcon::Burn, &ResourceNames::burnIcon, Panel::Storage, { 0, 96 } },
-    { MainIcon::Exit, &ResourceNames::exitIcon, Panel::Management, { 32, 96 } },
-    { MainIcon::Restart, &ResourceNames::restartIcon, Panel::Management, { 80, 96 } },
+    { MainIcon::Tarot, PanelIcons::tarot, Panel::Accessories },
+    { MainIcon::Pocket1, PanelIcons::pockets[0], Panel::Accessories },
+    { MainIcon::Pocket2, PanelIcons::pockets[1], Panel::Accessories },
+    { MainIcon::Pocket3, PanelIcons::pockets[2], Panel::Accessories },
+    { MainIcon::Composer, PanelIcons::composer, Panel::Accessories },
+    { MainIcon::Calculator, PanelIcons::calculator, Panel::Accessories },
+    { MainIcon::Calendar, PanelIcons::calendar, Panel::Accessories },
+    { MainIcon::Burn, PanelIcons::burn, Panel::Storage },
+    { MainIcon::Exit, PanelIcons::exit, Panel::Management },
+    { MainIcon::Restart, PanelIcons::restart, Panel::Management },
 };
-
-const ResourceNames::Picture *const actionRowPictures[]
-    = { &ResourceNames::keepIcon, &ResourceNames::peekIcon, &ResourceNames::extractIcon };
 
 constexpr MainIcon pocketIcons[ClipboardPockets::count] = { MainIcon::Pocket1, MainIcon::Pocket2, MainIcon::Pocket3 };
 
@@ -144,15 +141,16 @@ void MainWindow::buildIcons()
     connect(panelButton, &IconButton::clicked, this, &MainWindow::panelButtonClicked);
     connect(panelButton, &IconButton::rightClicked, this, &MainWindow::panelButtonRightClicked);
 
-    for (const IconPlace &place : iconPlaces) {
-        auto *button = new IconButton(picture(*place.picture), this);
-        m_icons[static_cast<size_t>(place.icon)] = button;
-        addPanelElement(place.panel, button, place.shownAt);
+    for (const IconPlace &icon : iconPlaces) {
+        auto *button = new IconButton(picture(*icon.place.picture), this);
+        m_icons[static_cast<size_t>(icon.icon)] = button;
+        addPanelElement(icon.panel, button, icon.place.shownAt);
     }
     const MainIcon actionIcons[] = { MainIcon::Keep, MainIcon::Peek, MainIcon::Extract };
     for (size_t i = 0; i < std::size(actionIcons); ++i) {
-        auto *button = new IconButton(picture(*actionRowPictures[i]), this);
-        button->move(hiddenPlace({ 32 * static_cast<int>(i + 1), 96 }));
+        const PanelIcons::Place &place = PanelIcons::actionRow[i + 1];
+        auto *button = new IconButton(picture(*place.picture), this);
+        button->move(hiddenPlace(place.shownAt));
         m_icons[static_cast<size_t>(actionIcons[i])] = button;
     }
 

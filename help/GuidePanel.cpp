@@ -1,5 +1,6 @@
 #include "GuidePanel.h"
 
+#include "core/PanelIcons.h"
 #include "platform/ports/BitmapFile.h"
 #include "resources/ResourceNames.h"
 
@@ -181,12 +182,13 @@ void GuidePanel::drawWindow(QPainter &painter) const
 void GuidePanel::drawModeElements(QPainter &painter) const
 {
     using namespace ResourceNames;
-    const auto icon = [&](const Picture &which, int x, int y) {
+    const auto icon = [&](const PanelIcons::Place &place, const Picture *shown = nullptr) {
+        const Picture &which = shown ? *shown : *place.picture;
         const QPixmap pixmap = picture(which.name());
         if (pixmap.isNull())
-            painter.fillRect(QRect(QPoint(x, y), which.size), QColor(0xA0, 0xA0, 0xA0));
+            painter.fillRect(QRect(place.shownAt, which.size), QColor(0xA0, 0xA0, 0xA0));
         else
-            painter.drawPixmap(x, y, pixmap);
+            painter.drawPixmap(place.shownAt, pixmap);
     };
     const auto button = [&](const QRect &rect, const QString &text) {
         painter.setPen(QColor(0x40, 0x40, 0x40));
@@ -204,19 +206,17 @@ void GuidePanel::drawModeElements(QPainter &painter) const
 
     switch (m_mode) {
     case PanelState::DropPending:
-        icon(burnIcon, 0, 96);
-        icon(keepIcon, 32, 96);
-        icon(peekIcon, 64, 96);
-        icon(extractIcon, 96, 96);
+        for (const PanelIcons::Place &place : PanelIcons::actionRow)
+            icon(place);
         break;
     case PanelState::Accessories:
-        icon(tarotIcon, 60, 3);
-        icon(pocketEmpty, 0, 96);
-        icon(pocketFull, 32, 96);
-        icon(pocketEmpty, 64, 96);
-        icon(composerIcon, 96, 96);
-        icon(calculatorIcon, 96, 64);
-        icon(calendarIcon, 96, 32);
+        icon(PanelIcons::tarot);
+        icon(PanelIcons::pockets[0]);
+        icon(PanelIcons::pockets[1], &pocketFull);
+        icon(PanelIcons::pockets[2]);
+        icon(PanelIcons::composer);
+        icon(PanelIcons::calculator);
+        icon(PanelIcons::calendar);
         break;
     case PanelState::Launcher:
         for (int i = 0; i < 5; ++i)
@@ -228,7 +228,7 @@ void GuidePanel::drawModeElements(QPainter &painter) const
         button(QRect(106, 108, 15, 20), QStringLiteral("♪"));
         break;
     case PanelState::Storage:
-        icon(burnIcon, 0, 96);
+        icon(PanelIcons::burn);
         painter.setPen(QColor(0x40, 0x40, 0x40));
         painter.setBrush(Qt::white);
         painter.drawRect(33, 96, 86, 31);
@@ -253,8 +253,8 @@ void GuidePanel::drawModeElements(QPainter &painter) const
         painter.setPen(Qt::black);
         painter.drawText(QRect(0, 98, 30, 12), Qt::AlignVCenter, QStringLiteral("23:00"));
         painter.drawText(QRect(0, 110, 30, 12), Qt::AlignVCenter, QStringLiteral("☆"));
-        icon(exitIcon, 32, 96);
-        icon(restartIcon, 80, 96);
+        icon(PanelIcons::exit);
+        icon(PanelIcons::restart);
         break;
     case PanelState::Closed:
         break;

@@ -9,6 +9,7 @@
 #include "StorageFolder.h"
 #include "core/AppContext.h"
 #include "core/Character.h"
+#include "core/PanelIcons.h"
 #include "core/Voice.h"
 #include "core/Waiter.h"
 #include "platform/forms/Twips.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int actionRowTop = 96;
 constexpr int hiddenTopTwips = 2000;
 constexpr int archiverCursorInterval = 80;
 
@@ -56,7 +56,7 @@ FileDrop::FileDrop(AppContext &context, UtilityHost &host, FileList &list)
 
 QPoint FileDrop::iconPlace(ActionIcon icon)
 {
-    return { 32 * static_cast<int>(icon), actionRowTop };
+    return PanelIcons::actionRow[static_cast<size_t>(icon)].shownAt;
 }
 
 bool FileDrop::dropWelcome()
