@@ -1,6 +1,6 @@
 // A window that drags files as a file manager does: a press of the left button in it starts a drag and drop of the
-// files named on the command line, offered as file URLs over XDND. It ends when the drag ends: exit code 0 when the
-// target took the files, 1 when no one did.
+// files named on the command line, offered as file URLs over XDND. It ends when the drag ends: exit code 0 once the
+// target has taken the files and finished the drop, 1 when no one took them.
 //
 //     tavisu_drag_source LEFT TOP FILE...
 #include <QApplication>
@@ -27,10 +27,17 @@ protected:
             return;
         auto *data = new QMimeData;
         data->setUrls(m_files);
-        QDrag drag(this);
-        drag.setMimeData(data);
-        const Qt::DropAction action = drag.exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-        QApplication::exit(action == Qt::IgnoreAction ? 1 : 0);
+        // Over XDND the drag returns once the drop is sent; the target asks for the files after that, and Qt
+        // answers from the drag object until the target says it has finished, when Qt deletes it. So the drag
+        // lives on the heap, and the program ends only then.
+        auto *drag = new QDrag(this);
+        drag->setMimeData(data);
+        const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+        if (action == Qt::IgnoreAction) {
+            QApplication::exit(1);
+            return;
+        }
+        connect(drag, &QObject::destroyed, qApp, [] { QApplication::exit(0); });
     }
 
 private:
