@@ -63,5 +63,7 @@ void CharacterPicture::dropEvent(QDropEvent *event)
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();
-    emit filesDropped(paths);
+    // Her reaction speaks and waits; the drag source is told the drop is done first, when this event returns.
+    QMetaObject::invokeMethod(
+        this, [this, paths] { emit filesDropped(paths); }, Qt::QueuedConnection);
 }

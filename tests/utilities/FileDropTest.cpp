@@ -104,6 +104,18 @@ private slots:
         QCOMPARE(rig->utilities.drop().files().front().directory, rig->file(QStringLiteral("desk/")));
     }
 
+    void dropIsReleasedBeforeSheReacts()
+    {
+        // The drag source learns that the drop is done when the drop event returns; she speaks and waits after it.
+        const UtilitiesRig::Delivery delivery = rig->deliverDrop({ dropped("memo.txt") });
+        QVERIFY(delivery.entered);
+        QVERIFY(delivery.dropped);
+        QVERIFY(rig->voices().isEmpty());
+        QVERIFY(!rig->iconShown(MainIcon::Keep));
+        QTRY_VERIFY(rig->iconShown(MainIcon::Keep));
+        QCOMPARE(rig->voices(), (Voices { QStringLiteral("HAIT.WAV"), QStringLiteral("DOKONI.WAV") }));
+    }
+
     void burnReportsReadOnlyFilesAndGoesOn_data()
     {
         QTest::addColumn<DialogResult>("answer");

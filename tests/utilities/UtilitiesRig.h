@@ -55,8 +55,13 @@ struct UtilitiesRig {
         t.fakes.sound->clear();
     }
 
-    // A drop from a file manager: the drag enters with the files' URLs and, when taken, they are dropped.
-    bool drop(const QStringList &paths)
+    // The events of a drop from a file manager: the drag enters with the files' URLs and, when taken, they are
+    // dropped. Whether each event was accepted.
+    struct Delivery {
+        bool entered = false;
+        bool dropped = false;
+    };
+    Delivery deliverDrop(const QStringList &paths)
     {
         QMimeData data;
         QList<QUrl> urls;
@@ -67,10 +72,17 @@ struct UtilitiesRig {
         QDragEnterEvent enter(QPoint(60, 60), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(picture, &enter);
         if (!enter.isAccepted())
-            return false;
+            return {};
         QDropEvent dropped(QPointF(60, 60), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(picture, &dropped);
-        return true;
+        return { true, dropped.isAccepted() };
+    }
+    // A drop and her reaction to it, which comes once the drop event has returned.
+    bool drop(const QStringList &paths)
+    {
+        const bool entered = deliverDrop(paths).entered;
+        QCoreApplication::sendPostedEvents(window.characterPicture(), QEvent::MetaCall);
+        return entered;
     }
 
     void click(MainIcon icon, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(window.icon(icon), button); }
