@@ -172,6 +172,27 @@ void onTipTimer(HCTL control, HWND hwnd)
     }
 }
 
+// A button moved off its parent or hidden takes its tip along: a click kills the tip timer, so no tick would find
+// the pointer gone, and the tip would stay where the button was.
+void onLeftSight(HWND hwnd)
+{
+    LibraryState &state = library();
+    if (!state.TipWindow || state.TipOwner != hwnd)
+        return;
+    destroyToolTip(FocusRepaint::Yes);
+    KillTimer(hwnd, TipTimer);
+}
+
+bool outOfSight(HWND hwnd)
+{
+    RECT button;
+    RECT parent;
+    RECT overlap;
+    GetWindowRect(hwnd, &button);
+    GetWindowRect(GetParent(hwnd), &parent);
+    return !IntersectRect(&overlap, &button, &parent);
+}
+
 void onButtonDown()
 {
     LibraryState &state = library();
@@ -226,6 +247,14 @@ LRESULT LAUNCHCTLPROC(HCTL control, HWND hwnd, UINT message, WPARAM wParam, LPAR
         return 0;
     case WM_MOUSEMOVE:
         onMouseMove(control, hwnd);
+        break;
+    case WM_MOVE:
+        if (outOfSight(hwnd))
+            onLeftSight(hwnd);
+        break;
+    case WM_SHOWWINDOW:
+        if (!wParam)
+            onLeftSight(hwnd);
         break;
     case WM_LBUTTONDOWN:
         onButtonDown();

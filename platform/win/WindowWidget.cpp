@@ -87,6 +87,21 @@ protected:
             fitSurface(*object);
     }
 
+    // Whoever moved the widget, the window hears of its new place: its client area's top left corner, in its
+    // parent's client area for a child window, on the screen for any other.
+    void moveEvent(QMoveEvent *) override
+    {
+        const WindowObject *object = windowObject(m_hwnd);
+        if (!object)
+            return;
+        const QPoint corner(object->border(), object->border());
+        const WindowObject *parent = windowObject(object->parent);
+        const QPoint place = object->style & WS_CHILD
+            ? pos() + corner - (parent ? QPoint(parent->border(), parent->border()) : QPoint())
+            : mapToGlobal(corner);
+        SendMessage(m_hwnd, WM_MOVE, 0, pointParameter(place));
+    }
+
     void mousePressEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton) {
@@ -195,9 +210,13 @@ private:
         const WindowObject *object = windowObject(m_hwnd);
         const int border = object ? object->border() : 0;
         const QPoint client = event->position().toPoint() - QPoint(border, border);
-        SendMessage(m_hwnd, message, keys,
-                    MAKELPARAM(static_cast<unsigned>(static_cast<uint16_t>(client.x())),
-                               static_cast<unsigned>(static_cast<uint16_t>(client.y()))));
+        SendMessage(m_hwnd, message, keys, pointParameter(client));
+    }
+
+    static LPARAM pointParameter(QPoint point)
+    {
+        return MAKELPARAM(static_cast<unsigned>(static_cast<uint16_t>(point.x())),
+                          static_cast<unsigned>(static_cast<uint16_t>(point.y())));
     }
 
     void key(UINT message, QKeyEvent *event)

@@ -120,6 +120,33 @@ private slots:
         QTest::mouseRelease(button->widget(), Qt::LeftButton);
     }
 
+    void tipGoesWithItsButton_data()
+    {
+        QTest::addColumn<bool>("moved"); // out of the form, as a panel switch hides the slots; else made invisible
+        QTest::newRow("moved out of the form") << true;
+        QTest::newRow("made invisible") << false;
+    }
+
+    void tipGoesWithItsButton()
+    {
+        QFETCH(bool, moved);
+        LaunchFixture fixture;
+        CustomControl *button = fixture.button(tipButton(QStringLiteral("calc")));
+        // The host's Click handler speaks for longer than the tip delay: the count started by the pointer's
+        // coming runs out inside it, and the click then kills the timer that would have removed the tip.
+        connect(button, &CustomControl::clicked, button, [] { QTest::qWait(tipDelay + 200); });
+        rest(fixture, button);
+        QTest::mouseClick(button->widget(), Qt::LeftButton);
+        QVERIFY(shownTip());
+
+        if (moved)
+            button->widget()->move(10, fixture.form->height() + 10);
+        else
+            button->setPropertyValue(u"Visible", false);
+
+        QVERIFY(!shownTip());
+    }
+
     void tipKeepsTheCaptionItWasMadeWith()
     {
         LaunchFixture fixture;

@@ -32,6 +32,12 @@ std::vector<Message> &received()
     return messages;
 }
 
+QPoint &lastMove()
+{
+    static QPoint place;
+    return place;
+}
+
 std::vector<DRAWITEMSTRUCT> &drawRequests()
 {
     static std::vector<DRAWITEMSTRUCT> requests;
@@ -56,6 +62,9 @@ LRESULT canvasProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
         received().push_back({ hwnd, message, wParam, lParam });
+        return 0;
+    case WM_MOVE:
+        lastMove() = QPoint(LOWORD(lParam), HIWORD(lParam));
         return 0;
     case WM_DROPFILES: {
         const auto drop = static_cast<HDROP>(wParam);
@@ -360,6 +369,28 @@ private slots:
         send(QEvent::MouseButtonRelease, Qt::NoButton);
 
         QCOMPARE(messagesOf(canvas), messages);
+    }
+
+    void movesReportTheClientAreasPlace_data()
+    {
+        QTest::addColumn<DWORD>("style");
+        QTest::addColumn<int>("border");
+        QTest::newRow("plain") << DWORD(0) << 0;
+        QTest::newRow("bordered") << DWORD(WS_BORDER) << 1;
+    }
+
+    void movesReportTheClientAreasPlace()
+    {
+        QFETCH(DWORD, style);
+        QFETCH(int, border);
+        Desk desk;
+        const HWND canvas = desk.window("canvas", style);
+
+        SetWindowPos(canvas, 0, 30, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        QCOMPARE(lastMove(), QPoint(30 + border, 20 + border));
+        // Moved by its host rather than through the layer, as a panel moves its controls out of sight.
+        WinHost::widget(canvas)->move(50, 300);
+        QCOMPARE(lastMove(), QPoint(50 + border, 300 + border));
     }
 
     void droppedFilesArriveAfterTheDropInTheirOrder()
