@@ -1,6 +1,7 @@
 #include "BitmapFile.h"
 
 #include "FileLookup.h"
+#include "PlainBitmap.h"
 #include "resources/ResourceNames.h"
 
 #include <QBuffer>
@@ -43,12 +44,14 @@ QImage readBitmap(const QString &path, qreal ratio)
     QFile file(findProgramFile(path));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    if (ratio <= 1)
-        return decoded(&file, "bmp");
     QByteArray bytes = file.readAll();
-    QImage doubled = matchingDouble(file.fileName(), bytes);
-    if (!doubled.isNull())
-        return doubled;
+    if (ratio > 1) {
+        QImage doubled = matchingDouble(file.fileName(), bytes);
+        if (!doubled.isNull())
+            return doubled;
+    }
+    if (QImage plain = decodePlainBitmap(bytes); !plain.isNull())
+        return plain;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return decoded(&buffer, "bmp");

@@ -4,9 +4,9 @@
 #include <QPixmap>
 #include <QString>
 
-// Reads the program's pictures, found as findProgramFile finds them. Only the built-in BMP and PNG readers are
-// asked, so no image plug-in is loaded and probed on the way to the first frame. A missing or unreadable file
-// gives a null picture.
+// Reads the program's pictures, found as findProgramFile finds them. Plain BMP files are decoded here, so the first
+// frame at ratio 1 never wakes the image reader and its probe of the image plug-ins; other BMP forms and the 2x PNG
+// files go to Qt's built-in readers. A missing or unreadable file gives a null picture.
 //
 // Each shipped BMP has a 2x form beside it (ResourceNames::doubleSizeName). On a screen whose device pixel ratio is
 // above 1 that form is read, but only while the 1x file is the very one the build drew with it: a user's own 1x
