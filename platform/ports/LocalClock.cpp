@@ -5,9 +5,20 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr std::chrono::milliseconds sharedFor { 10 };
+
+} // namespace
+
 QDateTime LocalClock::now() const
 {
-    return QDateTime::currentDateTime();
+    const Steady::time_point at = Steady::now();
+    if (!m_reading.isValid() || at - m_readAt >= sharedFor) {
+        m_reading = QDateTime::currentDateTime();
+        m_readAt = at;
+    }
+    return m_reading;
 }
 
 void LocalClock::pause(int milliseconds)
@@ -15,4 +26,5 @@ void LocalClock::pause(int milliseconds)
     QEventLoop loop;
     QTimer::singleShot(std::max(milliseconds, 0), Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
+    m_reading = {};
 }
