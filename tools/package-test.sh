@@ -5,6 +5,7 @@
 # command line's exit codes and a second start that brings her forward.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/private-display.sh
 build=${1:-build}
 
 cmake --build "$build" --target package
@@ -48,13 +49,7 @@ chown -R "$user:" "$home"
 data=$home/data/tavisu
 
 # A private X server with a window manager, as on a desktop.
-exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 10 display_number <&"$display_fd" || fail "the X server did not start"
-export DISPLAY=:$display_number
-openbox >/dev/null 2>&1 &
-wm_pid=$!
+start_private_display || fail "the X server did not start"
 
 run() {
     as_user env -i PATH=/usr/bin:/bin HOME="$home" DISPLAY="$DISPLAY" XDG_DATA_HOME="$home/data" \

@@ -1,0 +1,28 @@
+# Sourced by the end-to-end scripts. start_private_display starts an X server of our own with a window manager,
+# as on a desktop, and sets DISPLAY, xvfb_pid and wm_pid. X clients on Linux reach a server through its abstract
+# socket first, and a server started in another mount namespace can hold that socket for a number whose lock file
+# is missing here: a number is taken only once its abstract socket is our server's.
+start_private_display() {
+    local number
+    for number in $(seq 100 299); do
+        [ -e "/tmp/.X$number-lock" ] && continue
+        [ -z "$(ss -xlH "src @/tmp/.X11-unix/X$number")" ] || continue
+        Xvfb ":$number" -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 1 100); do
+            if ss -xlpH "src @/tmp/.X11-unix/X$number" | grep -q "pid=$xvfb_pid,"; then
+                export DISPLAY=:$number
+                openbox >/dev/null 2>&1 &
+                wm_pid=$!
+                return 0
+            fi
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=
+    done
+    echo "no free X display between :100 and :299" >&2
+    return 1
+}
