@@ -5,7 +5,7 @@
 # --help, no installed program or Qt platform plug-in lacks a library, her Japanese fonts are there, and her
 # window appears on a private X server with a window manager, shot into package-install.png in the build tree.
 #
-# Needs root, debootstrap and the network; takes about four minutes. Not part of tools/test.sh for that reason.
+# Needs root, debootstrap and the network; takes about two minutes, so tools/test.sh leaves it out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/private-display.sh

@@ -11,6 +11,8 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 # The Debian package, unpacked read-only and run as an ordinary user.
 tools/package-test.sh build
+# Her tray icon through a desktop panel's status-notifier host.
+tools/tray-test.sh build
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVISU_SANITIZE=ON -DTAVISU_BENCH=OFF -DTAVISU_VOICES=OFF
 cmake --build build-sanitize -j "$jobs"
