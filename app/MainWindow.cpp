@@ -31,8 +31,8 @@
 
 namespace {
 
-constexpr IntSetting formLeftSetting { u"Sample_FormPos", u"FormLeft", MainWindow::defaultLeft };
-constexpr IntSetting formTopSetting { u"Sample_FormPos", u"FormTop", MainWindow::defaultTop };
+constexpr PositionSetting formLeftSetting { u"Sample_FormPos", u"FormLeft", MainWindow::defaultLeft };
+constexpr PositionSetting formTopSetting { u"Sample_FormPos", u"FormTop", MainWindow::defaultTop };
 
 // Where hidden elements wait, in twips: out of the client area.
 constexpr int menuHiddenTop = -2000;

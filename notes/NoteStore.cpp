@@ -96,7 +96,7 @@ NoteSlot NoteStore::readSlot(int slot, QSize screenTwips) const
 NotePlacement NoteStore::readPlacement(int slot, QSize screenTwips) const
 {
     const auto number = [&](const SlotKey &key, int defaultValue) {
-        return int(m_settings.readSettingInt(key.section(slot), key.key, int16_t(defaultValue)));
+        return m_settings.readSettingInt32(key.section(slot), key.key, defaultValue);
     };
     NotePlacement placement;
     placement.note = { number(noteLeftKey, defaultNotePosition.x()), number(noteTopKey, defaultNotePosition.y()) };

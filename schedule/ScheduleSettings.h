@@ -10,8 +10,8 @@ enum class NoticeMode { Notice = 0, Standby = 1 };
 namespace ScheduleKeys {
 inline constexpr IntSetting noticeMode { u"DAY_PAS", u"DAY1", 0 };
 inline constexpr StringSetting lockWord { u"DAY_PAS", u"PASLK", u"", pathCapacity };
-inline constexpr IntSetting formLeft { u"DAY_FormPos", u"FormLeft", 1575 };
-inline constexpr IntSetting formTop { u"DAY_FormPos", u"FormTop", 1005 };
+inline constexpr PositionSetting formLeft { u"DAY_FormPos", u"FormLeft", 1575 };
+inline constexpr PositionSetting formTop { u"DAY_FormPos", u"FormTop", 1005 };
 } // namespace ScheduleKeys
 
 // Readers and writers of the calendar's keys other than the lock word.

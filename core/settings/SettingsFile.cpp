@@ -18,6 +18,11 @@ int16_t SettingsFile::readSettingInt(QStringView section, QStringView key, int16
     return editor().readInt(section.toString(), key.toString(), defaultValue);
 }
 
+int32_t SettingsFile::readSettingInt32(QStringView section, QStringView key, int32_t defaultValue) const
+{
+    return editor().readInt32(section.toString(), key.toString(), defaultValue);
+}
+
 void SettingsFile::writeSetting(QStringView section, QStringView key, const QString &value)
 {
     editor().write(section.toString(), key.toString(), value);
@@ -45,12 +50,22 @@ int16_t SettingsFile::read(const IntSetting &setting) const
     return readSettingInt(setting.section, setting.key, setting.defaultValue);
 }
 
+int SettingsFile::read(const PositionSetting &setting) const
+{
+    return readSettingInt32(setting.section, setting.key, setting.defaultValue);
+}
+
 void SettingsFile::write(const StringSetting &setting, const QString &value)
 {
     writeSetting(setting.section, setting.key, value);
 }
 
 void SettingsFile::write(const IntSetting &setting, int value)
+{
+    writeSetting(setting.section, setting.key, value);
+}
+
+void SettingsFile::write(const PositionSetting &setting, int value)
 {
     writeSetting(setting.section, setting.key, value);
 }
@@ -112,6 +127,11 @@ void SettingsBatch::write(const StringSetting &setting, const QString &value)
 }
 
 void SettingsBatch::write(const IntSetting &setting, int value)
+{
+    m_file.write(setting, value);
+}
+
+void SettingsBatch::write(const PositionSetting &setting, int value)
 {
     m_file.write(setting, value);
 }

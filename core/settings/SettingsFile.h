@@ -24,6 +24,13 @@ struct IntSetting {
     int16_t defaultValue;
 };
 
+// A window's position or size in twips, read with 32 bits so that a place on a wide screen survives.
+struct PositionSetting {
+    QStringView section;
+    QStringView key;
+    int defaultValue;
+};
+
 // Capacity for keys that hold a path or a password hash: a whole Linux path fits.
 inline constexpr int pathCapacity = 4096;
 
@@ -40,6 +47,7 @@ public:
     QString readSettingString(QStringView section, QStringView key, const QString &defaultValue,
                               int capacity = 50) const;
     int16_t readSettingInt(QStringView section, QStringView key, int16_t defaultValue) const;
+    int32_t readSettingInt32(QStringView section, QStringView key, int32_t defaultValue) const;
     void writeSetting(QStringView section, QStringView key, const QString &value);
     void writeSetting(QStringView section, QStringView key, int value);
     // For keys that hold a path: the value is stored so that it names the same file when read back.
@@ -47,8 +55,10 @@ public:
 
     QString read(const StringSetting &setting) const;
     int16_t read(const IntSetting &setting) const;
+    int read(const PositionSetting &setting) const;
     void write(const StringSetting &setting, const QString &value);
     void write(const IntSetting &setting, int value);
+    void write(const PositionSetting &setting, int value);
 
     // Saves what was written and not saved yet; nothing happens when everything is saved.
     SaveResult save();
@@ -81,6 +91,7 @@ public:
     void writePath(QStringView section, QStringView key, const QString &path);
     void write(const StringSetting &setting, const QString &value);
     void write(const IntSetting &setting, int value);
+    void write(const PositionSetting &setting, int value);
     // Saves when this is the outermost batch; an inner batch answers success and leaves the save to the outer.
     SaveResult commit();
 

@@ -28,6 +28,19 @@ int16_t toInt(QStringView text)
     return static_cast<int16_t>(negative ? static_cast<uint16_t>(0u - magnitude) : magnitude);
 }
 
+// The same reading kept modulo 2^32; a value in the 16-bit range comes out as toInt gives it.
+int32_t toInt32(QStringView text)
+{
+    qsizetype i = 0;
+    const bool negative = i < text.size() && text[i] == QLatin1Char('-');
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
+        ++i;
+    uint32_t magnitude = 0;
+    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
+        magnitude = magnitude * 10u + static_cast<uint32_t>(text[i].unicode() - u'0');
+    return static_cast<int32_t>(negative ? 0u - magnitude : magnitude);
+}
+
 QString readStringFrom(const ProfileDocument &document, const QString &section, const QString &key,
                        const QString &defaultValue, int capacity)
 {
@@ -38,6 +51,12 @@ int16_t readIntFrom(const ProfileDocument &document, const QString &section, con
 {
     const std::optional<QString> text = document.value(section, key, std::numeric_limits<qsizetype>::max());
     return text ? toInt(*text) : defaultValue;
+}
+
+int32_t readInt32From(const ProfileDocument &document, const QString &section, const QString &key, int32_t defaultValue)
+{
+    const std::optional<QString> text = document.value(section, key, std::numeric_limits<qsizetype>::max());
+    return text ? toInt32(*text) : defaultValue;
 }
 
 } // namespace
@@ -55,6 +74,11 @@ int16_t readInt(const QString &path, const QString &section, const QString &key,
     return Snapshot(path).readInt(section, key, defaultValue);
 }
 
+int32_t readInt32(const QString &path, const QString &section, const QString &key, int32_t defaultValue)
+{
+    return Snapshot(path).readInt32(section, key, defaultValue);
+}
+
 Snapshot::Snapshot(const QString &path)
     : m_document(load(path))
 {
@@ -69,6 +93,11 @@ QString Snapshot::readString(const QString &section, const QString &key, const Q
 int16_t Snapshot::readInt(const QString &section, const QString &key, int16_t defaultValue) const
 {
     return readIntFrom(m_document, section, key, defaultValue);
+}
+
+int32_t Snapshot::readInt32(const QString &section, const QString &key, int32_t defaultValue) const
+{
+    return readInt32From(m_document, section, key, defaultValue);
 }
 
 SaveResult write(FileSaver &saver, const QString &path, const QString &section, const QString &key,
@@ -93,6 +122,11 @@ QString Editor::readString(const QString &section, const QString &key, const QSt
 int16_t Editor::readInt(const QString &section, const QString &key, int16_t defaultValue) const
 {
     return readIntFrom(m_document, section, key, defaultValue);
+}
+
+int32_t Editor::readInt32(const QString &section, const QString &key, int32_t defaultValue) const
+{
+    return readInt32From(m_document, section, key, defaultValue);
 }
 
 void Editor::write(const QString &section, const QString &key, const QString &value, Cp932::Content content)

@@ -21,6 +21,10 @@ QString readString(const QString &path, const QString &section, const QString &k
 // Larger numbers wrap modulo 65536 as the 16-bit result type does: "65535" is -1, "70000" is 4464.
 int16_t readInt(const QString &path, const QString &section, const QString &key, int16_t defaultValue);
 
+// The integer reader widened to 32 bits, for window positions and sizes in twips: a place past 32767 twips (a wide
+// screen, a second monitor) survives. A value in the 16-bit range reads as readInt reads it.
+int32_t readInt32(const QString &path, const QString &section, const QString &key, int32_t defaultValue);
+
 // Creates or replaces the key; creates the section and the file (not its folder) when missing. A value with outer
 // blanks or outer quotes is stored in quotes, and line breaks become spaces, so that it reads back unchanged and
 // cannot add lines. A failed save leaves the file as it was.
@@ -35,6 +39,7 @@ public:
 
     QString readString(const QString &section, const QString &key, const QString &defaultValue, int capacity) const;
     int16_t readInt(const QString &section, const QString &key, int16_t defaultValue) const;
+    int32_t readInt32(const QString &section, const QString &key, int32_t defaultValue) const;
 
 private:
     ProfileDocument m_document;
@@ -49,6 +54,7 @@ public:
     const QString &path() const { return m_path; }
     QString readString(const QString &section, const QString &key, const QString &defaultValue, int capacity) const;
     int16_t readInt(const QString &section, const QString &key, int16_t defaultValue) const;
+    int32_t readInt32(const QString &section, const QString &key, int32_t defaultValue) const;
 
     // A value that holds a path is written with Cp932::Content::Path, so that it names the same file again.
     void write(const QString &section, const QString &key, const QString &value,

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 
@@ -121,21 +122,26 @@ private slots:
     void startsAtSavedPlaceOrTopLeft_data()
     {
         QTest::addColumn<bool>("topLeft");
-        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QPoint>("savedTwips");
         QTest::addColumn<QPoint>("expected");
-        QTest::newRow("top left set") << true << true << QPoint(0, 0);
-        QTest::newRow("fresh file") << false << false << QPoint(105, 67);
-        QTest::newRow("saved place") << false << true << QPoint(200, 100);
+        const QPoint none(-1, -1);
+        QTest::newRow("top left set") << true << QPoint(3000, 1500) << QPoint(0, 0);
+        QTest::newRow("fresh file") << false << none << QPoint(105, 67);
+        QTest::newRow("saved place") << false << QPoint(3000, 1500) << QPoint(200, 100);
+        // 2600 px on a screen narrower than that: kept on its right edge, not wrapped to the left by a 16-bit read.
+        const int screenRight = QGuiApplication::primaryScreen()->availableGeometry().right();
+        QTest::newRow("saved past 32767 twips")
+            << false << QPoint(39000, 1500) << QPoint(screenRight + 1 - MainWindow::clientSize.width(), 100);
     }
     void startsAtSavedPlaceOrTopLeft()
     {
         QFETCH(bool, topLeft);
-        QFETCH(bool, saved);
+        QFETCH(QPoint, savedTwips);
         QFETCH(QPoint, expected);
         t->settings.writeSetting(u"pach", u"TS8", topLeft ? 1 : 0);
-        if (saved) {
-            t->settings.writeSetting(u"Sample_FormPos", u"FormLeft", 3000);
-            t->settings.writeSetting(u"Sample_FormPos", u"FormTop", 1500);
+        if (savedTwips.x() >= 0) {
+            t->settings.writeSetting(u"Sample_FormPos", u"FormLeft", savedTwips.x());
+            t->settings.writeSetting(u"Sample_FormPos", u"FormTop", savedTwips.y());
         }
         startWindow();
         QCOMPARE(window->pos(), expected);

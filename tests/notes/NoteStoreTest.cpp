@@ -107,6 +107,19 @@ TEST_F(NoteStoreTest, ReadsEveryKeyOfItsOwnSlot)
     EXPECT_FALSE(store.readSlot(3, screen).inUse);
 }
 
+TEST_F(NoteStoreTest, PlacesOnAWideScreenReadWhole)
+{
+    setKey(u"Sample_FormPos3"_qs, u"FormLeft"_qs, u"39000"_qs);
+    setKey(u"Sample_FormPos3"_qs, u"FormTop"_qs, u"-33000"_qs);
+    setKey(u"Sample_FormPos3"_qs, u"EDIT_W"_qs, u"33000"_qs);
+    setKey(u"Sample_FormPos3"_qs, u"EDIT_H"_qs, u"3000"_qs);
+    setKey(u"Sample_FormPos3"_qs, u"EDIT_T"_qs, u"1500"_qs);
+    setKey(u"Sample_FormPos3"_qs, u"EDIT_L"_qs, u"40000"_qs);
+    const NotePlacement placement = store.readPlacement(3, screen);
+    EXPECT_EQ(placement.note, QPoint(39000, -33000));
+    EXPECT_EQ(placement.editor, QRect(40000, 1500, 33000, 3000));
+}
+
 TEST_F(NoteStoreTest, FlagsCodesAndFoldCountByTheirFirstCharacter)
 {
     const struct {

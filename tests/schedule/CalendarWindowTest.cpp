@@ -443,6 +443,16 @@ private slots:
         QVERIFY2(screen.intersects(window->frameGeometry()), "the window is out of sight");
     }
 
+    void savedPlaceOnAWideScreenStaysOnItsSide()
+    {
+        // 2600 px; read with 16 bits it would wrap to the far left.
+        t->settings.writeSetting(u"DAY_FormPos", u"FormLeft", QStringLiteral("39000"));
+        t->settings.writeSetting(u"DAY_FormPos", u"FormTop", QStringLiteral("1500"));
+        open();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(window->x() > screen.center().x(), qPrintable(QString::number(window->x())));
+    }
+
     void clockLabelFollowsTheClock()
     {
         open();

@@ -157,6 +157,30 @@ TEST_F(ProfileFile, ReadsIntegersAsWindowsDoes)
     EXPECT_EQ(Profile::readInt(path(), u"other"_qs, u"k"_qs, -5), -5);
 }
 
+TEST_F(ProfileFile, ReadsWindowPositionsWith32Bits)
+{
+    const struct {
+        QByteArray stored;
+        int32_t expected;
+    } cases[] = {
+        { "32768", 32768 },   { "39000", 39000 },           { "65535", 65535 },
+        { "-40000", -40000 }, { "2147483647", 2147483647 }, { "4294967295", -1 }, // wraps modulo 2^32
+        { "45000px", 45000 }, { "\"40000\"", 40000 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        setBytes("[s]\r\nk=" + c.stored + "\r\n");
+        EXPECT_EQ(Profile::readInt32(path(), u"s"_qs, u"k"_qs, 99), c.expected);
+    }
+    // What the 16-bit reader reads without wrapping reads the same, so files written before stay as they were.
+    for (const QByteArray stored : { "0", "1575", "-1", "+7", "12ab", "", "ab", "- 5", "32767", "-32768" }) {
+        SCOPED_TRACE(stored.toStdString());
+        setBytes("[s]\r\nk=" + stored + "\r\n");
+        EXPECT_EQ(Profile::readInt32(path(), u"s"_qs, u"k"_qs, 99), Profile::readInt(path(), u"s"_qs, u"k"_qs, 99));
+    }
+    EXPECT_EQ(Profile::readInt32(path(), u"s"_qs, u"missing"_qs, 40000), 40000);
+}
+
 TEST_F(ProfileFile, ReadsUtf8WithByteOrderMark)
 {
     setBytes("\xEF\xBB\xBF[s]\r\nk=\xED\x95\x9C\xEA\xB5\xAD\r\nj=\xE3\x81\x82\xE3\x81\x84\r\n"); // 한국, あい
