@@ -22,10 +22,12 @@
 Program::Program(Platform &platform, const QString &programDirectory)
     : m_settings(settingsPathIn(programDirectory), *platform.files, NewFileMode::Private)
     , m_service(programDirectory)
+    , m_sequence(platform.sound)
     , m_voice(*platform.sound, m_service, programDirectory)
-    , m_waiter(*platform.clock)
+    , m_waiter(*platform.clock, m_sequence)
     , m_animation(m_character, m_voice, m_waiter, m_service, { *platform.clock, *platform.random, *platform.probe })
-    , m_context { platform, programDirectory, m_settings, m_service, m_voice, m_waiter, m_character, m_animation }
+    , m_context { platform, programDirectory, m_settings,  m_service, m_voice,
+                  m_waiter, m_character,      m_animation, m_sequence }
     , m_mainWindow(std::make_unique<MainWindow>(m_context, *this))
     , m_timeServices(std::make_unique<TimeServices>(m_context, *m_mainWindow))
     , m_utilityHost(std::make_unique<MainWindowUtilityHost>(*m_mainWindow, programDirectory))

@@ -4,10 +4,11 @@
 #include "core/AppContext.h"
 #include "core/Character.h"
 #include "core/CharacterAnimation.h"
-#include "core/Voice.h"
-#include "core/Waiter.h"
 #include "core/settings/ServiceSettings.h"
 #include "core/settings/SettingsFile.h"
+#include "core/SoundSequence.h"
+#include "core/Voice.h"
+#include "core/Waiter.h"
 #include "notes/NoteHandOver.h"
 
 #include <memory>
@@ -72,6 +73,7 @@ private:
 
     SettingsFile m_settings;
     ServiceSettings m_service;
+    SoundSequence m_sequence;
     Voice m_voice;
     Waiter m_waiter;
     Character m_character;

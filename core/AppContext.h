@@ -6,12 +6,14 @@ class Character;
 class CharacterAnimation;
 class ServiceSettings;
 class SettingsFile;
+class SoundSequence;
 class Voice;
 class Waiter;
 struct Platform;
 
 // What the windows of every subsystem share: the outside world, the settings file, the service settings record,
-// her voice, the wait and her pictures. Made once by the program (or by a test) and handed to each window.
+// her voice, the wait, her pictures and the
+// sequence she speaks in. Made once by the program (or by a test) and handed to each window.
 struct AppContext {
     Platform &platform;
     QString programDirectory;
@@ -21,4 +23,5 @@ struct AppContext {
     Waiter &waiter;
     Character &character;
     CharacterAnimation &animation;
+    SoundSequence &sequence;
 };

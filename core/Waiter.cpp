@@ -1,5 +1,6 @@
 #include "Waiter.h"
 
+#include "SoundSequence.h"
 #include "platform/ports/Clock.h"
 
 #include <QTime>
@@ -18,8 +19,9 @@ double secondsOfDay(const QTime &time)
 
 } // namespace
 
-Waiter::Waiter(Clock &clock)
+Waiter::Waiter(Clock &clock, SoundSequence &sequence)
     : m_clock(clock)
+    , m_sequence(sequence)
 {
 }
 
@@ -28,6 +30,7 @@ void Waiter::waitSeconds(double seconds)
     if (m_waiting)
         return;
     m_waiting = true;
+    const SoundSequence::Hold hold(m_sequence);
     const double start = secondsOfDay(m_clock.now().time());
     for (;;) {
         const QTime now = m_clock.now().time();

@@ -11,6 +11,7 @@
 #include "core/AppContext.h"
 #include "core/PasswordDigest.h"
 #include "core/settings/ServiceSettings.h"
+#include "core/SoundSequence.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/ports/BitmapFile.h"
@@ -403,10 +404,12 @@ void NoteWindow::removeBell()
 
 void NoteWindow::bellCheck()
 {
-    // Playing the bell lets timers run; a check falling due meanwhile waits for the next tick.
+    // Playing the bell lets timers run; a check falling due meanwhile waits for the next tick. A bell due while
+    // she speaks rings when she has finished.
     if (m_ringing || !m_bellArmed || !BellTime::isDue(m_bellTime, m_context.platform.clock->now()))
         return;
-    ring();
+    m_ringing = true;
+    m_context.sequence.afterSequence(this, [this] { ring(); });
 }
 
 void NoteWindow::ring()

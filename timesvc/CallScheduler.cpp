@@ -2,6 +2,7 @@
 
 #include "AlarmClock.h"
 #include "TimeText.h"
+#include "core/SoundSequence.h"
 #include "core/Voice.h"
 #include "platform/ports/Clock.h"
 
@@ -57,11 +58,13 @@ void CallScheduler::tickAlarm()
 {
     if (!m_services.alarm.due())
         return;
-    if (m_services.settings.ownSoundFiles()) {
-        for (int play = 0; play < alarmPlays; ++play)
-            m_services.voice.playFileSync(m_services.settings.alarmSound());
-    }
-    m_services.notices.show(NoticeKind::Alarm);
+    m_services.sequence.afterSequence([this] {
+        if (m_services.settings.ownSoundFiles()) {
+            for (int play = 0; play < alarmPlays; ++play)
+                m_services.voice.playFileSync(m_services.settings.alarmSound());
+        }
+        m_services.notices.show(NoticeKind::Alarm);
+    });
 }
 
 void CallScheduler::tickCoffee(const QString &now)
@@ -74,10 +77,12 @@ void CallScheduler::tickCoffee(const QString &now)
             continue;
         bool &fired = m_coffeeFired[i];
         if (!fired && inFiringWindow(table[i].time, now)) {
-            m_services.notices.show(NoticeKind::Break);
             fired = true;
-            if (m_services.settings.ownSoundFiles())
-                m_services.voice.playFileSync(m_services.settings.coffeeSound());
+            m_services.sequence.afterSequence([this] {
+                m_services.notices.show(NoticeKind::Break);
+                if (m_services.settings.ownSoundFiles())
+                    m_services.voice.playFileSync(m_services.settings.coffeeSound());
+            });
         } else if (fired && pastRearming(table[i].time, now)) {
             fired = false;
         }
@@ -119,9 +124,11 @@ void CallScheduler::tickAnnual(const QString &now, const QString &date)
 
 void CallScheduler::fireCall(NoticeKind kind, int entry, const QString &sound, bool &fired)
 {
-    m_currentCallIndex = entry;
-    m_services.notices.show(kind);
-    if (m_services.settings.ownSoundFiles())
-        m_services.voice.playFileSync(sound);
     fired = true;
+    m_services.sequence.afterSequence([this, kind, entry, sound] {
+        m_currentCallIndex = entry;
+        m_services.notices.show(kind);
+        if (m_services.settings.ownSoundFiles())
+            m_services.voice.playFileSync(sound);
+    });
 }

@@ -8,11 +8,13 @@
 
 class AlarmClock;
 class Clock;
+class SoundSequence;
 class Voice;
 
 // The 500 ms scheduler tick: the timed-exit check, then the alarm, the coffee breaks, the weekly calls and the
 // annual calls. An entry fires at the first tick between second 0 and second 30 of its minute and is re-armed
-// from second 32 on.
+// from second 32 on. An entry that fires while she speaks is marked at once; its sound and notice follow when she
+// has finished.
 class CallScheduler {
 public:
     struct Services {
@@ -21,6 +23,7 @@ public:
         const Clock &clock;
         AlarmClock &alarm;
         NoticeBoard &notices;
+        SoundSequence &sequence;
     };
     CallScheduler(Services services, int &currentCallIndex);
 

@@ -12,7 +12,7 @@ public:
 
     // Takes the hour (1–12) and minute to say from the clock; refreshed every 3 s.
     void refreshSpeechTime();
-    // Says the time unless it was already said in this ten-second slot.
+    // Says the time unless it was already said in this ten-second slot or is being said.
     void sayTime();
 
     int hour() const { return m_hour; }
@@ -22,6 +22,7 @@ private:
     Voice &m_voice;
     const Clock &m_clock;
     QString m_guard;
+    bool m_speaking = false;
     int m_hour = 12;
     int m_minute = 0;
 };

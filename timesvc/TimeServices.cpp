@@ -15,7 +15,8 @@ TimeServices::TimeServices(AppContext &context, QWidget &mainWindow)
     , m_alarm(*context.platform.dialogs, *context.platform.clock)
     , m_chime(context.service, context.voice, *context.platform.clock)
     , m_notices(context, m_currentCallIndex)
-    , m_scheduler({ context.service, context.voice, *context.platform.clock, m_alarm, m_notices }, m_currentCallIndex)
+    , m_scheduler({ context.service, context.voice, *context.platform.clock, m_alarm, m_notices, context.sequence },
+                  m_currentCallIndex)
     , m_clock(context, m_alarm, mainWindow)
 {
     // The label and the chime share one timer; the scheduler has its own.

@@ -4,6 +4,7 @@
 #include "UtilityHost.h"
 #include "core/AppContext.h"
 #include "core/CharacterAnimation.h"
+#include "core/SoundSequence.h"
 #include "core/Voice.h"
 #include "platform/forms/TextHalo.h"
 #include "platform/forms/Twips.h"
@@ -53,8 +54,10 @@ void ResourceDisplay::tick()
     for (size_t i = 0; i < kinds.size(); ++i)
         free[i] = probe.freeResources(kinds[i]);
     if (m_watch.update(free[0]) == ResourceWatch::Warning::Give) {
-        m_context.voice.playVoice(VoiceNames::ah);
-        m_context.voice.playVoice(VoiceNames::taihen);
+        m_context.sequence.afterSequence(this, [this] {
+            m_context.voice.playVoice(VoiceNames::ah);
+            m_context.voice.playVoice(VoiceNames::taihen);
+        });
     }
     m_context.animation.setLowResources(m_watch.low());
     // The captions are kept current even while hidden, so the management panel shows them the moment it opens.

@@ -4,8 +4,9 @@
 #include "UtilityHost.h"
 #include "core/AppContext.h"
 #include "core/PasswordDigest.h"
-#include "core/Voice.h"
 #include "core/settings/SettingsFile.h"
+#include "core/SoundSequence.h"
+#include "core/Voice.h"
 #include "platform/ports/Platform.h"
 #include "resources/VoiceNames.h"
 
@@ -191,11 +192,14 @@ void TimedExit::tick()
     const QTime now = m_context.platform.clock->now().time();
     const std::optional<QTime> at = parseExitTime(m_exitTime);
     if (at && now.hour() == at->hour() && now.minute() == at->minute() && !m_exitFired) {
-        // Marked first: the close-all and the voice let the next tick run before the request is made.
+        // Marked first: the close-all and the voice let the next tick run before the request is made. Due while
+        // she speaks, it waits for her last word.
         m_exitFired = true;
-        m_host.closeAll();
-        m_context.voice.playVoice(VoiceNames::otutome);
-        m_context.platform.session->end(SessionEnd::PowerOff);
+        m_context.sequence.afterSequence(this, [this] {
+            m_host.closeAll();
+            m_context.voice.playVoice(VoiceNames::otutome);
+            m_context.platform.session->end(SessionEnd::PowerOff);
+        });
     } else if (at && now < *at) {
         m_exitFired = false;
     }

@@ -115,4 +115,24 @@ TEST(SpokenTime, SpeaksOncePerTenSecondSlotWithTheTimeOfTheLastRefresh)
     EXPECT_EQ(sayAt(QTime(7, 2, 20)).value(2), QStringLiteral("WAV02.WAV"));
 }
 
+TEST(SpokenTime, OneSentenceAtATimeWithTheTimeItBeganWith)
+{
+    TestContext t;
+    t.fakes.clock->setNow(QDateTime(QDate(2024, 4, 1), QTime(2, 24, 59)));
+    SpokenTime spoken(t.voice, *t.fakes.clock);
+    // While she speaks the clock passes the minute, the 3-s refresh runs and the pointer moves over the face again.
+    int plays = 0;
+    t.fakes.sound->setDuringSyncPlay([&](const SoundPlay &) {
+        t.fakes.clock->advance(400);
+        spoken.refreshSpeechTime();
+        if (++plays == 1)
+            spoken.sayTime();
+    });
+    spoken.sayTime();
+    EXPECT_EQ(t.playedVoices(),
+              (QStringList { QStringLiteral("WAV02.WAV"), QStringLiteral("TWAV_T2.WAV"), QStringLiteral("WAV02.WAV"),
+                             QStringLiteral("WAV201.WAV"), QStringLiteral("WAV04.WAV"), QStringLiteral("TWAV_T4.WAV"),
+                             QStringLiteral("TWAV_T3.WAV") }));
+}
+
 } // namespace

@@ -221,7 +221,8 @@ private slots:
     {
         SchedulerRig rig;
         Notices board(rig.t.context, rig.callIndex);
-        CallScheduler scheduler({ rig.t.service, rig.t.voice, *rig.t.fakes.clock, rig.alarm, board }, rig.callIndex);
+        CallScheduler scheduler({ rig.t.service, rig.t.voice, *rig.t.fakes.clock, rig.alarm, board, rig.t.sequence },
+                                rig.callIndex);
         rig.enable(TimedTable::Weekly, 2, QStringLiteral("08:05"));
         rig.enable(TimedTable::Weekly, 4, QStringLiteral("08:05"));
         rig.setNow(QStringLiteral("2024-04-01T08:05:00"));

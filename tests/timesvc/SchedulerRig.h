@@ -38,7 +38,7 @@ struct SchedulerRig {
     int callIndex = 0;
     AlarmClock alarm { *t.fakes.dialogs, *t.fakes.clock };
     RecordingBoard board { callIndex, *t.fakes.sound };
-    CallScheduler scheduler { { t.service, t.voice, *t.fakes.clock, alarm, board }, callIndex };
+    CallScheduler scheduler { { t.service, t.voice, *t.fakes.clock, alarm, board, t.sequence }, callIndex };
 
     void setNow(const QString &iso) { t.fakes.clock->setNow(QDateTime::fromString(iso, Qt::ISODateWithMs)); }
     void tickAt(const QString &iso)

@@ -3,6 +3,8 @@
 #include "timesvc/HourlyChime.h"
 #include "timesvc/TimeText.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -203,12 +205,35 @@ public:
     void stop() override { }
 };
 
+TEST(Scheduler, AnAlarmDueWhileSheSpeaksRingsAfterHerSentence)
+{
+    SchedulerRig rig;
+    rig.t.fakes.dialogs->answerNextInputBox(QStringLiteral("07:00"));
+    rig.t.fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
+    rig.setNow(QStringLiteral("2024-04-01T06:00:00"));
+    rig.alarm.setAlarmInteractive(nullptr);
+    rig.t.fakes.sound->setDuringSyncPlay([&](const SoundPlay &play) {
+        if (play.path.endsWith(u"HAIT.WAV"))
+            rig.tickAt(QStringLiteral("2024-04-01T07:00:00"));
+    });
+    rig.t.voice.playVoice(QStringLiteral("HAIT.WAV"));
+    rig.t.voice.playVoice(QStringLiteral("WAKARI.WAV"));
+    EXPECT_TRUE(rig.board.shown.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rig.t.playedVoices(),
+              (QStringList { QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV"), QStringLiteral("T-N.WAV"),
+                             QStringLiteral("T-N.WAV"), QStringLiteral("T-N.WAV") }));
+    ASSERT_EQ(rig.board.shown.size(), 1u);
+    EXPECT_EQ(rig.board.shown[0].soundsBefore, 5);
+}
+
 TEST(Scheduler, ATickArrivingDuringASoundIsDropped)
 {
     SchedulerRig rig;
     TimerDuringSound sound;
     Voice voice(sound, rig.t.service, rig.t.directory.path());
-    CallScheduler scheduler({ rig.t.service, voice, *rig.t.fakes.clock, rig.alarm, rig.board }, rig.callIndex);
+    CallScheduler scheduler({ rig.t.service, voice, *rig.t.fakes.clock, rig.alarm, rig.board, rig.t.sequence },
+                            rig.callIndex);
     sound.scheduler = &scheduler;
     rig.enable(TimedTable::Weekly, 0, QStringLiteral("08:05"));
     rig.setNow(day("08:05:00"));
