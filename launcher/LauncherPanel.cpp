@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "core/Voice.h"
 #include "core/settings/SettingsFile.h"
+#include "core/SoundSequence.h"
 #include "platform/forms/ControlHost.h"
 #include "platform/forms/CustomControl.h"
 #include "platform/forms/Twips.h"
@@ -155,6 +156,12 @@ void LauncherPanel::slotClicked(int n)
 }
 
 void LauncherPanel::slotDoubleClicked(int n)
+{
+    // A second press reaching her while she acknowledges the first asks only after the program has started.
+    m_context.sequence.afterSequence(this, [this, n] { askToErase(n); });
+}
+
+void LauncherPanel::askToErase(int n)
 {
     CustomControl *control = slot(n);
     if (control->propertyValue(u"Path").toString().isEmpty())

@@ -45,6 +45,7 @@ public:
 private:
     void slotClicked(int n);
     void slotDoubleClicked(int n);
+    void askToErase(int n);
 
     AppContext &m_context;
     QWidget *m_mainWindow;

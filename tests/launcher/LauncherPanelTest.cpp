@@ -40,6 +40,26 @@ private:
     const FakeSoundOut &m_sound;
 };
 
+// Records how many questions had been asked when each program was started.
+class QuestionCountingShell final : public Shell {
+public:
+    explicit QuestionCountingShell(const FakeDialogs &dialogs)
+        : m_dialogs(dialogs)
+    {
+    }
+    bool run(const QString &) override
+    {
+        questionsAtStart.push_back(m_dialogs.messageBoxes().size());
+        return true;
+    }
+    bool open(const QString &) override { return true; }
+
+    std::vector<size_t> questionsAtStart;
+
+private:
+    const FakeDialogs &m_dialogs;
+};
+
 // A program directory holding the launch library, a config folder of its own and a main window to sit on.
 struct Launcher {
     Launcher()
@@ -245,6 +265,33 @@ private slots:
         QCOMPARE(::caption(*panel, 1), caption);
         // The first press of the double click has started the program.
         QCOMPARE(launcher.test.fakes.shell->commandLines(), QStringList { QStringLiteral("/usr/bin/calc") });
+    }
+
+    void secondPressDuringTheVoicesAsksAfterTheStart()
+    {
+        Launcher launcher;
+        launcher.writeSettings("[Launch_1]\r\nFILE_1=/usr/bin/calc\r\nNAME_1=CALC.EXE\r\n");
+        const auto panel = launcher.start();
+        panel->showLauncherPanel();
+        QWidget *button = panel->slot(1)->widget();
+        FakeDialogs &dialogs = *launcher.test.fakes.dialogs;
+        dialogs.answerNextMessageBox(DialogResult::No);
+        auto shell = std::make_unique<QuestionCountingShell>(dialogs);
+        const std::vector<size_t> &questionsAtStart = shell->questionsAtStart;
+        launcher.test.fakes.platform.shell = std::move(shell);
+        // The second press of the double click arrives while she says "HAIT".
+        launcher.test.fakes.sound->setDuringSyncPlay([&](const SoundPlay &play) {
+            if (!play.path.endsWith(u"HAIT.WAV"))
+                return;
+            QTest::mouseDClick(button, Qt::LeftButton);
+            QTest::mouseRelease(button, Qt::LeftButton);
+        });
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(questionsAtStart, std::vector<size_t> { 0 });
+        QCOMPARE(dialogs.messageBoxes().size(), size_t(1));
     }
 
     void doubleClickOnAFreeSlotAsksNothing()
