@@ -155,6 +155,8 @@ void CalendarWindow::buildUpperPart()
     m_lockField->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     m_lockField->setAlignment(Qt::AlignCenter);
     m_lockButton = button(QStringLiteral("lockButton"), lockCaption(m_lock.state()), { 196, 170, 78, 26 });
+    // The word typed, focus moves here: Return presses the button, as Space does.
+    m_lockButton->setAutoDefault(true);
     connect(m_lockField, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (text.size() == CalendarLock::wordLength)
             m_lockButton->setFocus();

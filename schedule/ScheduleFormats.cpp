@@ -38,7 +38,7 @@ QString clockLabel(QTime time)
 {
     const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
     return QStringLiteral("%1%2:%3")
-        .arg(time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"))
+        .arg(time.hour() < 12 ? QStringLiteral("午前") : QStringLiteral("午後"))
         .arg(hour12, 2, 10, QLatin1Char('0'))
         .arg(time.minute(), 2, 10, QLatin1Char('0'));
 }

@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(label("yearLabel"), QStringLiteral("2024年"));
         QCOMPARE(label("monthLabel"), QStringLiteral("4月"));
         QCOMPARE(label("headerDate"), QStringLiteral("2024年4月20日"));
-        QCOMPARE(label("clockLabel"), QStringLiteral("PM03:07"));
+        QCOMPARE(label("clockLabel"), QStringLiteral("午後03:07"));
         QCOMPARE(window->selectedDay(), 20);
         QCOMPARE(grid()->ringCell(), 20); // April 2024 begins on a Monday
         QVERIFY(grid()->isBold(20));
@@ -347,7 +347,7 @@ private slots:
         QVERIFY(child<QLineEdit>("lockField")->text().isEmpty());
         QTest::keyClicks(child<QLineEdit>("lockField"), QStringLiteral("wxyz"));
         QCOMPARE(QApplication::focusWidget(), child("lockButton"));
-        click("lockButton");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(child("lockButton")->text(), QStringLiteral("解除"));
         QCOMPARE(window->height(), 217);
         QCOMPARE(t->playedVoices(), (QStringList { QStringLiteral("OK!.WAV"), QStringLiteral("WAKARI.WAV") }));
@@ -458,7 +458,7 @@ private slots:
         open();
         t->fakes.clock->setNow({ QDate(2024, 4, 20), QTime(0, 5) });
         window->clockTick();
-        QCOMPARE(label("clockLabel"), QStringLiteral("AM12:05"));
+        QCOMPARE(label("clockLabel"), QStringLiteral("午前12:05"));
     }
 };
 

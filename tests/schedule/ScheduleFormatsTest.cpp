@@ -21,8 +21,8 @@ TEST(ScheduleFormats, EraDate)
 TEST(ScheduleFormats, ClockLabel)
 {
     const std::vector<std::pair<QTime, QString>> table {
-        { QTime(0, 5), u"AM12:05"_qs },  { QTime(9, 30), u"AM09:30"_qs }, { QTime(11, 59, 59), u"AM11:59"_qs },
-        { QTime(12, 0), u"PM12:00"_qs }, { QTime(15, 7), u"PM03:07"_qs }, { QTime(23, 59), u"PM11:59"_qs },
+        { QTime(0, 5), u"午前12:05"_qs },  { QTime(9, 30), u"午前09:30"_qs }, { QTime(11, 59, 59), u"午前11:59"_qs },
+        { QTime(12, 0), u"午後12:00"_qs }, { QTime(15, 7), u"午後03:07"_qs }, { QTime(23, 59), u"午後11:59"_qs },
     };
     for (const auto &[time, text] : table)
         EXPECT_EQ(ScheduleFormats::clockLabel(time), text) << qPrintable(time.toString());
