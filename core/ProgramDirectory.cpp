@@ -60,5 +60,6 @@ ProgramFolders programFolders()
 
 QString settingsPathIn(const QString &programDirectory)
 {
-    return programDirectory + QStringLiteral("TAVISUP.INI");
+    // A file copied from a Windows disk may be "tavisup.ini"; it is hers all the same.
+    return findFileIgnoringCase(programDirectory + QStringLiteral("TAVISUP.INI"));
 }
