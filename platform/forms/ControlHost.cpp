@@ -2,7 +2,7 @@
 
 #include "CustomControl.h"
 
-#include "platform/text/Cp932.h"
+#include "platform/text/HostText.h"
 #include "platform/win/WinHost.h"
 
 #include <QCoreApplication>
@@ -157,7 +157,7 @@ CustomControl *ControlHost::createControl(const QString &className, QWidget *for
         return nullptr;
     const MODEL &model = *found->model;
     auto *control = new CustomControl(*this, model, found->parentProc, found->instance, name);
-    const QByteArray caption = Cp932::encodeLossy(name);
+    const QByteArray caption = HostText::encode(name);
     control->m_caption = createString(caption);
     const DWORD style = model.windowStyle | WS_CHILD | WS_VISIBLE | (model.flags & MODEL_FOCUS ? WS_TABSTOP : 0);
     const HWND hwnd = CreateWindow(model.className, caption.constData(), style, 0, 0, 40, 40, formWindow(form),

@@ -4,6 +4,7 @@
 #include "Twips.h"
 
 #include "platform/text/Cp932.h"
+#include "platform/text/HostText.h"
 #include "platform/win/WinHost.h"
 
 #include <QWidget>
@@ -188,7 +189,7 @@ void CustomControl::setPropertyValue(QStringView name, const QVariant &value)
     switch (m_model.properties[index]->flags & 0xFF) {
     case PROP_TYPE_STRING: {
         // The string properties of the launch buttons are paths (Path, Wav): they must name the same file.
-        const QByteArray text = Cp932::encodeLossy(value.toString(), Cp932::Content::Path);
+        const QByteArray text = HostText::encode(value.toString());
         setOwn(index, reinterpret_cast<intptr_t>(text.constData()));
         return;
     }
@@ -216,7 +217,7 @@ QVariant CustomControl::propertyValue(QStringView name) const
         HLSTR string = 0;
         std::memcpy(&string, slot, sizeof string);
         const char *text = m_host.stringText(string);
-        return Cp932::decode(text ? text : "");
+        return HostText::decode(text ? text : "");
     }
     int16_t value = 0;
     std::memcpy(&value, slot, sizeof value);
@@ -231,7 +232,7 @@ int CustomControl::setPropertyFromControl(int index, intptr_t value)
     if (number < 0)
         return setOwn(index, value);
     if (number == Caption || number == CtlName || number == FontName)
-        return setStandard(number, Cp932::decode(reinterpret_cast<const char *>(value)));
+        return setStandard(number, HostText::decode(reinterpret_cast<const char *>(value)));
     return setStandard(number, static_cast<int>(value));
 }
 
@@ -296,7 +297,7 @@ int CustomControl::setStandard(int number, const QVariant &value)
         m_name = value.toString();
         return HOST_OK;
     case Caption: {
-        const QByteArray text = Cp932::encodeLossy(value.toString());
+        const QByteArray text = HostText::encode(value.toString());
         const HLSTR previous = m_caption;
         m_caption = m_host.createString(text);
         m_host.destroyString(previous);
@@ -345,7 +346,7 @@ QVariant CustomControl::standard(int number) const
         return m_window;
     case Caption: {
         const char *text = m_host.stringText(m_caption);
-        return Cp932::decode(text ? text : "");
+        return HostText::decode(text ? text : "");
     }
     case Left:
         return shown ? Twips::fromPixels(shown->x()) : 0;

@@ -1,6 +1,6 @@
 #include "Objects.h"
 
-#include "platform/text/Cp932.h"
+#include "platform/text/HostText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -76,12 +76,12 @@ QString decode(LPCSTR text, int count)
     if (!text)
         return {};
     const qsizetype length = count < 0 ? static_cast<qsizetype>(std::strlen(text)) : count;
-    return Cp932::decode(QByteArrayView(text, length));
+    return HostText::decode(QByteArrayView(text, length));
 }
 
 QByteArray encodePath(const QString &path)
 {
-    return Cp932::encodeLossy(path, Cp932::Content::Path);
+    return HostText::encode(path);
 }
 
 QColor colourOf(COLORREF colour)

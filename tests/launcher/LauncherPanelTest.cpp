@@ -338,16 +338,28 @@ private slots:
         QVERIFY(launcher.test.playedVoices().isEmpty());
     }
 
+    void droppedProgramSurvivesARestart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("restartedCaption");
+        QTest::newRow("program name") << QStringLiteral("CALC.EXE") << QStringLiteral("CALC");
+        // Names code page 932 cannot hold.
+        QTest::newRow("Korean") << QStringLiteral("메모장.EXE") << QStringLiteral("메모장");
+        QTest::newRow("accented, execute bit") << QStringLiteral("café") << QStringLiteral("café");
+        QTest::newRow("outside the basic plane") << QStringLiteral("\U0001F431run") << QStringLiteral("\U0001F431run");
+    }
     void droppedProgramSurvivesARestart()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, restartedCaption);
         Launcher launcher;
-        const QString program = launcher.program(QStringLiteral("CALC.EXE"));
+        const QString program = launcher.program(name);
         {
             const auto panel = launcher.start();
             panel->showLauncherPanel();
             QVERIFY(drop(panel->slot(3)->widget(), program));
             QCOMPARE(path(*panel, 3), program);
-            QCOMPARE(caption(*panel, 3), QStringLiteral("CALC.EXE"));
+            QCOMPARE(caption(*panel, 3), name);
 
             QTest::mouseClick(panel->slot(3)->widget(), Qt::LeftButton);
             QCOMPARE(launcher.test.fakes.shell->commandLines(), QStringList { program });
@@ -356,7 +368,7 @@ private slots:
         const auto restarted = launcher.start();
 
         QCOMPARE(path(*restarted, 3), program);
-        QCOMPARE(caption(*restarted, 3), QStringLiteral("CALC"));
+        QCOMPARE(caption(*restarted, 3), restartedCaption);
     }
 };
 
