@@ -1,6 +1,7 @@
 #include "GuidePanel.h"
 
 #include "core/PanelIcons.h"
+#include "platform/forms/FittedLabel.h"
 #include "platform/ports/BitmapFile.h"
 #include "resources/ResourceNames.h"
 
@@ -10,6 +11,16 @@
 #include <array>
 
 namespace {
+
+// The drawn copy of a fixed-size label, laid out as the label itself would be.
+void drawFitted(QPainter &painter, const QRect &box, const QString &text)
+{
+    const FittedLabel::Fit fitted = FittedLabel::fit(text, painter.font(), box.size());
+    const QFont font = painter.font();
+    painter.setFont(fitted.font);
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, fitted.lines.join(u'\n'));
+    painter.setFont(font);
+}
 
 struct Callout {
     const char16_t *text;
@@ -118,10 +129,10 @@ GuidePanel::GuidePanel(PanelState mode, const QString &programDirectory, const Q
     QFont small = font();
     small.setPixelSize(10);
     for (const Callout &callout : layout.callouts) {
-        auto *label = new QLabel(QString::fromUtf16(callout.text), this);
+        auto *label = new QLabel(this);
         label->setGeometry(callout.label);
         label->setFont(small);
-        label->setWordWrap(true);
+        FittedLabel::setText(label, QString::fromUtf16(callout.text));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         const QPoint target = m_client + callout.target;
@@ -233,7 +244,7 @@ void GuidePanel::drawModeElements(QPainter &painter) const
         painter.setBrush(Qt::white);
         painter.drawRect(33, 96, 86, 31);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(35, 100, 82, 26), Qt::TextWordWrap, QStringLiteral("ｺﾋﾟｰ 先をﾏｳｽ 右ｸﾘｯｸで設定してね"));
+        drawFitted(painter, QRect(35, 100, 82, 26), QStringLiteral("ｺﾋﾟｰ 先をﾏｳｽ 右ｸﾘｯｸで設定してね"));
         painter.setBrush(Qt::white);
         painter.setPen(QColor(0x40, 0x40, 0x40));
         painter.drawRect(121, 0, wide - 122, clientHeight - 1);

@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "core/Voice.h"
 #include "core/settings/SettingsFile.h"
+#include "platform/forms/FittedLabel.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/BitmapFile.h"
 #include "platform/ports/Clock.h"
@@ -64,13 +65,13 @@ void setTextColour(QLabel *label, const QColor &colour)
 
 QLabel *tableLabel(QWidget *table, const QString &text, const QRect &place, const QColor &colour, int pixelSize)
 {
-    auto *label = new QLabel(text, table);
+    auto *label = new QLabel(table);
     label->setGeometry(place);
-    label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     label->setFont(font);
+    FittedLabel::setText(label, text);
     setTextColour(label, colour);
     return label;
 }
@@ -172,7 +173,6 @@ void TarotWindow::buildLabels()
     m_meaningOrientation
         = tableLabel(m_table, {}, QRect(Twips::toPixels(QPoint(4410, 1050)), QSize(176, 20)), green, 13);
     m_meaningText = tableLabel(m_table, {}, QRect(Twips::toPixels(QPoint(4560, 2160)), QSize(170, 186)), green, 11);
-    m_meaningName->setWordWrap(false);
 
     m_startButton = new QPushButton(QStringLiteral("占い"), m_table);
     m_startButton->setGeometry(QRect(Twips::toPixels(QPoint(4290, 5010)), Twips::toPixels(QSize(1335, 435))));
@@ -414,8 +414,9 @@ void TarotWindow::hexagramTick()
         return;
 
     m_hexagramTimer.stop();
-    m_hint->setText(m_dealing == Dealing::FaceDown ? QStringLiteral("カードをマウスでクリックして下さい。")
-                                                   : QStringLiteral("カードをマウスで触って見てね。"));
+    FittedLabel::setText(m_hint,
+                         m_dealing == Dealing::FaceDown ? QStringLiteral("カードをマウスでクリックして下さい。")
+                                                        : QStringLiteral("カードをマウスで触って見てね。"));
     m_hintGreen = true;
     setTextColour(m_hint, green);
     m_hint->show();
@@ -454,9 +455,9 @@ void TarotWindow::read(int position)
     if (m_dealing == Dealing::FaceDown && !row.turned)
         return;
     const QColor colour = row.orientation == Orientation::Upright ? green : magenta;
-    m_meaningName->setText(cardNameText(row.card));
-    m_meaningOrientation->setText(orientationText(row.orientation));
-    m_meaningText->setText(::meaningText(row.card, row.orientation));
+    FittedLabel::setText(m_meaningName, cardNameText(row.card));
+    FittedLabel::setText(m_meaningOrientation, orientationText(row.orientation));
+    FittedLabel::setText(m_meaningText, ::meaningText(row.card, row.orientation));
     setTextColour(m_meaningOrientation, colour);
     setTextColour(m_meaningText, colour);
     for (QLabel *label : { m_meaningName, m_meaningOrientation, m_meaningText }) {

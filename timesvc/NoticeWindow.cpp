@@ -3,6 +3,7 @@
 #include "ClickableLabel.h"
 #include "KeyedPicture.h"
 #include "NoticeLook.h"
+#include "platform/forms/FittedLabel.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/Clock.h"
 #include "platform/ports/Random.h"
@@ -72,9 +73,9 @@ NoticeWindow::NoticeWindow(const NoticeLook &look, const QString &message, bool 
 
     setWindowTitle(QStringLiteral("★★★ ") + m_ports.clock.now().time().toString(u"H:mm:ss") + QStringLiteral(" ★★★"));
 
-    m_message = new QLabel(message, this);
+    m_message = new QLabel(this);
     m_message->setGeometry(messagePlace);
-    m_message->setWordWrap(true);
+    FittedLabel::setText(m_message, message);
     QString style = QStringLiteral("color: ") + colourName(look.messageText) + QStringLiteral(";");
     if (look.messageBackground.isValid())
         style += QStringLiteral(" background: ") + colourName(look.messageBackground) + QStringLiteral(";");

@@ -13,6 +13,7 @@
 #include "core/Voice.h"
 #include "core/Waiter.h"
 #include "core/settings/SettingsFile.h"
+#include "platform/forms/FittedLabel.h"
 #include "platform/ports/Platform.h"
 #include "resources/VoiceNames.h"
 
@@ -46,7 +47,6 @@ StoragePanel::StoragePanel(AppContext &context, UtilityHost &host, FileList &lis
     m_frame->setPalette(ground);
     m_frame->setAutoFillBackground(true);
     m_label->resize(labelSize);
-    m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font = m_label->font();
     font.setPixelSize(10);
@@ -188,6 +188,6 @@ bool StoragePanel::copyEntry(const QString &source, int &lastError)
 
 void StoragePanel::showDestination()
 {
-    m_label->setText(m_copyDestination.isEmpty() ? QStringLiteral("ｺﾋﾟｰ 先をﾏｳｽ 右ｸﾘｯｸで設定してね")
-                                                 : m_copyDestination);
+    FittedLabel::setText(
+        m_label, m_copyDestination.isEmpty() ? QStringLiteral("ｺﾋﾟｰ 先をﾏｳｽ 右ｸﾘｯｸで設定してね") : m_copyDestination);
 }

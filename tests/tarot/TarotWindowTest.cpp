@@ -1,4 +1,5 @@
 #include "tarot/TarotWindow.h"
+#include "platform/forms/FittedLabel.h"
 #include "platform/forms/Twips.h"
 #include "tarot/CardPictures.h"
 #include "tarot/TarotSpread.h"
@@ -6,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -108,9 +110,9 @@ private slots:
         openWindow();
         QCOMPARE(window->table()->size(), QSize(476, 370));
         QVERIFY(window->introduction()->isVisible());
-        QVERIFY(
-            window->introduction()->text().startsWith(u"六芒星スプレッド\n\n\n２２枚のカードを利用いたします。\n\n"));
-        QVERIFY(window->introduction()->text().endsWith(u"\n\n心を集中して祈って下さいね。"));
+        QVERIFY(FittedLabel::text(window->introduction())
+                    .startsWith(u"六芒星スプレッド\n\n\n２２枚のカードを利用いたします。\n\n"));
+        QVERIFY(FittedLabel::text(window->introduction()).endsWith(u"\n\n心を集中して祈って下さいね。"));
         QVERIFY(window->startButton()->isEnabled());
         QVERIFY(!window->cutInstruction()->isVisible());
         QVERIFY(!window->hint()->isVisible());
@@ -140,9 +142,10 @@ private slots:
         QCOMPARE(shownColour(window->card(1)), pictureColour(ColourSet::High, 0, std::nullopt));
         QVERIFY(window->cutInstruction()->isVisible());
         QVERIFY(window->howToAsk()->isVisible());
-        QCOMPARE(window->cutInstruction()->text(), u"好きな場所で　マウスクリック　してカットして下さい。"_qs);
+        QCOMPARE(FittedLabel::text(window->cutInstruction()),
+                 u"好きな場所で　マウスクリック　してカットして下さい。"_qs);
         QCOMPARE(
-            window->howToAsk()->text(),
+            FittedLabel::text(window->howToAsk()),
             u"質問のテーマ、聞きたい事柄を瞑想しながらカードをカットして下さい｡    同じ質問はしないで下さい、それだけ真剣に念じながら占う姿勢でタロット占いを始めて下さい。"_qs);
         QVERIFY(!window->introduction()->isVisible());
         QVERIFY(!window->startButton()->isEnabled());
@@ -207,15 +210,15 @@ private slots:
         QVERIFY(!window->hexagramTimer().isActive());
         QVERIFY(window->hexagramShown());
         QVERIFY(window->hint()->isVisible());
-        QCOMPARE(window->hint()->text(), u"カードをマウスで触って見てね。"_qs);
+        QCOMPARE(FittedLabel::text(window->hint()), u"カードをマウスで触って見てね。"_qs);
         QVERIFY(window->hintTimer().isActive());
         QVERIFY(window->colourMenu()->menuAction()->isEnabled());
         for (int i = 0; i < 7; ++i)
             QVERIFY(window->placeCaption(i)->isVisible());
         QVERIFY(window->note()->isVisible());
-        QCOMPARE(window->note()->text(),
+        QCOMPARE(FittedLabel::text(window->note()),
                  u"貴方の質問、疑問、問題、時間の占いの意味です、問題と当てはめて考えてね。"_qs);
-        QCOMPARE(window->placeCaption(6)->text(), u"問題の最終予想"_qs);
+        QCOMPARE(FittedLabel::text(window->placeCaption(6)), u"問題の最終予想"_qs);
     }
 
     void hintBlinks()
@@ -242,19 +245,19 @@ private slots:
         t->fakes.sound->clear();
         hover(window->card(19));
         QVERIFY(window->meaningText()->isVisible());
-        QCOMPARE(window->meaningName()->text(), cardNameText(18));
-        QCOMPARE(window->meaningOrientation()->text(), u"　  ★　逆位置　★"_qs);
-        QVERIFY(window->meaningText()->text().startsWith(u"▲逆カード▲　占いの意味\n\n"));
+        QCOMPARE(FittedLabel::text(window->meaningName()), cardNameText(18));
+        QCOMPARE(FittedLabel::text(window->meaningOrientation()), u"　  ★　逆位置　★"_qs);
+        QVERIFY(FittedLabel::text(window->meaningText()).startsWith(u"▲逆カード▲　占いの意味\n\n"));
         QCOMPARE(window->meaningText()->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0xFF));
         QCOMPARE(t->playedVoices(), QStringList { u"CARD03.WAV"_qs });
 
         // The panel stays until the mouse passes over the table; then the next card can be read.
         hover(window->card(7));
-        QCOMPARE(window->meaningName()->text(), cardNameText(18));
+        QCOMPARE(FittedLabel::text(window->meaningName()), cardNameText(18));
         hover(window->table(), { 470, 5 });
         QVERIFY(!window->meaningText()->isVisible());
         hover(window->card(7));
-        QCOMPARE(window->meaningName()->text(), cardNameText(6));
+        QCOMPARE(FittedLabel::text(window->meaningName()), cardNameText(6));
 
         hover(window->placeCaption(0));
         QVERIFY(!window->meaningText()->isVisible());
@@ -273,8 +276,8 @@ private slots:
         startAndCut(DialogResult::Yes);
         runHexagram();
         hover(window->card(8));
-        QCOMPARE(window->meaningOrientation()->text(), u"　  ☆　正位置　☆"_qs);
-        QVERIFY(window->meaningText()->text().startsWith(u"▽正カード▽　占いの意味\n\n"));
+        QCOMPARE(FittedLabel::text(window->meaningOrientation()), u"　  ☆　正位置　☆"_qs);
+        QVERIFY(FittedLabel::text(window->meaningText()).startsWith(u"▽正カード▽　占いの意味\n\n"));
         QCOMPARE(window->meaningText()->palette().color(QPalette::WindowText), QColor(0x00, 0xFF, 0x00));
         QCOMPARE(shownColour(window->card(8)), pictureColour(ColourSet::High, 7, Orientation::Upright));
     }
@@ -287,7 +290,9 @@ private slots:
         for (int p : laidPositions)
             QCOMPARE(shownColour(window->card(p)), pictureColour(ColourSet::High, 0, std::nullopt));
         runHexagram();
-        QCOMPARE(window->hint()->text(), u"カードをマウスでクリックして下さい。"_qs);
+        QCOMPARE(FittedLabel::text(window->hint()), u"カードをマウスでクリックして下さい。"_qs);
+        const QFontMetrics hintMetrics(window->hint()->font());
+        QVERIFY(hintMetrics.horizontalAdvance(window->hint()->text()) <= window->hint()->width());
 
         hover(window->card(9));
         QVERIFY2(!window->meaningText()->isVisible(), "an unturned card shows nothing");
@@ -303,7 +308,7 @@ private slots:
         QTest::mouseClick(window->card(9), Qt::LeftButton);
         QCOMPARE(window->turnedCount(), 1);
         hover(window->card(9));
-        QCOMPARE(window->meaningName()->text(), cardNameText(8));
+        QCOMPARE(FittedLabel::text(window->meaningName()), cardNameText(8));
 
         for (int p : laidPositions) {
             QVERIFY(window->hintTimer().isActive());

@@ -1,5 +1,6 @@
 #include "utilities/StoragePanel.h"
 #include "UtilitiesRig.h"
+#include "platform/forms/FittedLabel.h"
 #include "platform/forms/Twips.h"
 #include "utilities/DirectoryChooser.h"
 #include "utilities/FileList.h"
@@ -91,7 +92,10 @@ private slots:
         names.sort();
         QCOMPARE(names, (QStringList { QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("写真.jpg") }));
         QCOMPARE(rig->window.width(), Twips::toPixels(MainWindow::storageWidth));
-        QCOMPARE(destinationLabel().text(), QStringLiteral("ｺﾋﾟｰ 先をﾏｳｽ 右ｸﾘｯｸで設定してね"));
+        QCOMPARE(FittedLabel::text(&destinationLabel()), QStringLiteral("ｺﾋﾟｰ 先をﾏｳｽ 右ｸﾘｯｸで設定してね"));
+        // Laid out whole and broken at its blanks, not left to word wrapping that cuts "右ｸﾘｯｸ".
+        QVERIFY(!destinationLabel().wordWrap());
+        QCOMPARE(destinationLabel().text().split(u'\n').join(u' '), FittedLabel::text(&destinationLabel()));
         QCOMPARE(destinationLabel().pos(), StoragePanel::labelPlace);
     }
 
@@ -175,7 +179,7 @@ private slots:
 
         QCOMPARE(rig->read(destination + QStringLiteral("a.txt")), copied);
         QCOMPARE(rig->voices(), voices);
-        QCOMPARE(destinationLabel().text(), destination);
+        QCOMPARE(FittedLabel::text(&destinationLabel()), destination);
         QCOMPARE(int(boxes().size()), exists ? 1 : 0);
         if (exists) {
             QCOMPARE(boxes()[0].title, QStringLiteral("ファイルコピー操作"));
@@ -281,7 +285,7 @@ private slots:
         });
 
         QCOMPARE(rig->utilities.storage().copyDestination(), destination);
-        QCOMPARE(destinationLabel().text(), label);
+        QCOMPARE(FittedLabel::text(&destinationLabel()), label);
         rig->utilities.saveState();
         QCOMPARE(rig->t.settings.readSettingString(u"FILE_CP", u"FILE_1", QStringLiteral("?"), 4096), destination);
     }
