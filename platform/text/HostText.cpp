@@ -45,7 +45,8 @@ QByteArray encode(const QString &text)
     const QList<uint> codePoints = text.toUcs4();
     for (const uint codePoint : codePoints) {
         const QString character = QString::fromUcs4(reinterpret_cast<const char32_t *>(&codePoint), 1);
-        const std::optional<QByteArray> encoded = isUserDefined(codePoint) ? std::nullopt : Cp932::encode(character, Cp932::Content::Path);
+        const std::optional<QByteArray> encoded
+            = isUserDefined(codePoint) ? std::nullopt : Cp932::encode(character, Cp932::Content::Path);
         if (encoded) {
             bytes.append(*encoded);
             continue;
