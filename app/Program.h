@@ -4,11 +4,11 @@
 #include "core/AppContext.h"
 #include "core/Character.h"
 #include "core/CharacterAnimation.h"
-#include "core/settings/ServiceSettings.h"
-#include "core/settings/SettingsFile.h"
 #include "core/SoundSequence.h"
 #include "core/Voice.h"
 #include "core/Waiter.h"
+#include "core/settings/ServiceSettings.h"
+#include "core/settings/SettingsFile.h"
 #include "notes/NoteHandOver.h"
 
 #include <memory>

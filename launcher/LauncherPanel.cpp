@@ -1,9 +1,9 @@
 #include "LauncherPanel.h"
 
 #include "core/AppContext.h"
+#include "core/SoundSequence.h"
 #include "core/Voice.h"
 #include "core/settings/SettingsFile.h"
-#include "core/SoundSequence.h"
 #include "platform/forms/ControlHost.h"
 #include "platform/forms/CustomControl.h"
 #include "platform/forms/Twips.h"

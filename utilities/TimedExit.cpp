@@ -4,9 +4,9 @@
 #include "UtilityHost.h"
 #include "core/AppContext.h"
 #include "core/PasswordDigest.h"
-#include "core/settings/SettingsFile.h"
 #include "core/SoundSequence.h"
 #include "core/Voice.h"
+#include "core/settings/SettingsFile.h"
 #include "platform/ports/Platform.h"
 #include "resources/VoiceNames.h"
 

@@ -6,11 +6,11 @@
 #include "core/AppContext.h"
 #include "core/Character.h"
 #include "core/CharacterAnimation.h"
-#include "core/settings/ServiceSettings.h"
-#include "core/settings/SettingsFile.h"
 #include "core/SoundSequence.h"
 #include "core/Voice.h"
 #include "core/Waiter.h"
+#include "core/settings/ServiceSettings.h"
+#include "core/settings/SettingsFile.h"
 
 // Everything a window of the program needs, made of fakes in a fresh program directory. `context` is what the
 // window under test is given; the typed fakes are in `fakes`.
