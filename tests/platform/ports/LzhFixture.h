@@ -84,6 +84,18 @@ inline QByteArray packed(Method method, const QByteArray &data)
     return method == Method::Lh5 ? lh5(data) : data;
 }
 
+// A level-0 or level-1 header as the archive holds it: its size and byte sum in front, the packed data behind.
+inline QByteArray withSizeAndChecksum(const QByteArray &header, const QByteArray &body)
+{
+    unsigned char sum = 0;
+    for (const char byte : header)
+        sum = static_cast<unsigned char>(sum + static_cast<unsigned char>(byte));
+    QByteArray entry;
+    entry.append(static_cast<char>(header.size()));
+    entry.append(static_cast<char>(sum));
+    return entry + header + body;
+}
+
 // A level-0 entry: the whole path in the name field, "\" between its parts.
 inline QByteArray level0(Method method, const QByteArray &name, const QByteArray &data)
 {
@@ -97,13 +109,7 @@ inline QByteArray level0(Method method, const QByteArray &name, const QByteArray
     header.append(static_cast<char>(name.size()));
     header += name;
     appendLittleEndian(header, crc16(data), 2);
-    unsigned char sum = 0;
-    for (const char byte : header)
-        sum = static_cast<unsigned char>(sum + static_cast<unsigned char>(byte));
-    QByteArray entry;
-    entry.append(static_cast<char>(header.size()));
-    entry.append(static_cast<char>(sum));
-    return entry + header + body;
+    return withSizeAndChecksum(header, body);
 }
 
 // A level-1 entry: the whole path in the name field, as for level 0, and no extended headers.
@@ -121,13 +127,7 @@ inline QByteArray level1(Method method, const QByteArray &name, const QByteArray
     appendLittleEndian(header, crc16(data), 2);
     header.append('M');
     appendLittleEndian(header, 0, 2);
-    unsigned char sum = 0;
-    for (const char byte : header)
-        sum = static_cast<unsigned char>(sum + static_cast<unsigned char>(byte));
-    QByteArray entry;
-    entry.append(static_cast<char>(header.size()));
-    entry.append(static_cast<char>(sum));
-    return entry + header + body;
+    return withSizeAndChecksum(header, body);
 }
 
 // A level-2 entry: the name and the folder (parts ended by 0xFF) in extended headers, made on the system `os`;
