@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -79,22 +80,19 @@ ProfileDocument ProfileDocument::fromBytes(QByteArray bytes)
         document.m_encoding = Encoding::Utf8;
         begin = utf8Bom.size();
     }
+    // Counted first, so that a large file fills the line list without growing it.
+    document.m_lines.reserve(std::count(text + begin, text + textSize, '\n') + 1);
     while (begin < textSize) {
         const auto *newline
             = static_cast<const char *>(std::memchr(text + begin, '\n', static_cast<size_t>(textSize - begin)));
         const qsizetype end = newline ? newline - text : textSize;
         const qsizetype size = end > begin && text[end - 1] == '\r' ? end - begin - 1 : end - begin;
         const QByteArrayView line(text + begin, size);
-        bool header = false;
-        if (mayBeHeader(line)) {
-            const Parts parts = parse(line, document.m_encoding);
-            header = parts.kind == LineKind::Section;
-            if (header)
-                document.indexSection(std::ssize(document.m_lines), parts.name);
-        }
+        const bool header = mayBeHeader(line) && parse(line, document.m_encoding).kind == LineKind::Section;
         document.m_lines.push_back(Line { begin, size, header });
         begin = end + 1;
     }
+    document.indexSections();
     return document;
 }
 
@@ -253,6 +251,7 @@ void ProfileDocument::indexSection(qsizetype header, QByteArrayView name)
 void ProfileDocument::indexSections()
 {
     m_sections.clear();
+    m_sections.reserve(std::count_if(m_lines.begin(), m_lines.end(), [](const Line &line) { return line.header; }));
     for (qsizetype i = 0; i < std::ssize(m_lines); ++i) {
         if (m_lines[i].header)
             indexSection(i, parts(m_lines[i]).name);
