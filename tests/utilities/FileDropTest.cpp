@@ -1,5 +1,5 @@
 #include "utilities/FileDrop.h"
-#include "UtilitiesRig.h"
+#include "MainWindowRig.h"
 #include "platform/forms/Twips.h"
 #include "platform/text/Cp932.h"
 #include "utilities/FileList.h"
@@ -16,7 +16,7 @@ class FileDropTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UtilitiesRig> rig;
+    std::unique_ptr<MainWindowRig> rig;
 
     QString dropped(const char *name, const QByteArray &contents = "contents")
     {
@@ -28,7 +28,7 @@ private:
     const std::vector<MessageBoxCall> &boxes() const { return rig->t.fakes.dialogs->messageBoxes(); }
 
 private slots:
-    void init() { rig = std::make_unique<UtilitiesRig>(); }
+    void init() { rig = std::make_unique<MainWindowRig>(); }
     void cleanup() { rig.reset(); }
 
     void dropIsTakenOnlyInThePlainState_data()
@@ -107,7 +107,7 @@ private slots:
     void dropIsReleasedBeforeSheReacts()
     {
         // The drag source learns that the drop is done when the drop event returns; she speaks and waits after it.
-        const UtilitiesRig::Delivery delivery = rig->deliverDrop({ dropped("memo.txt") });
+        const MainWindowRig::Delivery delivery = rig->deliverDrop({ dropped("memo.txt") });
         QVERIFY(delivery.entered);
         QVERIFY(delivery.dropped);
         QVERIFY(rig->voices().isEmpty());
@@ -365,7 +365,7 @@ private slots:
 
     void archiverSetUpWaitsAndSetsTheModes()
     {
-        UtilitiesRig fresh(false);
+        MainWindowRig fresh(false);
         fresh.t.fakes.archiver->setBusyAnswers(2);
         fresh.t.fakes.archiver->setModes(1, 0, 100);
         fresh.start();

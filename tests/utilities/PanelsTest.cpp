@@ -1,4 +1,4 @@
-#include "UtilitiesRig.h"
+#include "MainWindowRig.h"
 #include "utilities/CdControl.h"
 #include "utilities/CdPanel.h"
 #include "utilities/ReleaseLabel.h"
@@ -12,7 +12,7 @@ class PanelsTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UtilitiesRig> rig;
+    std::unique_ptr<MainWindowRig> rig;
 
     QStringList captions() const
     {
@@ -34,7 +34,7 @@ private:
     FakeCdAudio &cd() { return *rig->t.fakes.cd; }
 
 private slots:
-    void init() { rig = std::make_unique<UtilitiesRig>(false); }
+    void init() { rig = std::make_unique<MainWindowRig>(false); }
     void cleanup() { rig.reset(); }
 
     void resourceWarningAndLabels_data()

@@ -1,5 +1,5 @@
 #include "utilities/StoragePanel.h"
-#include "UtilitiesRig.h"
+#include "MainWindowRig.h"
 #include "platform/forms/FittedLabel.h"
 #include "platform/forms/Twips.h"
 #include "utilities/DirectoryChooser.h"
@@ -21,7 +21,7 @@ class StoragePanelTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<UtilitiesRig> rig;
+    std::unique_ptr<MainWindowRig> rig;
 
     QString stored(const QString &name) const { return rig->file(QStringLiteral("FILE_X/") + name); }
     void store(const QStringList &names)
@@ -77,7 +77,7 @@ private:
 private slots:
     void init()
     {
-        rig = std::make_unique<UtilitiesRig>();
+        rig = std::make_unique<MainWindowRig>();
         QDir().mkpath(rig->file(QStringLiteral("FILE_X")));
     }
     void cleanup() { rig.reset(); }

@@ -60,7 +60,7 @@ private:
     void setTime(const QString &answer)
     {
         dialogs().answerNextInputBox(answer);
-        rig->click(MainIcon::Exit, Qt::RightButton);
+        rig->utilities.exitOtherButtonClicked();
     }
     void clickStar() { QTest::mouseClick(rig->utilities.markerLabel(), Qt::LeftButton); }
     void lock(const QString &password)
@@ -124,7 +124,7 @@ private slots:
         }
 
         QCOMPARE(this->powerOffs(), powerOffs);
-        QCOMPARE(rig->hooks.closeAllCalls, powerOffs);
+        QCOMPARE(rig->host.closeAllCalls, powerOffs);
         QCOMPARE(int(rig->voices().count(QStringLiteral("OTUTOME.WAV"))), powerOffs);
         QCOMPARE(rig->t.fakes.session->requests().size(), size_t(powerOffs));
     }
@@ -134,7 +134,7 @@ private slots:
         std::unique_ptr<Dialogs> fake = std::move(rig->t.fakes.platform.dialogs);
         rig->t.fakes.platform.dialogs = std::make_unique<TickingDialogs>(*fake, [this] { tick(); });
         rig->t.fakes.dialogs->answerNextInputBox(QString());
-        rig->click(MainIcon::Exit, Qt::RightButton);
+        rig->utilities.exitOtherButtonClicked();
         QCOMPARE(rig->t.fakes.dialogs->inputBoxes().back().defaultText, QStringLiteral("10:00"));
         QCOMPARE(powerOffs(), 0);
         rig->t.fakes.platform.dialogs = std::move(fake);
@@ -261,7 +261,7 @@ private slots:
         // While locked the time cannot be changed: she names the lock and asks for the password.
         dialogs().answerNextMessageBox(DialogResult::Ok);
         dialogs().answerNextInputBox(QStringLiteral("wrong"));
-        rig->click(MainIcon::Exit, Qt::RightButton);
+        rig->utilities.exitOtherButtonClicked();
         QCOMPARE(dialogs().messageBoxes().back().text, QStringLiteral("パスワードが設定してあります。"));
         const size_t boxes = dialogs().messageBoxes().size();
         QCOMPARE(
@@ -294,7 +294,7 @@ private slots:
         setTime(QStringLiteral("23:15"));
         if (locked)
             lock(QStringLiteral("pass word"));
-        rig->window.saveOwnState();
+        rig->utilities.saveState();
         const QString stored = rig->t.settings.readSettingString(u"TMER_END", u"TIMER_PAS", {}, 4096);
         QCOMPARE(PasswordDigest::isDigest(stored), locked);
         QVERIFY(!stored.contains(QStringLiteral("pass word")));
@@ -331,32 +331,27 @@ private slots:
 
     void shutDownAndRestartIcons_data()
     {
-        QTest::addColumn<MainIcon>("icon");
-        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("shutDown");
         QTest::addColumn<DialogResult>("answer");
         QTest::addColumn<bool>("agreed");
         QTest::addColumn<QStringList>("voices");
         QTest::addColumn<int>("requests");
         const QString hait = QStringLiteral("HAIT.WAV");
         const QString ok = QStringLiteral("OK!.WAV");
-        QTest::newRow("shut down") << MainIcon::Exit << Qt::LeftButton << DialogResult::Yes << true
+        QTest::newRow("shut down") << true << DialogResult::Yes << true
                                    << QStringList { hait, QStringLiteral("OTUTOME.WAV") } << 1;
-        QTest::newRow("shut down refused") << MainIcon::Exit << Qt::LeftButton << DialogResult::Yes << false
-                                           << QStringList { hait, QStringLiteral("OTUTOME.WAV"), ok } << 1;
-        QTest::newRow("shut down declined")
-            << MainIcon::Exit << Qt::LeftButton << DialogResult::No << true << QStringList { hait, ok } << 0;
-        QTest::newRow("restart") << MainIcon::Restart << Qt::LeftButton << DialogResult::Yes << true
+        QTest::newRow("shut down refused")
+            << true << DialogResult::Yes << false << QStringList { hait, QStringLiteral("OTUTOME.WAV"), ok } << 1;
+        QTest::newRow("shut down declined") << true << DialogResult::No << true << QStringList { hait, ok } << 0;
+        QTest::newRow("restart") << false << DialogResult::Yes << true
                                  << QStringList { hait, QStringLiteral("WAKARI.WAV") } << 1;
-        QTest::newRow("restart by the right button, refused")
-            << MainIcon::Restart << Qt::RightButton << DialogResult::Yes << false
-            << QStringList { hait, QStringLiteral("WAKARI.WAV"), ok } << 1;
-        QTest::newRow("restart declined")
-            << MainIcon::Restart << Qt::LeftButton << DialogResult::No << true << QStringList { hait, ok } << 0;
+        QTest::newRow("restart refused") << false << DialogResult::Yes << false
+                                         << QStringList { hait, QStringLiteral("WAKARI.WAV"), ok } << 1;
+        QTest::newRow("restart declined") << false << DialogResult::No << true << QStringList { hait, ok } << 0;
     }
     void shutDownAndRestartIcons()
     {
-        QFETCH(MainIcon, icon);
-        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, shutDown);
         QFETCH(DialogResult, answer);
         QFETCH(bool, agreed);
         QFETCH(QStringList, voices);
@@ -364,9 +359,11 @@ private slots:
         rig->t.fakes.session->setAnswer(agreed);
         dialogs().answerNextMessageBox(answer);
 
-        rig->click(icon, button);
+        if (shutDown)
+            rig->utilities.exitClicked();
+        else
+            rig->utilities.restartClicked();
 
-        const bool shutDown = icon == MainIcon::Exit;
         const MessageBoxCall &box = dialogs().messageBoxes().front();
         QCOMPARE(box.text,
                  shutDown ? QStringLiteral("Windows を終了してもいいですか？\n")
@@ -378,7 +375,7 @@ private slots:
         QCOMPARE(int(rig->t.fakes.session->requests().size()), requests);
         if (requests)
             QCOMPARE(rig->t.fakes.session->requests().front(), shutDown ? SessionEnd::PowerOff : SessionEnd::Reboot);
-        QCOMPARE(rig->hooks.closeAllCalls, requests);
+        QCOMPARE(rig->host.closeAllCalls, requests);
     }
 };
 
