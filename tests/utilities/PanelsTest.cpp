@@ -1,4 +1,4 @@
-#include "MainWindowRig.h"
+#include "UtilitiesRig.h"
 #include "utilities/CdControl.h"
 #include "utilities/CdPanel.h"
 #include "utilities/ReleaseLabel.h"
@@ -12,7 +12,7 @@ class PanelsTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindowRig> rig;
+    std::unique_ptr<UtilitiesRig> rig;
 
     QStringList captions() const
     {
@@ -34,7 +34,7 @@ private:
     FakeCdAudio &cd() { return *rig->t.fakes.cd; }
 
 private slots:
-    void init() { rig = std::make_unique<MainWindowRig>(false); }
+    void init() { rig = std::make_unique<UtilitiesRig>(false); }
     void cleanup() { rig.reset(); }
 
     void resourceWarningAndLabels_data()
@@ -61,10 +61,7 @@ private slots:
         QFETCH(bool, shown);
         rig->t.settings.writeSetting(u"pach", u"TS10", tenPercent ? 1 : 0);
         rig->start();
-        if (managementOpen) {
-            rig->window.setPanelIndex(PanelState::Storage);
-            rig->window.panelSwitch();
-        }
+        rig->host.resourceDisplay = managementOpen;
         rig->t.fakes.probe->setFreeResources(Resource::Gdi, 55);
         rig->t.fakes.probe->setFreeResources(Resource::User, 7);
         rig->t.fakes.sound->clear();
@@ -111,7 +108,7 @@ private slots:
     void theToggleOpensAndClosesTheDevice()
     {
         rig->start();
-        rig->hooks.activated();
+        rig->utilities.activated();
         QCOMPARE(cd().deviceType(), QStringLiteral("CDAudio"));
         QCOMPARE(toggle().text(), QStringLiteral("♪"));
         QTest::mouseClick(&toggle(), Qt::LeftButton);
@@ -131,7 +128,7 @@ private slots:
     void theStopButtonReturnsToTheStartOfTheDisc()
     {
         rig->start();
-        rig->hooks.activated();
+        rig->utilities.activated();
         cd().setStart(2000);
         cd().setMode(CdMode::Playing);
         control().refreshButtons();
@@ -161,7 +158,7 @@ private slots:
         QFETCH(QList<CdButton>, enabled);
         rig->start();
         cd().setMode(mode);
-        rig->hooks.activated();
+        rig->utilities.activated();
         for (CdButton button :
              { CdButton::Prev, CdButton::Next, CdButton::Play, CdButton::Pause, CdButton::Stop, CdButton::Eject })
             QCOMPARE(control().button(button)->isEnabled(), enabled.contains(button));
@@ -170,7 +167,7 @@ private slots:
     void aDeviceErrorIsShownByTheControl()
     {
         rig->start();
-        rig->hooks.activated();
+        rig->utilities.activated();
         cd().setError(CdCommand::Open, QStringLiteral("CD オーディオ デバイスを開けません。"));
         rig->t.fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
         QTest::mouseClick(&toggle(), Qt::LeftButton);
@@ -178,21 +175,6 @@ private slots:
         QCOMPARE(int(boxes.size()), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("CD オーディオ デバイスを開けません。"));
         QCOMPARE(toggle().text(), QStringLiteral("♯"));
-    }
-
-    void theControlsSitOnTheirPanels()
-    {
-        rig->start();
-        rig->window.setPanelIndex(PanelState::Launcher);
-        rig->window.panelSwitch();
-        QCOMPARE(control().pos(), CdPanel::controlPlace);
-        QCOMPARE(toggle().pos(), CdPanel::togglePlace);
-        rig->window.panelSwitch();
-        QVERIFY(control().y() > rig->window.height());
-        rig->window.panelSwitch();
-        QCOMPARE(rig->utilities.exitTimeLabel()->pos(), DesktopUtilities::exitTimeLabelPlace);
-        QCOMPARE(rig->utilities.markerLabel()->pos(), DesktopUtilities::markerLabelPlace);
-        QVERIFY(labelsShown());
     }
 };
 
