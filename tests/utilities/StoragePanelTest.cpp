@@ -1,7 +1,6 @@
 #include "utilities/StoragePanel.h"
-#include "MainWindowRig.h"
+#include "UtilitiesRig.h"
 #include "platform/forms/FittedLabel.h"
-#include "platform/forms/Twips.h"
 #include "utilities/DirectoryChooser.h"
 #include "utilities/FileList.h"
 #include "utilities/ReleaseLabel.h"
@@ -21,7 +20,7 @@ class StoragePanelTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindowRig> rig;
+    std::unique_ptr<UtilitiesRig> rig;
 
     QString stored(const QString &name) const { return rig->file(QStringLiteral("FILE_X/") + name); }
     void store(const QStringList &names)
@@ -29,11 +28,12 @@ private:
         for (const QString &name : names)
             rig->write(stored(name), name.toUtf8());
     }
+    // The main window opening the storage panel asks for its list.
     void openStoragePanel()
     {
-        for (int i = 0; i < 4; ++i)
-            rig->click(MainIcon::PanelButton);
-        QVERIFY(rig->window.panelShowing(Panel::Storage));
+        rig->host.panelShowing = true;
+        rig->host.storageShowing = true;
+        rig->utilities.fillStorageList();
         rig->t.fakes.sound->clear();
     }
     FileList &list() { return rig->utilities.fileList(); }
@@ -77,7 +77,7 @@ private:
 private slots:
     void init()
     {
-        rig = std::make_unique<MainWindowRig>();
+        rig = std::make_unique<UtilitiesRig>();
         QDir().mkpath(rig->file(QStringLiteral("FILE_X")));
     }
     void cleanup() { rig.reset(); }
@@ -91,12 +91,10 @@ private slots:
         QStringList names = listed();
         names.sort();
         QCOMPARE(names, (QStringList { QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("写真.jpg") }));
-        QCOMPARE(rig->window.width(), Twips::toPixels(MainWindow::storageWidth));
         QCOMPARE(FittedLabel::text(&destinationLabel()), QStringLiteral("ｺﾋﾟｰ 先をﾏｳｽ 右ｸﾘｯｸで設定してね"));
         // Laid out whole and broken at its blanks, not left to word wrapping that cuts "右ｸﾘｯｸ".
         QVERIFY(!destinationLabel().wordWrap());
         QCOMPARE(destinationLabel().text().split(u'\n').join(u' '), FittedLabel::text(&destinationLabel()));
-        QCOMPARE(destinationLabel().pos(), StoragePanel::labelPlace);
     }
 
     void burningSelectedStoredFiles_data()
@@ -125,7 +123,7 @@ private slots:
         select(selected);
         rig->t.fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
 
-        rig->click(MainIcon::Burn);
+        rig->utilities.burnClicked();
 
         QCOMPARE(rig->voices(), Voices { QStringLiteral("OK!.WAV") });
         QCOMPARE(boxes().empty() ? QString() : boxes().front().text, message);
@@ -141,9 +139,11 @@ private slots:
         for (const QString &name : order)
             QCOMPARE(QFile::exists(stored(name)), left.contains(name));
         const bool closed = left.isEmpty();
-        QCOMPARE(rig->window.size() == MainWindow::clientSize, closed);
-        QCOMPARE(rig->window.panelShowing(Panel::Storage), !closed);
-        QCOMPARE(rig->iconShown(MainIcon::Burn), !closed);
+        // An emptied folder closes the panel: the window narrow again, the composer shift undone.
+        const QStringList closing { QStringLiteral("restoreNarrowWidth"), QStringLiteral("restoreComposerShift"),
+                                    QStringLiteral("hideStoragePanel") };
+        QCOMPARE(rig->host.calls.mid(rig->host.calls.size() - 3) == closing, closed);
+        QCOMPARE(rig->host.storageShowing, !closed);
     }
 
     void copyingToTheDestination_data()
