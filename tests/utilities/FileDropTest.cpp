@@ -1,5 +1,5 @@
 #include "utilities/FileDrop.h"
-#include "MainWindowRig.h"
+#include "UtilitiesRig.h"
 #include "platform/forms/Twips.h"
 #include "platform/text/Cp932.h"
 #include "utilities/FileList.h"
@@ -16,7 +16,7 @@ class FileDropTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindowRig> rig;
+    std::unique_ptr<UtilitiesRig> rig;
 
     QString dropped(const char *name, const QByteArray &contents = "contents")
     {
@@ -28,44 +28,41 @@ private:
     const std::vector<MessageBoxCall> &boxes() const { return rig->t.fakes.dialogs->messageBoxes(); }
 
 private slots:
-    void init() { rig = std::make_unique<MainWindowRig>(); }
+    void init() { rig = std::make_unique<UtilitiesRig>(); }
     void cleanup() { rig.reset(); }
 
     void dropIsTakenOnlyInThePlainState_data()
     {
-        QTest::addColumn<int>("panelsOpened"); // panel switches before the drop
-        QTest::addColumn<bool>("wide");
+        QTest::addColumn<bool>("panelOpen");
+        QTest::addColumn<int>("widthTwips");
         QTest::addColumn<bool>("earlierDrop");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("plain") << 0 << false << false << true;
-        QTest::newRow("accessories open") << 1 << false << false << false;
-        QTest::newRow("launcher open") << 2 << false << false << false;
-        QTest::newRow("storage open") << 4 << false << false << false;
-        QTest::newRow("management open") << 5 << false << false << false;
-        QTest::newRow("all closed again") << 6 << false << false << true;
-        QTest::newRow("composer widened") << 0 << true << false << false;
-        QTest::newRow("action row showing") << 0 << false << true << false;
+        QTest::newRow("plain") << false << FileDrop::plainWidth << false << true;
+        QTest::newRow("a panel open") << true << FileDrop::plainWidth << false << false;
+        QTest::newRow("narrower than plain") << false << FileDrop::plainWidth - 1 << false << true;
+        QTest::newRow("widened") << false << FileDrop::plainWidth + 1 << false << false;
+        QTest::newRow("action row showing") << false << FileDrop::plainWidth << true << false;
     }
     void dropIsTakenOnlyInThePlainState()
     {
-        QFETCH(int, panelsOpened);
-        QFETCH(bool, wide);
+        QFETCH(bool, panelOpen);
+        QFETCH(int, widthTwips);
         QFETCH(bool, earlierDrop);
         QFETCH(bool, taken);
-        for (int i = 0; i < panelsOpened; ++i)
-            rig->click(MainIcon::PanelButton);
-        if (wide)
-            rig->window.setWidthTwips(MainWindow::composerWidth);
+        rig->host.panelShowing = panelOpen;
+        rig->host.setWidthTwips(widthTwips);
         if (earlierDrop)
             QVERIFY(rig->drop({ dropped("first.txt") }));
-        const PanelState indexBefore = rig->window.panelIndex();
+        rig->host.calls.clear();
         rig->t.fakes.sound->clear();
 
         QCOMPARE(rig->drop({ dropped("a.txt") }), taken);
         // Even a drop that arrives anyway is ignored outside the plain state.
-        rig->hooks.filesDropped({ dropped("b.txt") });
+        rig->utilities.filesDropped({ dropped("b.txt") });
 
-        QCOMPARE(rig->window.panelIndex(), taken ? PanelState::DropPending : indexBefore);
+        QCOMPARE(rig->host.calls.filter(QStringLiteral("setPanelIndex")),
+                 taken ? QStringList { QStringLiteral("setPanelIndex %1").arg(int(PanelState::DropPending)) }
+                       : QStringList());
         QCOMPARE(rig->voices().contains(QStringLiteral("DOKONI.WAV")), taken);
         if (taken)
             QCOMPARE(rig->utilities.drop().files().back().fileName, QStringLiteral("a.txt"));
@@ -96,24 +93,12 @@ private slots:
         QCOMPARE(rig->t.character.currentCell(), 16);
         QCOMPARE(rig->t.fakes.clock->pausedMilliseconds() - pausedBefore, 1000);
         QVERIFY(rig->t.animation.idleTimer().isActive());
-        for (MainIcon icon : { MainIcon::Burn, MainIcon::Keep, MainIcon::Peek })
-            QVERIFY(rig->iconShown(icon));
-        QCOMPARE(rig->iconShown(MainIcon::Extract), extract);
-        QCOMPARE(rig->window.icon(MainIcon::Keep)->pos(), QPoint(32, 96));
+        for (ActionIcon icon : { ActionIcon::Burn, ActionIcon::Keep, ActionIcon::Peek })
+            QVERIFY(rig->host.iconShown(icon));
+        QCOMPARE(rig->host.iconShown(ActionIcon::Extract), extract);
+        QCOMPARE(rig->host.actionIcon(ActionIcon::Keep).pos(), QPoint(32, 96));
         QCOMPARE(int(rig->utilities.drop().files().size()), names.size());
         QCOMPARE(rig->utilities.drop().files().front().directory, rig->file(QStringLiteral("desk/")));
-    }
-
-    void dropIsReleasedBeforeSheReacts()
-    {
-        // The drag source learns that the drop is done when the drop event returns; she speaks and waits after it.
-        const MainWindowRig::Delivery delivery = rig->deliverDrop({ dropped("memo.txt") });
-        QVERIFY(delivery.entered);
-        QVERIFY(delivery.dropped);
-        QVERIFY(rig->voices().isEmpty());
-        QVERIFY(!rig->iconShown(MainIcon::Keep));
-        QTRY_VERIFY(rig->iconShown(MainIcon::Keep));
-        QCOMPARE(rig->voices(), (Voices { QStringLiteral("HAIT.WAV"), QStringLiteral("DOKONI.WAV") }));
     }
 
     void burnReportsReadOnlyFilesAndGoesOn_data()
@@ -133,7 +118,7 @@ private slots:
         rig->t.fakes.dialogs->answerNextMessageBox(answer);
         rig->t.fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
 
-        rig->click(MainIcon::Burn);
+        rig->utilities.burnClicked();
 
         QCOMPARE(boxes().front().text, QStringLiteral("すべて燃やしてもいいですか？"));
         QCOMPARE(boxes().front().title, QStringLiteral("確認しまーす。"));
@@ -141,7 +126,7 @@ private slots:
         if (answer == DialogResult::Cancel) {
             QCOMPARE(rig->voices(), (Voices { QStringLiteral("OK!.WAV"), QStringLiteral("UFUT.WAV") }));
             QVERIFY(QFile::exists(paths[0]) && QFile::exists(paths[2]));
-            QVERIFY(rig->iconShown(MainIcon::Keep));
+            QVERIFY(rig->host.iconShown(ActionIcon::Keep));
             return;
         }
         QCOMPARE(rig->voices(),
@@ -153,10 +138,10 @@ private slots:
         QVERIFY(QFile::exists(paths[1]));
         QVERIFY(!QFile::exists(paths[2]));
         QCOMPARE(rig->t.fakes.clock->pausedMilliseconds() - pausedBefore, 3000);
-        for (MainIcon icon : { MainIcon::Burn, MainIcon::Keep, MainIcon::Peek, MainIcon::Extract })
-            QVERIFY(!rig->iconShown(icon));
-        QCOMPARE(rig->window.size(), MainWindow::clientSize);
-        QVERIFY(rig->hooks.dropWelcome());
+        for (ActionIcon icon : { ActionIcon::Burn, ActionIcon::Keep, ActionIcon::Peek, ActionIcon::Extract })
+            QVERIFY(!rig->host.iconShown(icon));
+        QVERIFY(rig->host.narrow());
+        QVERIFY(rig->utilities.dropWelcome());
     }
 
     void burnStopsAtAnErrorAndNeverDeletesALinksTarget()
@@ -168,7 +153,7 @@ private slots:
         rig->t.fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
         rig->t.fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
 
-        rig->click(MainIcon::Burn);
+        rig->utilities.burnClicked();
 
         QVERIFY(!QFileInfo(link).isSymLink());
         QCOMPARE(rig->read(target), QByteArray("kept"));
@@ -208,7 +193,7 @@ private slots:
         rig->t.fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
         rig->t.fakes.dialogs->answerNextMessageBox(answer);
 
-        rig->click(MainIcon::Keep);
+        rig->utilities.keepClicked();
 
         QCOMPARE(rig->voices(),
                  (Voices { QStringLiteral("OK!.WAV"), QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV") }));
@@ -229,7 +214,7 @@ private slots:
         const QByteArray secondStored = secondMoved ? QByteArray("second") : QByteArray("<missing>");
         QCOMPARE(rig->read(rig->file(QStringLiteral("FILE_X/b.txt"))), secondStored);
         QCOMPARE(QFile::exists(second), !secondMoved);
-        QVERIFY(!rig->iconShown(MainIcon::Keep));
+        QVERIFY(!rig->host.iconShown(ActionIcon::Keep));
     }
 
     void keepSkipsReadOnlyFilesAndKeepsStoredFilesThatAreDroppedAgain()
@@ -243,7 +228,7 @@ private slots:
         rig->t.fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
         rig->t.fakes.dialogs->answerNextMessageBox(DialogResult::Yes);
 
-        rig->click(MainIcon::Keep);
+        rig->utilities.keepClicked();
 
         QCOMPARE(boxes()[1].text, QStringLiteral("読み出し専用ファイルです。\n") + locked);
         QVERIFY(QFile::exists(locked));
@@ -257,26 +242,26 @@ private slots:
         QVERIFY(rig->drop({ utf8, sjis }));
         rig->t.fakes.sound->clear();
 
-        rig->click(MainIcon::Peek);
+        rig->utilities.peekClicked();
 
         QCOMPARE(rig->voices(), (Voices { QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV") }));
-        QCOMPARE(rig->window.width(), Twips::toPixels(FileDrop::peekWidth));
+        QCOMPARE(rig->host.widthTwips(), FileDrop::peekWidth);
         FileList &list = rig->utilities.fileList();
         QCOMPARE(list.header().text(), QStringLiteral(" File_Name ﾌｧｨﾙ一行内容．．．．"));
         QCOMPARE(list.count(), 2);
         QCOMPARE(list.list().item(0)->text(), QStringLiteral("買い物.txt 卵と牛乳"));
         QCOMPARE(list.list().item(1)->text(), QStringLiteral("予定.txt 会議は十時"));
-        QVERIFY(rig->iconShown(MainIcon::Peek));
-        for (MainIcon icon : { MainIcon::Burn, MainIcon::Keep, MainIcon::Extract })
-            QVERIFY(!rig->iconShown(icon));
-        QVERIFY(!rig->hooks.dropWelcome());
+        QVERIFY(rig->host.iconShown(ActionIcon::Peek));
+        for (ActionIcon icon : { ActionIcon::Burn, ActionIcon::Keep, ActionIcon::Extract })
+            QVERIFY(!rig->host.iconShown(icon));
+        QVERIFY(!rig->utilities.dropWelcome());
 
         rig->t.fakes.sound->clear();
-        rig->click(MainIcon::Peek);
+        rig->utilities.peekClicked();
         QCOMPARE(rig->voices(), Voices { QStringLiteral("OK!.WAV") });
         QCOMPARE(list.count(), 0);
-        QCOMPARE(rig->window.size(), MainWindow::clientSize);
-        QVERIFY(!rig->iconShown(MainIcon::Peek));
+        QVERIFY(rig->host.narrow());
+        QVERIFY(!rig->host.iconShown(ActionIcon::Peek));
     }
 
     void extractHandsTheCommandLineToTheArchiver_data()
@@ -312,12 +297,12 @@ private slots:
         QFETCH(QString, message);
         const QString archive = dropped("古い 書庫.LZH");
         QVERIFY(rig->drop({ archive }));
-        QVERIFY(rig->iconShown(MainIcon::Extract));
+        QVERIFY(rig->host.iconShown(ActionIcon::Extract));
         rig->t.fakes.sound->clear();
         rig->t.fakes.archiver->setResult({ error, {}, notExtracted });
         rig->t.fakes.dialogs->answerNextInputBox(answer);
 
-        rig->click(MainIcon::Extract);
+        rig->utilities.extractClicked();
 
         const InputBoxCall &box = rig->t.fakes.dialogs->inputBoxes().front();
         QCOMPARE(box.title, QStringLiteral("解凍先ﾃﾞｨﾚｸﾄﾘｰ"));
@@ -330,42 +315,41 @@ private slots:
         const QStringList calls = rig->t.fakes.archiver->calls();
         if (answer.isEmpty()) {
             QVERIFY(!calls.join(u' ').contains(QStringLiteral("lha")));
-            QVERIFY(rig->iconShown(MainIcon::Extract));
+            QVERIFY(rig->host.iconShown(ActionIcon::Extract));
             return;
         }
         QCOMPARE(calls.back(), QStringLiteral("lha x ") + archive + u' ' + answer);
         QCOMPARE(boxes().empty() ? QString() : boxes().back().text, message);
         if (!message.isEmpty())
             QCOMPARE(boxes().back().title, QStringLiteral("注意"));
-        for (MainIcon icon : { MainIcon::Burn, MainIcon::Keep, MainIcon::Peek, MainIcon::Extract })
-            QVERIFY(!rig->iconShown(icon));
-        QVERIFY(rig->hooks.dropWelcome());
+        for (ActionIcon icon : { ActionIcon::Burn, ActionIcon::Keep, ActionIcon::Peek, ActionIcon::Extract })
+            QVERIFY(!rig->host.iconShown(icon));
+        QVERIFY(rig->utilities.dropWelcome());
     }
 
-    void switchingPanelsCancelsAWaitingDrop()
+    void cancellingAWaitingDropClosesItsRow()
     {
         QVERIFY(rig->drop({ dropped("a.txt") }));
-        rig->click(MainIcon::Peek);
-        QVERIFY(rig->window.width() > MainWindow::clientSize.width());
+        rig->utilities.peekClicked();
+        QVERIFY(!rig->host.narrow());
 
-        rig->click(MainIcon::PanelButton);
-
-        QVERIFY(rig->window.panelShowing(Panel::Accessories));
-        QCOMPARE(rig->window.size(), MainWindow::clientSize);
-        QCOMPARE(rig->utilities.fileList().count(), 0);
-        for (MainIcon icon : { MainIcon::Burn, MainIcon::Keep, MainIcon::Peek, MainIcon::Extract })
-            QVERIFY(rig->window.icon(icon)->y() > rig->window.height());
-        QVERIFY(rig->iconShown(MainIcon::Pocket1));
-        // With no drop waiting, the panel button leaves a widened window alone.
-        rig->click(MainIcon::Composer);
-        const QSize composerOpen = rig->window.size();
         rig->utilities.cancelDrop();
-        QCOMPARE(rig->window.size(), composerOpen);
+
+        QVERIFY(rig->host.narrow());
+        QCOMPARE(rig->utilities.fileList().count(), 0);
+        for (ActionIcon icon : { ActionIcon::Burn, ActionIcon::Keep, ActionIcon::Peek, ActionIcon::Extract })
+            QVERIFY(!rig->host.iconShown(icon));
+        QVERIFY(rig->utilities.dropWelcome());
+        // With no drop waiting, a widened window is left alone.
+        rig->host.setWidthTwips(FileDrop::peekWidth);
+        rig->host.calls.clear();
+        rig->utilities.cancelDrop();
+        QCOMPARE(rig->host.calls, QStringList());
     }
 
     void archiverSetUpWaitsAndSetsTheModes()
     {
-        MainWindowRig fresh(false);
+        UtilitiesRig fresh(false);
         fresh.t.fakes.archiver->setBusyAnswers(2);
         fresh.t.fakes.archiver->setModes(1, 0, 100);
         fresh.start();
