@@ -34,14 +34,14 @@ struct UtilitiesHooks : MainWindowHooks {
 };
 
 // The real main window with the desktop utilities installed, on fake ports in a fresh program directory.
-struct MainWindowRig {
+struct UtilitiesOnMainWindowRig {
     TestContext t;
     UtilitiesHooks hooks;
     MainWindow window { t.context, hooks };
     MainWindowUtilityHost host { window, t.directory.path() };
     DesktopUtilities utilities { t.context, host };
 
-    explicit MainWindowRig(bool started = true)
+    explicit UtilitiesOnMainWindowRig(bool started = true)
     {
         hooks.utilities = &utilities;
         host.install(utilities);
