@@ -7,6 +7,7 @@
 #include "core/Waiter.h"
 #include "core/settings/ServiceSettings.h"
 #include "core/settings/SettingsFile.h"
+#include "platform/forms/ControlDescription.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/Clipboard.h"
 #include "platform/ports/Dialogs.h"
@@ -96,6 +97,9 @@ CalculatorWindow::CalculatorWindow(AppContext &context)
     m_sizeSwitch->setObjectName(QStringLiteral("Label2"));
     m_voiceSwitch->setObjectName(QStringLiteral("Label1"));
     m_copyLabel->setObjectName(QStringLiteral("Label3"));
+    describeControl(m_sizeSwitch, QStringLiteral("サイズ切替"), QStringLiteral("Ｗ/Ｓ: 電卓の大きさを切替"));
+    describeControl(m_voiceSwitch, QStringLiteral("音声切替"), QStringLiteral("♪/♯: 読み上げ ON/OFF"));
+    describeControl(m_copyLabel, QStringLiteral("結果をコピー"), QStringLiteral("Ｃ: 表示中の結果をｸﾘｯﾌﾟﾎﾞｰﾄﾞへ"));
     m_copyLabel->setAutoFillBackground(true);
     setBackground(m_copyLabel, copyIdle);
 

@@ -5,6 +5,7 @@
 
 #include "core/AppContext.h"
 #include "core/settings/ServiceSettings.h"
+#include "platform/forms/ControlDescription.h"
 #include "platform/ports/Platform.h"
 #include "platform/ports/SystemProbe.h"
 
@@ -47,6 +48,7 @@ GuideWindow::GuideWindow(AppContext &context)
         m_panels[i]->move(0, panelTop);
         m_panels[i]->hide();
         m_panels[i]->installEventFilter(this);
+        describeControl(m_panels[i], m_panels[i]->title(), m_panels[i]->title() + QStringLiteral(": ｸﾘｯｸで閉じます"));
     }
 }
 

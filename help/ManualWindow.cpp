@@ -3,6 +3,7 @@
 #include "ManualTexts.h"
 
 #include "core/AppContext.h"
+#include "platform/forms/ControlDescription.h"
 #include "platform/ports/BitmapFile.h"
 #include "platform/ports/Platform.h"
 #include "platform/ports/SystemProbe.h"
@@ -59,6 +60,7 @@ ManualWindow::ManualWindow(AppContext &context)
         m_picture->setPixmap(QPixmap::fromImage(cell));
     }
     m_picture->installEventFilter(this);
+    describeControl(m_picture, context.service.characterName(), ManualTexts::introductionTitle());
 
     int top = 110;
     const auto addTopic = [&](const QString &caption) {
@@ -90,6 +92,8 @@ ManualWindow::ManualWindow(AppContext &context)
         QFont small = button->font();
         small.setPixelSize(11);
         button->setFont(small);
+        // Its caption comes when the feature frame is brought into view; a screen reader needs the name before.
+        describeControl(button, features[i].button);
         button->setGeometry(8 + int(i % featureColumns) * featureWidth, 20 + int(i / featureColumns) * 28,
                             featureWidth - 2, 26);
         const QString textName = features[i].textName;

@@ -84,10 +84,15 @@ LauncherPanel::LauncherPanel(AppContext &context, QWidget *mainWindow)
         m_slots[static_cast<size_t>(n - 1)] = control;
         if (!control)
             continue;
+        // The library shows the program's name in its own tip window, so the button takes no Qt tool tip.
+        if (QWidget *button = control->widget())
+            button->setAccessibleName(QStringLiteral("ﾗﾝﾁｬｰ ") + QString::number(n));
         connect(control, &CustomControl::clicked, this, [this, n] { slotClicked(n); });
         connect(control, &CustomControl::doubleClicked, this, [this, n] { slotDoubleClicked(n); });
     }
     m_screenSaver = m_host->createControl(buttonClass, mainWindow, QStringLiteral("LaunchBtn6"), screenSaverForm());
+    if (QWidget *button = m_screenSaver ? m_screenSaver->widget() : nullptr)
+        button->setAccessibleName(QStringLiteral("ｽｸﾘｰﾝｾｰﾊﾞｰ"));
     hideLauncherPanel();
 }
 

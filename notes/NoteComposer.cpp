@@ -10,6 +10,7 @@
 #include "PictureButton.h"
 #include "TextBoxClipboard.h"
 #include "core/AppContext.h"
+#include "platform/forms/ControlDescription.h"
 #include "platform/ports/BitmapFile.h"
 #include "platform/ports/Platform.h"
 #include "resources/notes/NotePictureNames.h"
@@ -23,6 +24,12 @@ constexpr const NotePictureNames::Picture *buttonPictures[] = {
     &NotePictureNames::composerDate,       &NotePictureNames::composerSize,   &NotePictureNames::composerColour,
     &NotePictureNames::composerBackground, &NotePictureNames::composerCopy,   &NotePictureNames::composerPaste,
     &NotePictureNames::composerCut,        &NotePictureNames::composerCutAll,
+};
+
+// In the order of buttonPictures.
+constexpr QStringView buttonNames[] = {
+    NoteTexts::stampButton, NoteTexts::sizeButton,  NoteTexts::textColourButton, NoteTexts::backgroundButton,
+    NoteTexts::copyButton,  NoteTexts::pasteButton, NoteTexts::cutButton,        NoteTexts::cutAllButton,
 };
 
 constexpr QRect textBoxPlace { 6, 12, 318, 88 };
@@ -39,6 +46,7 @@ NoteComposer::NoteComposer(AppContext &context, NoteHandOver &handOver, NoteDesk
     , m_handOver(handOver)
     , m_desk(desk)
 {
+    setAccessibleName(NoteTexts::create.toString());
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
@@ -55,6 +63,7 @@ NoteComposer::NoteComposer(AppContext &context, NoteHandOver &handOver, NoteDesk
     m_file = new QPushButton(NoteTexts::choose.toString(), this);
     m_file->setObjectName(QStringLiteral("Command3"));
     m_file->setGeometry(fileButtonPlace);
+    describeControl(m_file, NoteTexts::fileCaption.toString(), NoteTexts::chooserTitle.toString());
     connect(m_file, &QPushButton::clicked, this, &NoteComposer::chooseFile);
 
     m_create = new QPushButton(NoteTexts::create.toString(), this);
@@ -74,6 +83,7 @@ void NoteComposer::buildButtons()
                                          picture.size, this);
         button->setObjectName(QStringLiteral("Image") + QString::number(18 + static_cast<int>(i)));
         button->move(firstButtonAt + QPoint(static_cast<int>(i) * buttonStep, 0));
+        describeControl(button, buttonNames[i].toString());
         m_buttons.at(i) = button;
     }
     Clipboard &clipboard = *m_context.platform.clipboard;

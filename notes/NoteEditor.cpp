@@ -8,6 +8,7 @@
 #include "TextBoxClipboard.h"
 #include "core/AppContext.h"
 #include "core/SaveFailureNotice.h"
+#include "platform/forms/ControlDescription.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/ports/BitmapFile.h"
@@ -31,13 +32,14 @@ QSize twipsOf(QSize pixels)
 struct ToolPlace {
     EditorTool tool;
     const NotePictureNames::Picture *picture;
+    QStringView name;
 };
 
 constexpr ToolPlace toolPlaces[] = {
-    { EditorTool::Copy, &NotePictureNames::editorCopy },
-    { EditorTool::Paste, &NotePictureNames::editorPaste },
-    { EditorTool::Cut, &NotePictureNames::editorCut },
-    { EditorTool::CopyAll, &NotePictureNames::editorCopyAll },
+    { EditorTool::Copy, &NotePictureNames::editorCopy, NoteTexts::copyButton },
+    { EditorTool::Paste, &NotePictureNames::editorPaste, NoteTexts::pasteButton },
+    { EditorTool::Cut, &NotePictureNames::editorCut, NoteTexts::cutButton },
+    { EditorTool::CopyAll, &NotePictureNames::editorCopyAll, NoteTexts::copyAllButton },
 };
 
 QLabel *toolBarLabel(const QString &text, QRect geometry, QWidget *toolBar)
@@ -79,6 +81,7 @@ void NoteEditor::buildToolBar()
             = new PictureButton(loadBitmap(m_context.programDirectory + place.picture->name(), devicePixelRatioF()),
                                 place.picture->size, m_toolBar);
         button->move(4 + static_cast<int>(i) * 26, 5);
+        describeControl(button, place.name.toString());
         m_tools.at(static_cast<size_t>(place.tool)) = button;
     }
     Clipboard &clipboard = *m_context.platform.clipboard;

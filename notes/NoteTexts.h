@@ -45,6 +45,21 @@ inline constexpr QStringView choose = u"選択";
 inline constexpr QStringView noTextOrSlot = u"文章が無いか、付箋を使い果たしました。";
 inline constexpr QStringView chooserTitle = u"実行したいﾌｧｲﾙを選んでね。♪";
 
+// What the composer's and the editor's picture buttons and the note's tab are called, for screen readers and tool
+// tips.
+inline constexpr QStringView stampButton = u"日付と時刻を挿入";
+inline constexpr QStringView sizeButton = u"文字サイズ切替";
+inline constexpr QStringView textColourButton = u"文字色切替";
+inline constexpr QStringView backgroundButton = u"背景色切替";
+inline constexpr QStringView copyButton = u"コピー";
+inline constexpr QStringView pasteButton = u"貼り付け";
+inline constexpr QStringView cutButton = u"切り取り";
+inline constexpr QStringView cutAllButton = u"全て切り取り";
+inline constexpr QStringView copyAllButton = u"全てコピー";
+inline constexpr QStringView noteName = u"付箋";
+inline constexpr QStringView tabName = u"付箋のタブ";
+inline constexpr QStringView tabToolTip = u"左ｸﾘｯｸ: 折りたたむ/開く 右ｸﾘｯｸ: 時間を設定　＆　パスワード設定";
+
 // Boxes that name no title of their own carry the program's.
 inline constexpr QStringView programTitle = u"Tavisu";
 

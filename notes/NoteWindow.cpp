@@ -12,6 +12,7 @@
 #include "core/PasswordDigest.h"
 #include "core/SoundSequence.h"
 #include "core/settings/ServiceSettings.h"
+#include "platform/forms/ControlDescription.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/ports/BitmapFile.h"
@@ -92,12 +93,14 @@ NoteWindow::NoteWindow(AppContext &context, NoteHandOver &handOver, NoteEditor &
     , m_slot(slot)
 {
     setObjectName(QStringLiteral("MoveForm") + QString::number(slot));
+    setAccessibleName(NoteTexts::noteName.toString() + QString::number(slot));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
 
     m_tabButton = new PictureButton(QPixmap(), NotePictureNames::tabSize, this);
     m_tabButton->setObjectName(QStringLiteral("Image1"));
     m_tabButton->move(0, 0);
+    describeControl(m_tabButton, NoteTexts::tabName.toString(), NoteTexts::tabToolTip.toString());
     connect(m_tabButton, &PictureButton::pressed, this, &NoteWindow::tabPressed);
     connect(m_tabButton, &PictureButton::released, this, &NoteWindow::tabReleased);
 

@@ -8,6 +8,7 @@
 #include "StyledText.h"
 #include "core/AppContext.h"
 #include "core/SaveFailureNotice.h"
+#include "platform/forms/ControlDescription.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/ports/Platform.h"
@@ -182,21 +183,26 @@ void CalendarWindow::buildLowerPart()
     struct StyleButton {
         const char16_t *name;
         QIcon (*icon)();
+        const QString &description;
         std::function<void()> handler;
     };
+    using namespace ScheduleTexts;
     const StyleButton styleButtons[] = {
-        { u"fontButton", CalendarIcons::fontSize, cycle(&StyleCodes::font, StyleTable::nextFontCode) },
-        { u"foreButton", CalendarIcons::textColour, cycle(&StyleCodes::fore, StyleTable::nextForeCode) },
-        { u"backColourButton", CalendarIcons::background, cycle(&StyleCodes::back, StyleTable::nextBackCode) },
-        { u"copyButton", CalendarIcons::copy, [this] { copyClicked(); } },
-        { u"pasteButton", CalendarIcons::paste, [this] { pasteClicked(); } },
-        { u"cutButton", CalendarIcons::cut, [this] { cutClicked(); } },
-        { u"deleteDayButton", CalendarIcons::deleteDay, [this] { deleteDayClicked(); } },
+        { u"fontButton", CalendarIcons::fontSize, fontSizeButton, cycle(&StyleCodes::font, StyleTable::nextFontCode) },
+        { u"foreButton", CalendarIcons::textColour, textColourButton,
+          cycle(&StyleCodes::fore, StyleTable::nextForeCode) },
+        { u"backColourButton", CalendarIcons::background, backgroundButton,
+          cycle(&StyleCodes::back, StyleTable::nextBackCode) },
+        { u"copyButton", CalendarIcons::copy, copyButton, [this] { copyClicked(); } },
+        { u"pasteButton", CalendarIcons::paste, pasteButton, [this] { pasteClicked(); } },
+        { u"cutButton", CalendarIcons::cut, cutButton, [this] { cutClicked(); } },
+        { u"deleteDayButton", CalendarIcons::deleteDay, deleteDayButton, [this] { deleteDayClicked(); } },
     };
     int left = 8;
     for (const StyleButton &entry : styleButtons) {
         QPushButton *styleButton = button(QString::fromUtf16(entry.name), {}, { left, upperHeight + 119, 36, 26 });
         styleButton->setIcon(entry.icon());
+        describeControl(styleButton, entry.description);
         connect(styleButton, &QPushButton::clicked, this, entry.handler);
         left += 38;
     }
@@ -246,12 +252,14 @@ void CalendarWindow::buildPalette(int top)
         colourButton->setCheckable(true);
         colourButton->setChecked(code == m_paletteColour);
         colourGroup->addButton(colourButton, code);
+        describeControl(colourButton, ScheduleTexts::markColourButtons[code - 1]);
         auto *symbolButton = new PaletteButton(symbols[code - 1].symbol, symbols[code - 1].colour, this);
         symbolButton->setObjectName(QStringLiteral("symbolButton%1").arg(code));
         symbolButton->setGeometry(90 + (code - 1) * 26, top, 24, 24);
         symbolButton->setCheckable(true);
         symbolButton->setChecked(code == m_paletteSymbol);
         symbolGroup->addButton(symbolButton, code);
+        describeControl(symbolButton, ScheduleTexts::markSymbolButtons[code - 1]);
     }
     connect(colourGroup, &QButtonGroup::idClicked, this, [this](int code) {
         m_paletteColour = code;
@@ -264,6 +272,7 @@ void CalendarWindow::buildPalette(int top)
     auto *erase = new PaletteButton(ScheduleTexts::eraseMark, Qt::black, this);
     erase->setObjectName(QStringLiteral("eraseMarkButton"));
     erase->setGeometry(172, top, 24, 24);
+    describeControl(erase, ScheduleTexts::eraseMarkButton);
     connect(erase, &QToolButton::clicked, this, [this] { markChosen(0, 0); });
 }
 

@@ -44,6 +44,20 @@ inline const QString star = QStringLiteral("★");
 inline const QString square = QStringLiteral("■");
 inline const QString eraseMark = QStringLiteral("消");
 
+// What the style, clipboard and palette buttons are called, for screen readers and tool tips.
+inline const QString fontSizeButton = QStringLiteral("文字サイズ切替");
+inline const QString textColourButton = QStringLiteral("文字色切替");
+inline const QString backgroundButton = QStringLiteral("背景色切替");
+inline const QString copyButton = QStringLiteral("コピー");
+inline const QString pasteButton = QStringLiteral("貼り付け");
+inline const QString cutButton = QStringLiteral("切り取り");
+inline const QString deleteDayButton = QStringLiteral("この日の予定を消去");
+inline const QString markColourButtons[]
+    = { QStringLiteral("印の色: 水色"), QStringLiteral("印の色: 灰色"), QStringLiteral("印の色: 緑") };
+inline const QString markSymbolButtons[]
+    = { QStringLiteral("印: ●"), QStringLiteral("印: ★"), QStringLiteral("印: ■") };
+inline const QString eraseMarkButton = QStringLiteral("印を消す");
+
 inline const QString noticeDelete = QStringLiteral("消去");
 inline const QString noticeOk = QStringLiteral("確認OK");
 inline const QString noticeDeleteQuestion = QStringLiteral("今日のスケジュール記録を消去します");

@@ -105,6 +105,7 @@ TarotWindow::TarotWindow(AppContext &context)
     m_table->setPalette(floor);
     m_table->setMouseTracking(true);
     m_table->installEventFilter(this);
+    m_table->setAccessibleName(QStringLiteral("タロット占い"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -308,6 +309,7 @@ bool TarotWindow::prepareTable(int reading)
         if (!card) {
             card = new QLabel(m_table);
             card->resize(cardPictureSize);
+            card->setAccessibleName(QStringLiteral("タロットカード"));
             card->setScaledContents(true);
             card->setMouseTracking(true);
             card->installEventFilter(this);

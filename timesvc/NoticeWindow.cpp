@@ -3,6 +3,7 @@
 #include "ClickableLabel.h"
 #include "KeyedPicture.h"
 #include "NoticeLook.h"
+#include "platform/forms/ControlDescription.h"
 #include "platform/forms/FittedLabel.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/Clock.h"
@@ -76,6 +77,7 @@ NoticeWindow::NoticeWindow(const NoticeLook &look, const QString &message, bool 
     m_message = new QLabel(this);
     m_message->setGeometry(messagePlace);
     FittedLabel::setText(m_message, message);
+    setAccessibleName(message);
     QString style = QStringLiteral("color: ") + colourName(look.messageText) + QStringLiteral(";");
     if (look.messageBackground.isValid())
         style += QStringLiteral(" background: ") + colourName(look.messageBackground) + QStringLiteral(";");
@@ -91,6 +93,8 @@ NoticeWindow::NoticeWindow(const NoticeLook &look, const QString &message, bool 
         loadKeyedPicture(programDirectory + TimeServicePictures::soundOff.name(), devicePixelRatioF()));
     for (ClickableLabel *icon : { m_soundOn, m_soundOff })
         icon->resize(TimeServicePictures::spriteSize);
+    describeControl(m_soundOn, QStringLiteral("音 ON"), QStringLiteral("音 ON: ｸﾘｯｸで音を消します"));
+    describeControl(m_soundOff, QStringLiteral("音 OFF"), QStringLiteral("音 OFF: ｸﾘｯｸで音を出します"));
     connect(m_soundOn, &ClickableLabel::clicked, this, [this] { setMuted(true); });
     connect(m_soundOff, &ClickableLabel::clicked, this, [this] { setMuted(false); });
     showMuteIcons();

@@ -1,5 +1,6 @@
 #include "CdControl.h"
 
+#include "platform/forms/ControlDescription.h"
 #include "platform/ports/Dialogs.h"
 
 #include <QPainter>
@@ -12,6 +13,9 @@ constexpr int buttonWidth = CdControl::barSize.width() / 6;
 
 constexpr std::array<CdButton, 6> buttonOrder { CdButton::Prev,  CdButton::Next, CdButton::Play,
                                                 CdButton::Pause, CdButton::Stop, CdButton::Eject };
+
+// What each button of the bar is called, in the order of buttonOrder.
+constexpr std::array<QStringView, 6> buttonNames { u"前の曲", u"次の曲", u"再生", u"一時停止", u"停止", u"取り出し" };
 
 CdCommand commandOf(CdButton button)
 {
@@ -128,10 +132,12 @@ CdControl::CdControl(CdAudio &device, Dialogs &dialogs, QWidget *parent)
     , m_dialogs(dialogs)
 {
     resize(barSize);
+    setAccessibleName(QStringLiteral("ＣＤﾌﾟﾚｲﾔｰ"));
     for (size_t i = 0; i < buttonOrder.size(); ++i) {
         const CdButton which = buttonOrder[i];
         auto *button = new CdBarButton(which, this);
         button->setGeometry(static_cast<int>(i) * buttonWidth, 0, buttonWidth, barSize.height());
+        describeControl(button, buttonNames[i].toString());
         connect(button, &QAbstractButton::clicked, this, [this, which] { pressed(which); });
         m_buttons[i] = button;
     }

@@ -2,6 +2,7 @@
 
 #include "CdControl.h"
 #include "core/AppContext.h"
+#include "platform/forms/ControlDescription.h"
 #include "platform/ports/Platform.h"
 
 #include <QPushButton>
@@ -18,6 +19,7 @@ CdPanel::CdPanel(AppContext &context, QWidget &parent)
     m_toggle->resize(toggleSize);
     m_toggle->setFocusPolicy(Qt::NoFocus);
     m_toggle->setStyleSheet(QStringLiteral("padding: 0px;"));
+    describeControl(m_toggle, QStringLiteral("CDを開く/閉じる"), QStringLiteral("♪/♯ CDを開く/閉じる"));
     connect(m_toggle, &QPushButton::clicked, this, &CdPanel::toggleClicked);
     connect(m_control, &CdControl::stopClicked, this, &CdPanel::returnToStart);
 }

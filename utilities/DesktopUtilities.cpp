@@ -9,6 +9,7 @@
 #include "StoragePanel.h"
 #include "TimedExit.h"
 #include "UtilityHost.h"
+#include "platform/forms/ControlDescription.h"
 #include "platform/forms/TextHalo.h"
 
 #include <QFrame>
@@ -44,6 +45,7 @@ DesktopUtilities::DesktopUtilities(AppContext &context, UtilityHost &host)
     }
     m_exitTimeLabel->setAccessibleName(QStringLiteral("終了時刻"));
     m_exitTimeLabel->setToolTip(QStringLiteral("終了時刻"));
+    describeControl(m_markerLabel, QStringLiteral("Windows の終了パスワード"));
     connect(m_timedExit.get(), &TimedExit::labelsChanged, this, &DesktopUtilities::refreshExitLabels);
     connect(m_markerLabel, &ReleaseLabel::released, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)

@@ -13,6 +13,7 @@
 #include "core/Voice.h"
 #include "core/Waiter.h"
 #include "core/settings/SettingsFile.h"
+#include "platform/forms/ControlDescription.h"
 #include "platform/forms/FittedLabel.h"
 #include "platform/ports/Platform.h"
 #include "resources/VoiceNames.h"
@@ -51,6 +52,7 @@ StoragePanel::StoragePanel(AppContext &context, UtilityHost &host, FileList &lis
     QFont font = m_label->font();
     font.setPixelSize(10);
     m_label->setFont(font);
+    describeControl(m_label, QStringLiteral("ｺﾋﾟｰ先"), QStringLiteral("右ｸﾘｯｸでｺﾋﾟｰ先を設定 左ｸﾘｯｸでｺﾋﾟｰ"));
     connect(m_label, &ReleaseLabel::released, this, &StoragePanel::destinationReleased);
     showDestination();
 }

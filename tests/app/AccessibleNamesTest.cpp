@@ -1,0 +1,189 @@
+#include "utilities/ReleaseLabel.h"
+#include "calc/CalculatorWindow.h"
+#include "help/GuidePanel.h"
+#include "help/GuideWindow.h"
+#include "help/ManualWindow.h"
+#include "notes/NoteComposer.h"
+#include "notes/NoteDesk.h"
+#include "notes/NoteEditor.h"
+#include "notes/NoteHandOver.h"
+#include "notes/NoteWindow.h"
+#include "notes/PictureButton.h"
+#include "schedule/CalendarWindow.h"
+#include "schedule/DayStore.h"
+#include "schedule/TodayNotice.h"
+#include "tarot/TarotWindow.h"
+#include "tests/utilities/UtilitiesRig.h"
+#include "timesvc/ClickableLabel.h"
+#include "timesvc/NoticeLook.h"
+#include "timesvc/NoticeWindow.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What every window below is made from: fakes, the note desk and the day store the windows share.
+struct Windows {
+    std::unique_ptr<UtilitiesRig> mainWindow = std::make_unique<UtilitiesRig>();
+    TestContext &t = mainWindow->t;
+    NoteHandOver handOver;
+    NoteDesk desk { t.context, handOver, mainWindow->window };
+    NoteEditor editor { t.context, handOver };
+    DayStore store { t.directory.path(), *t.fakes.platform.files };
+    bool muted = false;
+    std::vector<std::unique_ptr<QWidget>> owned;
+
+    template<typename W, typename... Args> W *make(Args &&...args)
+    {
+        owned.push_back(std::make_unique<W>(std::forward<Args>(args)...));
+        return static_cast<W *>(owned.back().get());
+    }
+};
+
+// A window under test, with the labels of it that act as picture buttons though nothing in their class says so.
+struct Opened {
+    QWidget *window;
+    QList<QWidget *> pictureLabels;
+};
+
+struct WindowRow {
+    const char *name;
+    std::function<Opened(Windows &)> open;
+};
+
+const std::vector<WindowRow> &windowRows()
+{
+    static const std::vector<WindowRow> rows {
+        { "main window with its panels",
+          [](Windows &w) {
+              return Opened { &w.mainWindow->window, {} };
+          } },
+        { "note composer",
+          [](Windows &w) {
+              return Opened { w.make<NoteComposer>(w.t.context, w.handOver, w.desk, nullptr), {} };
+          } },
+        { "note editor",
+          [](Windows &w) {
+              return Opened { &w.editor, {} };
+          } },
+        { "note window",
+          [](Windows &w) {
+              return Opened { w.make<NoteWindow>(w.t.context, w.handOver, w.editor, w.mainWindow->window, 1), {} };
+          } },
+        { "notice",
+          [](Windows &w) {
+              const NoticeWindow::Ports ports { *w.t.fakes.platform.random, *w.t.fakes.platform.sound,
+                                                *w.t.fakes.platform.clock };
+              const NoticeLook &look = noticeLook(NoticeKind::Alarm);
+              return Opened { w.make<NoticeWindow>(look, look.fixedMessage.toString(), w.muted, AutoClose::Off, ports,
+                                                   w.t.directory.path()),
+                              {} };
+          } },
+        { "calendar",
+          [](Windows &w) {
+              return Opened { w.make<CalendarWindow>(w.t.context, w.store), {} };
+          } },
+        { "today's notice",
+          [](Windows &w) {
+              return Opened { w.make<TodayNotice>(w.t.context, w.store), {} };
+          } },
+        { "calculator",
+          [](Windows &w) {
+              auto *calculator = w.make<CalculatorWindow>(w.t.context);
+              return Opened { calculator,
+                              { calculator->sizeSwitch(), calculator->voiceSwitch(), calculator->copyLabel() } };
+          } },
+        { "tarot table",
+          [](Windows &w) {
+              return Opened { w.make<TarotWindow>(w.t.context), {} };
+          } },
+        { "guide",
+          [](Windows &w) {
+              return Opened { w.make<GuideWindow>(w.t.context), {} };
+          } },
+        { "manual",
+          [](Windows &w) {
+              auto *manual = w.make<ManualWindow>(w.t.context);
+              return Opened { manual, { manual->picture() } };
+          } },
+    };
+    return rows;
+}
+
+bool isPictureControl(QWidget *widget)
+{
+    return qobject_cast<PictureButton *>(widget) || qobject_cast<ClickableLabel *>(widget)
+        || qobject_cast<ReleaseLabel *>(widget) || dynamic_cast<GuidePanel *>(widget);
+}
+
+QString spokenName(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+QByteArray describe(const QWidget *widget)
+{
+    return QByteArray(widget->metaObject()->className()) + ' ' + widget->objectName().toUtf8() + " at "
+        + QByteArray::number(widget->x()) + ',' + QByteArray::number(widget->y());
+}
+
+} // namespace
+
+class AccessibleNamesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyPictureControlIsNamedAndExplained_data()
+    {
+        QTest::addColumn<int>("row");
+        for (size_t i = 0; i < windowRows().size(); ++i)
+            QTest::newRow(windowRows()[i].name) << int(i);
+    }
+
+    // A screen reader announces every button and picture by name, and a picture, which shows no words of its own,
+    // explains itself in a tool tip.
+    void everyPictureControlIsNamedAndExplained()
+    {
+        QFETCH(int, row);
+        Windows windows;
+        const Opened opened = windowRows()[size_t(row)].open(windows);
+        QVERIFY(!spokenName(opened.window).isEmpty());
+
+        int checked = 0;
+        for (QWidget *widget : opened.window->findChildren<QWidget *>()) {
+            if (widget->objectName().startsWith(u"qt_"))
+                continue; // Qt's own parts of a menu bar or a scroll area
+            const auto *button = qobject_cast<QAbstractButton *>(widget);
+            const bool picture = isPictureControl(widget) || opened.pictureLabels.contains(widget);
+            if (!button && !picture)
+                continue;
+            ++checked;
+            QVERIFY2(!spokenName(widget).isEmpty(), describe(widget));
+            if (picture || button->text().isEmpty())
+                QVERIFY2(!widget->toolTip().isEmpty(), describe(widget));
+        }
+        QVERIFY(checked > 0);
+    }
+
+    void namesComeFromTheWordsOfTheirWindows()
+    {
+        Windows windows;
+        auto *composer = windows.make<NoteComposer>(windows.t.context, windows.handOver, windows.desk, nullptr);
+        QCOMPARE(composer->button(ComposerButton::Date)->accessibleName(), QStringLiteral("日付と時刻を挿入"));
+        QCOMPARE(composer->fileButton()->toolTip(), QStringLiteral("実行したいﾌｧｲﾙを選んでね。♪"));
+        auto *note = windows.make<NoteWindow>(windows.t.context, windows.handOver, windows.editor,
+                                              windows.mainWindow->window, 3);
+        QCOMPARE(note->accessibleName(), QStringLiteral("付箋3"));
+        QCOMPARE(windows.editor.toolButton(EditorTool::CopyAll)->accessibleName(), QStringLiteral("全てコピー"));
+    }
+};
+
+QTEST_MAIN(AccessibleNamesTest)
+#include "AccessibleNamesTest.moc"
