@@ -95,6 +95,8 @@ NoteWindow::NoteWindow(AppContext &context, NoteHandOver &handOver, NoteEditor &
     setObjectName(QStringLiteral("MoveForm") + QString::number(slot));
     setAccessibleName(NoteTexts::noteName.toString() + QString::number(slot));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Shown without the focus, it would otherwise keep its tool tips to itself until clicked.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setAutoFillBackground(true);
 
     m_tabButton = new PictureButton(QPixmap(), NotePictureNames::tabSize, this);

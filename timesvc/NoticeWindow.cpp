@@ -50,6 +50,8 @@ NoticeWindow::NoticeWindow(const NoticeLook &look, const QString &message, bool 
     setAttribute(Qt::WA_DeleteOnClose);
     // A notice pops up while the user may be typing elsewhere; a key must not press its OK button unseen.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Shown without the focus, it would otherwise keep its tool tips to itself until clicked.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, look.background);

@@ -32,7 +32,8 @@ QString canonical(const QString &program)
 
 QImage fitted(const QIcon &icon, int side)
 {
-    const QPixmap pixmap = icon.pixmap(side, side);
+    // `side` counts the pixels of the image made here, whatever the screen's device pixel ratio.
+    const QPixmap pixmap = icon.pixmap(QSize(side, side), 1.0);
     if (pixmap.isNull())
         return {};
     QImage image(side, side, QImage::Format_ARGB32);

@@ -5,6 +5,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <QtMath>
+
+#include <cmath>
 #include <cstdlib>
 
 namespace winlayer {
@@ -87,15 +90,40 @@ private:
     QPainter m_painter;
 };
 
+// Coordinates are logical pixels; a surface or bitmap made for a screen of device pixel ratio above 1 holds more
+// device pixels, and a logical pixel set one at a time covers every device pixel under it.
 bool drawable(const DeviceContext &dc, const QImage &image, int x, int y)
 {
-    return image.rect().contains(x, y) && (dc.clip.isEmpty() || dc.clip.contains(QPoint(x, y)));
+    return logicalRect(image).contains(x, y) && (dc.clip.isEmpty() || dc.clip.contains(QPoint(x, y)));
+}
+
+QRect devicePixels(const QImage &image, int x, int y)
+{
+    const qreal ratio = image.devicePixelRatio();
+    const auto edge = [ratio](int logical) { return static_cast<int>(std::lround(logical * ratio)); };
+    return QRect(QPoint(edge(x), edge(y)), QPoint(edge(x + 1) - 1, edge(y + 1) - 1)) & image.rect();
+}
+
+void setPixel(const DeviceContext &dc, QImage &image, int x, int y, QRgb colour)
+{
+    if (!drawable(dc, image, x, y))
+        return;
+    const QRect covered = devicePixels(image, x, y);
+    for (int dy = covered.top(); dy <= covered.bottom(); ++dy) {
+        for (int dx = covered.left(); dx <= covered.right(); ++dx)
+            image.setPixel(dx, dy, colour);
+    }
 }
 
 void invertPixel(const DeviceContext &dc, QImage &image, int x, int y)
 {
-    if (drawable(dc, image, x, y))
-        image.setPixel(x, y, image.pixel(x, y) ^ 0x00FFFFFFu);
+    if (!drawable(dc, image, x, y))
+        return;
+    const QRect covered = devicePixels(image, x, y);
+    for (int dy = covered.top(); dy <= covered.bottom(); ++dy) {
+        for (int dx = covered.left(); dx <= covered.right(); ++dx)
+            image.setPixel(dx, dy, image.pixel(dx, dy) ^ 0x00FFFFFFu);
+    }
 }
 
 QColor brushColour(HBRUSH brush)
@@ -105,6 +133,19 @@ QColor brushColour(HBRUSH brush)
 }
 
 } // namespace
+
+QImage deviceSurface(QSize logical, qreal ratio)
+{
+    QImage surface(qCeil(logical.width() * ratio), qCeil(logical.height() * ratio), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(ratio);
+    return surface;
+}
+
+QRect logicalRect(const QImage &image)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return QRect(0, 0, qFloor(image.width() / ratio), qFloor(image.height() / ratio));
+}
 
 HFONT systemFont()
 {
@@ -197,10 +238,12 @@ BOOL DeleteDC(HDC hdc)
     return TRUE;
 }
 
-HBITMAP CreateCompatibleBitmap(HDC, int width, int height)
+HBITMAP CreateCompatibleBitmap(HDC hdc, int width, int height)
 {
+    const DeviceContext *dc = context(hdc);
+    const QImage *like = dc ? dc->target() : nullptr;
     auto bitmap = std::make_unique<BitmapObject>();
-    bitmap->image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    bitmap->image = deviceSurface(QSize(std::max(width, 1), std::max(height, 1)), like ? like->devicePixelRatio() : 1);
     bitmap->image.fill(Qt::black);
     return handles().add(std::move(bitmap));
 }
@@ -296,8 +339,7 @@ BOOL LineTo(HDC hdc, int x, int y)
     const int sy = cy < y ? 1 : -1;
     int error = dx + dy;
     while (image && (cx != x || cy != y)) {
-        if (drawable(*dc, *image, cx, cy))
-            image->setPixel(cx, cy, colour);
+        setPixel(*dc, *image, cx, cy, colour);
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -371,7 +413,9 @@ BOOL StretchBlt(HDC destination, int x, int y, int width, int height, HDC source
     const QImage *sourceImage = from ? from->target() : nullptr;
     if (!to || !sourceImage)
         return FALSE;
-    const QImage copied = sourceImage->copy(sourceX, sourceY, sourceWidth, sourceHeight);
+    const qreal ratio = sourceImage->devicePixelRatio();
+    const QImage copied = sourceImage->copy(
+        QRectF(sourceX * ratio, sourceY * ratio, sourceWidth * ratio, sourceHeight * ratio).toRect());
     ContextPainter painter(*to);
     if (!painter.isActive())
         return FALSE;

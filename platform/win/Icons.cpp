@@ -4,10 +4,12 @@
 
 #include "platform/ports/Platform.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QtMath>
 
 namespace winlayer {
 namespace {
@@ -95,7 +97,9 @@ BOOL DrawIcon(HDC hdc, int x, int y, HICON icon)
     QPainter painter(target);
     if (!dc->clip.isEmpty())
         painter.setClipRegion(dc->clip);
-    painter.drawImage(x, y, object->image);
+    // An icon drawn for another ratio than the surface's is scaled smoothly, never by repeating its pixels unevenly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(x, y, iconSide, iconSide), object->image);
     return TRUE;
 }
 
@@ -108,7 +112,11 @@ HICON ExtractIcon(HINSTANCE, LPCSTR fileName, UINT index)
         return 0;
     const std::optional<DesktopEntry> entry = isDesktopEntryFile(path) ? readDesktopEntry(path) : std::nullopt;
     const QString iconName = entry ? entry->icon : iconOfProgram(path);
-    return addIcon(themeIcon(iconName, iconSide));
+    // Drawn for the sharpest screen at hand; a surface of a lower ratio scales it down.
+    const qreal ratio = qApp->devicePixelRatio();
+    QImage image = themeIcon(iconName, qCeil(iconSide * ratio));
+    image.setDevicePixelRatio(ratio);
+    return addIcon(image);
 }
 
 BOOL IsProgramFile(LPCSTR fileName)

@@ -22,6 +22,12 @@ struct Platform;
 // What stands behind the layer's handles, and the one table that maps handles to them.
 namespace winlayer {
 
+// A client surface or bitmap of `logical` pixels for a screen of device pixel ratio `ratio`; painters on it draw in
+// logical pixels, sharp at the screen's resolution.
+QImage deviceSurface(QSize logical, qreal ratio);
+// The logical pixels a surface or bitmap holds.
+QRect logicalRect(const QImage &image);
+
 struct Object {
     virtual ~Object() = default;
 };
@@ -47,7 +53,7 @@ struct RegionObject final : Object {
 };
 
 struct IconObject final : Object {
-    QImage image; // 32 x 32 with transparency
+    QImage image; // 32 x 32 logical pixels with transparency
 };
 
 struct DropObject final : Object {
@@ -116,7 +122,7 @@ struct WindowObject final : Object {
     QEventLoop *dialogLoop = nullptr;
 
     int border() const { return (style & WS_CAPTION) == WS_BORDER ? 1 : 0; }
-    QRect clientRect() const { return QRect(QPoint(0, 0), surface.size()); }
+    QRect clientRect() const { return logicalRect(surface); }
 };
 
 class HandleTable {

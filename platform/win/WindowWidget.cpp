@@ -63,6 +63,8 @@ protected:
         WindowObject *object = windowObject(m_hwnd);
         if (!object)
             return;
+        // Moved to a screen of another device pixel ratio, the window draws itself anew at that resolution.
+        fitSurface(*object);
         if (!object->updateRegion.isEmpty()) {
             object->painting = true;
             SendMessage(m_hwnd, WM_PAINT, 0, 0);

@@ -99,9 +99,10 @@ void fitSurface(WindowObject &object)
     const int border = object.border();
     const QSize client
         = object.widget->size().shrunkBy(QMargins(border, border, border, border)).expandedTo(QSize(0, 0));
-    if (client == object.surface.size())
+    const qreal ratio = object.widget->devicePixelRatioF();
+    if (client == logicalRect(object.surface).size() && ratio == object.surface.devicePixelRatio())
         return;
-    QImage surface(client, QImage::Format_RGB32);
+    QImage surface = deviceSurface(client, ratio);
     surface.fill(QApplication::palette().window().color());
     object.surface = surface;
     object.updateRegion = QRegion(object.clientRect());
