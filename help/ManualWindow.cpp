@@ -3,6 +3,7 @@
 #include "ManualTexts.h"
 
 #include "core/AppContext.h"
+#include "core/settings/ServiceSettings.h"
 #include "platform/forms/ControlDescription.h"
 #include "platform/ports/BitmapFile.h"
 #include "platform/ports/Platform.h"

@@ -1,4 +1,3 @@
-#include "utilities/ReleaseLabel.h"
 #include "calc/CalculatorWindow.h"
 #include "help/GuidePanel.h"
 #include "help/GuideWindow.h"
@@ -17,6 +16,7 @@
 #include "timesvc/ClickableLabel.h"
 #include "timesvc/NoticeLook.h"
 #include "timesvc/NoticeWindow.h"
+#include "utilities/ReleaseLabel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
