@@ -1,3 +1,4 @@
+#include "UtilitiesOnMainWindowRig.h"
 #include "calc/CalculatorWindow.h"
 #include "help/GuidePanel.h"
 #include "help/GuideWindow.h"
@@ -12,7 +13,6 @@
 #include "schedule/DayStore.h"
 #include "schedule/TodayNotice.h"
 #include "tarot/TarotWindow.h"
-#include "tests/utilities/UtilitiesRig.h"
 #include "timesvc/ClickableLabel.h"
 #include "timesvc/NoticeLook.h"
 #include "timesvc/NoticeWindow.h"
@@ -30,7 +30,7 @@ namespace {
 
 // What every window below is made from: fakes, the note desk and the day store the windows share.
 struct Windows {
-    std::unique_ptr<UtilitiesRig> mainWindow = std::make_unique<UtilitiesRig>();
+    std::unique_ptr<UtilitiesOnMainWindowRig> mainWindow = std::make_unique<UtilitiesOnMainWindowRig>();
     TestContext &t = mainWindow->t;
     NoteHandOver handOver;
     NoteDesk desk { t.context, handOver, mainWindow->window };
