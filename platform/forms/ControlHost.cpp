@@ -67,6 +67,8 @@ ControlHost::ControlHost(Platform &platform, HostMode mode, const QString &scree
 
 ControlHost::~ControlHost()
 {
+    for (const HWND popup : m_endedPopups)
+        DestroyWindow(popup);
     while (!m_libraries.empty())
         releaseLibrary(m_libraries.back()->path);
     for (const RegisteredModel &registered : m_models)
@@ -242,8 +244,14 @@ int ControlHost::modalDialog(HINSTANCE instance, LPCSTR templateName, DLGPROC pr
     const int result = DialogBoxParam(instance, templateName, 0, proc, parameter);
     if (const HWND popup = std::exchange(m_popup, 0)) {
         // The popup's own handler is still running: it goes once that has returned.
+        m_endedPopups.push_back(popup);
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [popup] { DestroyWindow(popup); }, Qt::QueuedConnection);
+            &m_guard,
+            [this, popup] {
+                std::erase(m_endedPopups, popup);
+                DestroyWindow(popup);
+            },
+            Qt::QueuedConnection);
     }
     return result;
 }

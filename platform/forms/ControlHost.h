@@ -83,4 +83,6 @@ private:
     HLSTR m_nextString = 1;
     UINT m_nextId = 1;
     HWND m_popup = 0;
+    // Popups whose dialog has ended, destroyed once their own handler has returned, and before their library goes.
+    std::vector<HWND> m_endedPopups;
 };
