@@ -32,8 +32,6 @@ constexpr QSize tableSize { 476, 370 };
 constexpr int moveMilliseconds = 15;
 constexpr int hexagramInterval = 100;
 constexpr int hintInterval = 1000;
-constexpr int hexagramSwitches = 21;
-constexpr int lastHexagramTick = 30;
 constexpr int spreadSize = 7;
 
 const QColor green(0x00, 0xFF, 0x00);
@@ -92,6 +90,7 @@ constexpr std::array<QRect, spreadSize> captionPlaces { {
 TarotWindow::TarotWindow(AppContext &context)
     : QWidget(nullptr, Qt::Window)
     , m_context(context)
+    , m_reading(*this, *context.platform.random, *context.platform.clock)
     , m_menuBar(new QMenuBar(this))
     , m_table(new QLabel(this))
 {
@@ -119,9 +118,9 @@ TarotWindow::TarotWindow(AppContext &context)
     buildLabels();
 
     m_hexagramTimer.setInterval(hexagramInterval);
-    m_hexagramTimer.callOnTimeout(this, &TarotWindow::hexagramTick);
+    m_hexagramTimer.callOnTimeout(this, [this] { m_reading.hexagramTick(); });
     m_hintTimer.setInterval(hintInterval);
-    m_hintTimer.callOnTimeout(this, &TarotWindow::hintTick);
+    m_hintTimer.callOnTimeout(this, [this] { m_reading.hintTick(); });
 }
 
 TarotWindow::~TarotWindow() = default;
@@ -141,7 +140,7 @@ void TarotWindow::buildMenu()
     addMark(CardColours::Mark::Low, QStringLiteral("LOW_Colors"));
     addMark(CardColours::Mark::High, QStringLiteral("H I _Colors"));
     m_exitAction = m_menuBar->addAction(QStringLiteral("EXIT"));
-    connect(m_startAction, &QAction::triggered, this, &TarotWindow::start);
+    connect(m_startAction, &QAction::triggered, this, [this] { m_reading.start(); });
     connect(m_exitAction, &QAction::triggered, this, &TarotWindow::exitReading);
 }
 
@@ -179,7 +178,7 @@ void TarotWindow::buildLabels()
     m_startButton->setGeometry(QRect(Twips::toPixels(QPoint(4290, 5010)), Twips::toPixels(QSize(1335, 435))));
     m_exitButton = new QPushButton(QStringLiteral("EXIT"), m_table);
     m_exitButton->setGeometry(QRect(Twips::toPixels(QPoint(5730, 5010)), Twips::toPixels(QSize(1305, 435))));
-    connect(m_startButton, &QPushButton::clicked, this, &TarotWindow::start);
+    connect(m_startButton, &QPushButton::clicked, this, [this] { m_reading.start(); });
     connect(m_exitButton, &QPushButton::clicked, this, &TarotWindow::exitReading);
 }
 
@@ -200,7 +199,7 @@ void TarotWindow::open()
         activateWindow();
         return;
     }
-    reset();
+    m_reading.open();
     m_colours.load(m_context.settings, m_context.platform.probe->displayColourBits());
     applyColourMarks();
     adjustSize();
@@ -210,22 +209,30 @@ void TarotWindow::open()
     activateWindow();
 }
 
-void TarotWindow::reset()
+void TarotWindow::closeEvent(QCloseEvent *event)
 {
-    ++m_reading;
-    m_closed = false;
-    m_phase = Phase::Preparing;
-    m_dealing = Dealing::FaceUp;
-    m_ticks = 0;
-    m_turned = 0;
-    m_deck = TarotDeck {};
-    m_hexagramTimer.stop();
-    m_hintTimer.stop();
+    if (!m_reading.isClosed())
+        m_colours.save(m_context.settings);
+    m_reading.close();
+    event->accept();
+}
+
+void TarotWindow::say(const QString &voice)
+{
+    m_context.voice.playVoice(voice);
+}
+
+void TarotWindow::sayWithoutWaiting(const QString &voice)
+{
+    m_context.voice.playVoiceAsync(voice);
+}
+
+void TarotWindow::showOpening()
+{
     for (QLabel *card : m_cards) {
         if (card)
             card->hide();
     }
-    m_clickable.fill(false);
     m_hexagram->hide();
     hideMeaning();
     m_introduction->show();
@@ -239,73 +246,24 @@ void TarotWindow::reset()
         action->setEnabled(true);
 }
 
-void TarotWindow::closeEvent(QCloseEvent *event)
+void TarotWindow::lockControls()
 {
-    if (!m_closed)
-        m_colours.save(m_context.settings);
-    m_closed = true;
-    m_hexagramTimer.stop();
-    m_hintTimer.stop();
-    event->accept();
-}
-
-bool TarotWindow::readingGoesOn(int reading) const
-{
-    return reading == m_reading && !m_closed;
-}
-
-bool TarotWindow::moveCard(int reading, int position, QPoint twips, const QString &sound, Sound wait)
-{
-    QLabel *card = m_cards.at(size_t(position - 1));
-    card->move(Twips::toPixels(twips));
-    card->show();
-    if (wait == Sound::Waits)
-        m_context.voice.playVoice(sound);
-    else
-        m_context.voice.playVoiceAsync(sound);
-    m_context.platform.clock->pause(moveMilliseconds);
-    return readingGoesOn(reading);
-}
-
-void TarotWindow::start()
-{
-    const int reading = m_reading;
-    m_context.voice.playVoice(VoiceNames::chorus1);
-    if (!readingGoesOn(reading))
-        return;
     m_startButton->setEnabled(false);
     m_startAction->setEnabled(false);
     m_exitButton->setEnabled(false);
     m_exitAction->setEnabled(false);
     m_colourMenu->menuAction()->setEnabled(false);
     m_introduction->hide();
-    m_phase = Phase::Preparing;
-
-    m_deck.initialise();
-    m_deck.shuffle(*m_context.platform.random, *m_context.platform.clock);
-    if (!prepareTable(reading))
-        return;
-
-    m_phase = Phase::WaitingForCut;
-    m_clickable.fill(true);
-    m_exitButton->setEnabled(true);
-    m_exitAction->setEnabled(true);
-    m_cutInstruction->show();
-    m_howToAsk->show();
 }
 
-bool TarotWindow::prepareTable(int reading)
+bool TarotWindow::showBacks()
 {
-    const QString card01 = VoiceNames::card01;
     const QPixmap back = loadPicture(cardBackFile(m_colours.set()));
     if (back.isNull()) {
         warnMissing(cardBackName());
         return false;
     }
-
-    const auto fanned = [](int i) { return QPoint(300 + 200 * i, 400); };
-    for (int i = 1; i <= tarotCardCount; ++i) {
-        QLabel *&card = m_cards[size_t(i - 1)];
+    for (QLabel *&card : m_cards) {
         if (!card) {
             card = new QLabel(m_table);
             card->resize(cardPictureSize);
@@ -313,149 +271,103 @@ bool TarotWindow::prepareTable(int reading)
             card->setScaledContents(true);
             card->setMouseTracking(true);
             card->installEventFilter(this);
+            card->hide();
         }
         card->setPixmap(back);
         card->raise();
-        if (!moveCard(reading, i, fanned(i), card01, Sound::DoesNotWait))
-            return false;
-    }
-    for (int i = 1; i <= tarotCardCount; ++i) {
-        if (!moveCard(reading, i, { 300, 400 }, card01))
-            return false;
-    }
-
-    const int width = Twips::fromPixels(tableSize.width());
-    const int height = Twips::fromPixels(tableSize.height());
-    Random &random = *m_context.platform.random;
-    const auto scattered = [&] {
-        const double x = random.next() * width / 2;
-        const double y = random.next() * height / 2 + 1700;
-        return QPoint(int(x), int(y));
-    };
-    for (int i = tarotCardCount; i >= 1; --i) {
-        if (!moveCard(reading, i, scattered(), card01))
-            return false;
-    }
-    for (int i = 1; i <= tarotCardCount; ++i) {
-        if (!moveCard(reading, i, scattered(), card01))
-            return false;
-    }
-
-    for (int i = 1; i <= tarotCardCount; ++i) {
-        if (!moveCard(reading, i, fanned(i), card01))
-            return false;
     }
     return true;
 }
 
-void TarotWindow::cut(int clicked)
+void TarotWindow::moveCard(int position, QPoint place, const QString &voice, Sound sound)
 {
-    const int reading = m_reading;
-    const QString card01 = VoiceNames::card01;
-    m_context.voice.playVoice(VoiceNames::card04);
-    if (!readingGoesOn(reading))
-        return;
-    m_cutInstruction->hide();
-    m_howToAsk->hide();
-    m_clickable.fill(false);
-
-    // The cut moves only the pictures: the deck keeps its order.
-    for (int i = 1; i <= tarotCardCount; ++i) {
-        if (!moveCard(reading, i, { 100 + 100 * i, i <= clicked ? 400 : 2000 }, card01))
-            return;
-    }
-    for (int i = 1; i <= tarotCardCount; ++i) {
-        if (!moveCard(reading, i, { 100, 400 }, card01))
-            return;
-    }
-    m_phase = Phase::Dealt;
-    deal(reading);
+    QLabel *card = m_cards.at(size_t(position - 1));
+    card->move(Twips::toPixels(place));
+    card->show();
+    if (sound == Sound::Waits)
+        say(voice);
+    else
+        sayWithoutWaiting(voice);
+    m_context.platform.clock->pause(moveMilliseconds);
 }
 
-void TarotWindow::deal(int reading)
+void TarotWindow::raiseCard(int position)
+{
+    m_cards.at(size_t(position - 1))->raise();
+}
+
+void TarotWindow::showCutInstructions()
+{
+    m_exitButton->setEnabled(true);
+    m_exitAction->setEnabled(true);
+    m_cutInstruction->show();
+    m_howToAsk->show();
+}
+
+void TarotWindow::hideCutInstructions()
+{
+    m_cutInstruction->hide();
+    m_howToAsk->hide();
+}
+
+Dealing TarotWindow::askDealing()
 {
     const DialogResult answer = m_context.platform.dialogs->messageBox(
         this, QStringLiteral("私がカードをお捲りいたしますか？"),
         MessageBoxStyle::YesNo | MessageBoxStyle::IconQuestion, QStringLiteral("確認"));
-    if (!readingGoesOn(reading))
-        return;
-    m_dealing = answer == DialogResult::No ? Dealing::FaceDown : Dealing::FaceUp;
-
-    const QString card01 = VoiceNames::card01;
-    for (int p = 1; p <= tarotCardCount; ++p) {
-        m_cards[size_t(p - 1)]->raise();
-        const std::optional<SpreadPlace> place = spreadPlaceOf(p);
-        if (!place) {
-            if (!moveCard(reading, p, { 1050, 400 }, card01) || !moveCard(reading, p, discardPile, card01))
-                return;
-            continue;
-        }
-        if (m_dealing == Dealing::FaceUp)
-            showFace(p);
-        const QPoint from = Twips::fromPixels(m_cards[size_t(p - 1)]->pos());
-        const QPoint to = place->cardPosition;
-        if (!moveCard(reading, p, from + (to - from) / 3, card01)
-            || !moveCard(reading, p, from + (to - from) * 2 / 3, card01)
-            || !moveCard(reading, p, to, VoiceNames::card02))
-            return;
-        m_clickable[size_t(p - 1)] = true;
-    }
-    m_ticks = 0;
-    m_hexagramTimer.start();
+    return answer == DialogResult::No ? Dealing::FaceDown : Dealing::FaceUp;
 }
 
-void TarotWindow::hexagramTick()
+bool TarotWindow::showFace(int position, const TarotDeck::Row &row)
 {
-    if (m_ticks < hexagramSwitches) {
-        m_hexagram->setVisible(!m_hexagram->isVisible());
-        if (m_ticks == 0)
-            m_context.voice.playVoiceAsync(VoiceNames::chorus2);
+    const QPixmap face = loadPicture(cardFaceFile(m_colours.set(), row.card, row.orientation));
+    if (face.isNull()) {
+        warnMissing(cardFaceName(row.card, row.orientation));
+        return false;
     }
-    ++m_ticks;
-    if (m_ticks <= lastHexagramTick)
-        return;
+    m_cards[size_t(position - 1)]->setPixmap(face);
+    return true;
+}
 
-    m_hexagramTimer.stop();
-    FittedLabel::setText(m_hint,
-                         m_dealing == Dealing::FaceDown ? QStringLiteral("カードをマウスでクリックして下さい。")
-                                                        : QStringLiteral("カードをマウスで触って見てね。"));
-    m_hintGreen = true;
+void TarotWindow::showHexagram(bool shown)
+{
+    m_hexagram->setVisible(shown);
+}
+
+void TarotWindow::runHexagramTimer(bool running)
+{
+    if (running)
+        m_hexagramTimer.start();
+    else
+        m_hexagramTimer.stop();
+}
+
+void TarotWindow::runHintTimer(bool running)
+{
+    if (running)
+        m_hintTimer.start();
+    else
+        m_hintTimer.stop();
+}
+
+void TarotWindow::showReadingHelp(const QString &hint)
+{
+    FittedLabel::setText(m_hint, hint);
     setTextColour(m_hint, green);
     m_hint->show();
-    if (!(m_dealing == Dealing::FaceDown && m_turned >= spreadSize))
-        m_hintTimer.start();
     m_colourMenu->menuAction()->setEnabled(true);
     for (QLabel *caption : m_placeCaptions)
         caption->show();
     m_note->show();
 }
 
-void TarotWindow::hintTick()
+void TarotWindow::lightHint(bool lit)
 {
-    m_hintGreen = !m_hintGreen;
-    setTextColour(m_hint, m_hintGreen ? green : Qt::black);
-    if (m_dealing == Dealing::FaceDown && m_turned >= spreadSize)
-        m_hintTimer.stop();
+    setTextColour(m_hint, lit ? green : Qt::black);
 }
 
-void TarotWindow::turn(int position)
+void TarotWindow::showMeaning(const TarotDeck::Row &row)
 {
-    m_context.voice.playVoice(VoiceNames::card04);
-    if (!showFace(position) || m_deck.at(position).turned)
-        return;
-    m_deck.markTurned(position);
-    ++m_turned;
-    if (m_turned >= spreadSize)
-        m_hintTimer.stop();
-}
-
-void TarotWindow::read(int position)
-{
-    if (m_ticks < lastHexagramTick || m_meaningShown)
-        return;
-    const TarotDeck::Row &row = m_deck.at(position);
-    if (m_dealing == Dealing::FaceDown && !row.turned)
-        return;
     const QColor colour = row.orientation == Orientation::Upright ? green : magenta;
     FittedLabel::setText(m_meaningName, cardNameText(row.card));
     FittedLabel::setText(m_meaningOrientation, orientationText(row.orientation));
@@ -466,27 +378,12 @@ void TarotWindow::read(int position)
         label->show();
         label->raise();
     }
-    m_meaningShown = true;
-    m_context.voice.playVoice(VoiceNames::card03);
 }
 
 void TarotWindow::hideMeaning()
 {
     for (QLabel *label : { m_meaningName, m_meaningOrientation, m_meaningText })
         label->hide();
-    m_meaningShown = false;
-}
-
-bool TarotWindow::showFace(int position)
-{
-    const TarotDeck::Row &row = m_deck.at(position);
-    const QPixmap face = loadPicture(cardFaceFile(m_colours.set(), row.card, row.orientation));
-    if (face.isNull()) {
-        warnMissing(cardFaceName(row.card, row.orientation));
-        return false;
-    }
-    m_cards[size_t(position - 1)]->setPixmap(face);
-    return true;
 }
 
 QPixmap TarotWindow::loadPicture(const QString &fileName) const
@@ -552,25 +449,20 @@ bool TarotWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (const int position = positionOf(watched)) {
-        const bool laid = m_phase == Phase::Dealt && m_clickable[size_t(position - 1)];
         if (type == QEvent::Enter || type == QEvent::MouseMove) {
-            if (laid)
-                read(position);
+            m_reading.pointAt(position);
             return type == QEvent::MouseMove;
         }
         if (type == QEvent::MouseButtonPress)
-            return m_clickable[size_t(position - 1)];
+            return m_reading.takesClick(position);
         if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
-            && m_clickable[size_t(position - 1)]) {
-            if (m_phase == Phase::WaitingForCut)
-                cut(position);
-            else if (laid && m_dealing == Dealing::FaceDown)
-                turn(position);
+            && m_reading.takesClick(position)) {
+            m_reading.click(position);
             return true;
         }
         return false;
     }
-    if ((type == QEvent::Enter || type == QEvent::MouseMove) && m_meaningShown && overTable(watched, event))
-        hideMeaning();
+    if ((type == QEvent::Enter || type == QEvent::MouseMove) && overTable(watched, event))
+        m_reading.pointAtTable();
     return QWidget::eventFilter(watched, event);
 }

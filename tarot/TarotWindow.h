@@ -2,6 +2,7 @@
 
 #include "CardColours.h"
 #include "TarotDeck.h"
+#include "TarotTable.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -18,11 +19,10 @@ class QPushButton;
 
 // The tarot table: the 22 cards are fanned out, gathered, scattered and fanned again, cut by the user, dealt into
 // the hexagram spread and read by moving the mouse over them. One opening allows one reading.
-class TarotWindow : public QWidget {
+class TarotWindow : public QWidget, private TarotTableOutput {
     Q_OBJECT
 public:
-    enum class Phase { Preparing = 0, WaitingForCut = 1, Dealt = 2 };
-    enum class Dealing { FaceUp, FaceDown };
+    using Phase = TarotTable::Phase;
 
     explicit TarotWindow(AppContext &context);
     ~TarotWindow() override;
@@ -31,16 +31,16 @@ public:
     void open();
 
     // The timer handlers, public so tests can drive them tick by tick.
-    void hexagramTick();
-    void hintTick();
+    void hexagramTick() { m_reading.hexagramTick(); }
+    void hintTick() { m_reading.hintTick(); }
     QTimer &hexagramTimer() { return m_hexagramTimer; }
     QTimer &hintTimer() { return m_hintTimer; }
 
-    Phase phase() const { return m_phase; }
-    Dealing dealing() const { return m_dealing; }
-    int tickCount() const { return m_ticks; }
-    int turnedCount() const { return m_turned; }
-    const TarotDeck &deck() const { return m_deck; }
+    Phase phase() const { return m_reading.phase(); }
+    Dealing dealing() const { return m_reading.dealing(); }
+    int tickCount() const { return m_reading.tickCount(); }
+    int turnedCount() const { return m_reading.turnedCount(); }
+    const TarotDeck &deck() const { return m_reading.deck(); }
     const CardColours &colours() const { return m_colours; }
 
     QWidget *table() const;
@@ -68,33 +68,38 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class Sound { Waits, DoesNotWait };
+    void say(const QString &voice) override;
+    void sayWithoutWaiting(const QString &voice) override;
+    void showOpening() override;
+    void lockControls() override;
+    bool showBacks() override;
+    void moveCard(int position, QPoint place, const QString &voice, Sound sound) override;
+    void raiseCard(int position) override;
+    void showCutInstructions() override;
+    void hideCutInstructions() override;
+    Dealing askDealing() override;
+    bool showFace(int position, const TarotDeck::Row &row) override;
+    void showHexagram(bool shown) override;
+    void runHexagramTimer(bool running) override;
+    void runHintTimer(bool running) override;
+    void showReadingHelp(const QString &hint) override;
+    void lightHint(bool lit) override;
+    void showMeaning(const TarotDeck::Row &row) override;
+    void hideMeaning() override;
 
     void buildMenu();
     void buildLabels();
-    void reset();
-    void start();
-    bool prepareTable(int reading);
-    void cut(int clicked);
-    void deal(int reading);
-    void turn(int position);
-    void read(int position);
-    void hideMeaning();
     void chooseColour(CardColours::Mark mark);
     void applyColourMarks();
     void exitReading();
 
-    // Moves a card, plays the sound and lets the screen update; false once this reading is over.
-    bool moveCard(int reading, int position, QPoint twips, const QString &sound, Sound wait = Sound::Waits);
-    bool readingGoesOn(int reading) const;
-    bool showFace(int position);
     int positionOf(QObject *cardWidget) const;
     bool overTable(QObject *watched, QEvent *event) const;
     QPixmap loadPicture(const QString &fileName) const;
     void warnMissing(const QString &fileName);
 
     AppContext &m_context;
-    TarotDeck m_deck;
+    TarotTable m_reading;
     CardColours m_colours;
     QMenuBar *m_menuBar;
     QLabel *m_table;
@@ -115,17 +120,6 @@ private:
     QLabel *m_meaningOrientation = nullptr;
     QLabel *m_meaningText = nullptr;
     std::array<QLabel *, tarotCardCount> m_cards {};
-    std::array<bool, tarotCardCount> m_clickable {};
     QTimer m_hexagramTimer;
     QTimer m_hintTimer;
-
-    Phase m_phase = Phase::Preparing;
-    Dealing m_dealing = Dealing::FaceUp;
-    int m_ticks = 0;
-    int m_turned = 0;
-    bool m_meaningShown = false;
-    bool m_hintGreen = false;
-    // Each opening is a new reading; a sequence still running from an earlier one stops at its next move.
-    int m_reading = 0;
-    bool m_closed = true;
 };

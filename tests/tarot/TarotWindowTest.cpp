@@ -167,7 +167,7 @@ private slots:
         QFETCH(int, cutAt);
         openWindow();
         startAndCut(DialogResult::Yes, cutAt);
-        QCOMPARE(window->dealing(), TarotWindow::Dealing::FaceUp);
+        QCOMPARE(window->dealing(), Dealing::FaceUp);
         const MessageBoxCall &box = t->fakes.dialogs->messageBoxes().front();
         QCOMPARE(box.text, u"私がカードをお捲りいたしますか？"_qs);
         QCOMPARE(box.title, u"確認"_qs);
@@ -286,7 +286,7 @@ private slots:
     {
         openWindow();
         startAndCut(DialogResult::No);
-        QCOMPARE(window->dealing(), TarotWindow::Dealing::FaceDown);
+        QCOMPARE(window->dealing(), Dealing::FaceDown);
         for (int p : laidPositions)
             QCOMPARE(shownColour(window->card(p)), pictureColour(ColourSet::High, 0, std::nullopt));
         runHexagram();
@@ -357,7 +357,7 @@ private slots:
         QFile::remove(t->directory.filePath(cardFaceFile(ColourSet::High, 6, Orientation::Reversed)));
         openWindow();
         startAndCut(DialogResult(answer));
-        if (window->dealing() == TarotWindow::Dealing::FaceDown) {
+        if (window->dealing() == Dealing::FaceDown) {
             t->fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
             QTest::mouseClick(window->card(7), Qt::LeftButton);
             QCOMPARE(window->turnedCount(), 0);
@@ -366,9 +366,8 @@ private slots:
         QCOMPARE(lastBox().title, u"注意"_qs);
         QCOMPARE(shownColour(window->card(7)), pictureColour(ColourSet::High, 0, std::nullopt));
         QCOMPARE(shownColour(window->card(8)),
-                 window->dealing() == TarotWindow::Dealing::FaceUp
-                     ? pictureColour(ColourSet::High, 7, Orientation::Reversed)
-                     : pictureColour(ColourSet::High, 0, std::nullopt));
+                 window->dealing() == Dealing::FaceUp ? pictureColour(ColourSet::High, 7, Orientation::Reversed)
+                                                      : pictureColour(ColourSet::High, 0, std::nullopt));
     }
 
     void colourSetFromTheDisplay_data()
