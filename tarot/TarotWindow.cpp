@@ -61,9 +61,11 @@ void setTextColour(QLabel *label, const QColor &colour)
     label->setPalette(palette);
 }
 
-QLabel *tableLabel(QWidget *table, const QString &text, const QRect &place, const QColor &colour, int pixelSize)
+QLabel *tableLabel(QWidget *table, const QString &name, const QString &text, const QRect &place, const QColor &colour,
+                   int pixelSize)
 {
     auto *label = new QLabel(table);
+    label->setObjectName(name);
     label->setGeometry(place);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font = label->font();
@@ -96,6 +98,7 @@ TarotWindow::TarotWindow(AppContext &context)
 {
     setWindowTitle(QStringLiteral("タロット占い"));
     m_menuBar->setNativeMenuBar(false);
+    m_table->setObjectName(QStringLiteral("Table"));
     m_table->setFixedSize(tableSize);
     m_table->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_table->setAutoFillBackground(true);
@@ -114,11 +117,14 @@ TarotWindow::TarotWindow(AppContext &context)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_hexagram = new HexagramView(m_table);
+    m_hexagram->setObjectName(QStringLiteral("Hexagram"));
     buildMenu();
     buildLabels();
 
+    m_hexagramTimer.setObjectName(QStringLiteral("Timer2"));
     m_hexagramTimer.setInterval(hexagramInterval);
     m_hexagramTimer.callOnTimeout(this, [this] { m_reading.hexagramTick(); });
+    m_hintTimer.setObjectName(QStringLiteral("Timer3"));
     m_hintTimer.setInterval(hintInterval);
     m_hintTimer.callOnTimeout(this, [this] { m_reading.hintTick(); });
 }
@@ -128,18 +134,22 @@ TarotWindow::~TarotWindow() = default;
 void TarotWindow::buildMenu()
 {
     m_startAction = m_menuBar->addAction(QStringLiteral("占い"));
+    m_startAction->setObjectName(QStringLiteral("MenuStart"));
     m_colourMenu = m_menuBar->addMenu(QStringLiteral("ｶｰﾄﾞｶﾗｰ設定"));
-    const auto addMark = [this](CardColours::Mark mark, const QString &text) {
+    m_colourMenu->setObjectName(QStringLiteral("MenuColours"));
+    const auto addMark = [this](CardColours::Mark mark, const QString &name, const QString &text) {
         QAction *action = m_colourMenu->addAction(text);
+        action->setObjectName(name);
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, mark] { chooseColour(mark); });
         m_colourActions[size_t(mark)] = action;
     };
-    addMark(CardColours::Mark::Auto, QStringLiteral("LOW/HI自動切替"));
+    addMark(CardColours::Mark::Auto, QStringLiteral("MenuAuto"), QStringLiteral("LOW/HI自動切替"));
     m_colourMenu->addSeparator();
-    addMark(CardColours::Mark::Low, QStringLiteral("LOW_Colors"));
-    addMark(CardColours::Mark::High, QStringLiteral("H I _Colors"));
+    addMark(CardColours::Mark::Low, QStringLiteral("MenuLow"), QStringLiteral("LOW_Colors"));
+    addMark(CardColours::Mark::High, QStringLiteral("MenuHigh"), QStringLiteral("H I _Colors"));
     m_exitAction = m_menuBar->addAction(QStringLiteral("EXIT"));
+    m_exitAction->setObjectName(QStringLiteral("MenuExit"));
     connect(m_startAction, &QAction::triggered, this, [this] { m_reading.start(); });
     connect(m_exitAction, &QAction::triggered, this, &TarotWindow::exitReading);
 }
@@ -150,46 +160,43 @@ void TarotWindow::buildLabels()
     const QColor paleYellow(0xFF, 0xFF, 0xA0);
     const QColor paleCyan(0xA0, 0xF0, 0xFF);
 
-    m_introduction = tableLabel(m_table, introductionText(), { 24, 24, 280, 300 }, white, 13);
-    m_cutInstruction = tableLabel(m_table, QStringLiteral("好きな場所で　マウスクリック　してカットして下さい。"),
+    m_introduction
+        = tableLabel(m_table, QStringLiteral("Label14"), introductionText(), { 24, 24, 280, 300 }, white, 13);
+    m_cutInstruction = tableLabel(m_table, QStringLiteral("Label1"),
+                                  QStringLiteral("好きな場所で　マウスクリック　してカットして下さい。"),
                                   { 20, 118, 440, 18 }, paleYellow, 13);
-    m_howToAsk = tableLabel(m_table,
+    m_howToAsk = tableLabel(m_table, QStringLiteral("Label13"),
                             QStringLiteral("質問のテーマ、聞きたい事柄を瞑想しながらカードをカットして下さい｡    "
                                            "同じ質問はしないで下さい、それだけ真剣に念じながら占う姿勢でタロット占い"
                                            "を始めて下さい。"),
                             { 20, 150, 440, 80 }, white, 12);
-    m_hint = tableLabel(m_table, {}, { 266, 44, 208, 18 }, green, 12);
-    m_note = tableLabel(m_table,
+    m_hint = tableLabel(m_table, QStringLiteral("Label12"), {}, { 266, 44, 208, 18 }, green, 12);
+    m_note = tableLabel(m_table, QStringLiteral("Label15"),
                         QStringLiteral("貴方の質問、疑問、問題、時間の占いの意味です、問題と当てはめて考えてね。"),
                         { 4, 318, 122, 50 }, paleYellow, 10);
     for (size_t i = 0; i < spreadSize; ++i) {
-        m_placeCaptions[i] = tableLabel(m_table, spreadPlaces()[i].caption, captionPlaces[i], paleCyan, 10);
+        m_placeCaptions[i] = tableLabel(m_table, QStringLiteral("Label%1").arg(5 + i), spreadPlaces()[i].caption,
+                                        captionPlaces[i], paleCyan, 10);
         m_placeCaptions[i]->setMouseTracking(true);
         m_placeCaptions[i]->installEventFilter(this);
     }
     m_placeCaptions[3]->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    m_meaningName = tableLabel(m_table, {}, QRect(Twips::toPixels(QPoint(4320, 1530)), QSize(180, 36)), white, 12);
-    m_meaningOrientation
-        = tableLabel(m_table, {}, QRect(Twips::toPixels(QPoint(4410, 1050)), QSize(176, 20)), green, 13);
-    m_meaningText = tableLabel(m_table, {}, QRect(Twips::toPixels(QPoint(4560, 2160)), QSize(170, 186)), green, 11);
+    m_meaningName = tableLabel(m_table, QStringLiteral("Label4"), {},
+                               QRect(Twips::toPixels(QPoint(4320, 1530)), QSize(180, 36)), white, 12);
+    m_meaningOrientation = tableLabel(m_table, QStringLiteral("Label2"), {},
+                                      QRect(Twips::toPixels(QPoint(4410, 1050)), QSize(176, 20)), green, 13);
+    m_meaningText = tableLabel(m_table, QStringLiteral("Label3"), {},
+                               QRect(Twips::toPixels(QPoint(4560, 2160)), QSize(170, 186)), green, 11);
 
     m_startButton = new QPushButton(QStringLiteral("占い"), m_table);
+    m_startButton->setObjectName(QStringLiteral("Command1"));
     m_startButton->setGeometry(QRect(Twips::toPixels(QPoint(4290, 5010)), Twips::toPixels(QSize(1335, 435))));
     m_exitButton = new QPushButton(QStringLiteral("EXIT"), m_table);
+    m_exitButton->setObjectName(QStringLiteral("Command2"));
     m_exitButton->setGeometry(QRect(Twips::toPixels(QPoint(5730, 5010)), Twips::toPixels(QSize(1305, 435))));
     connect(m_startButton, &QPushButton::clicked, this, [this] { m_reading.start(); });
     connect(m_exitButton, &QPushButton::clicked, this, &TarotWindow::exitReading);
-}
-
-QWidget *TarotWindow::table() const
-{
-    return m_table;
-}
-
-bool TarotWindow::hexagramShown() const
-{
-    return m_hexagram->isVisible();
 }
 
 void TarotWindow::open()
@@ -263,9 +270,11 @@ bool TarotWindow::showBacks()
         warnMissing(cardBackName());
         return false;
     }
-    for (QLabel *&card : m_cards) {
+    for (size_t i = 0; i < m_cards.size(); ++i) {
+        QLabel *&card = m_cards[i];
         if (!card) {
             card = new QLabel(m_table);
+            card->setObjectName(QStringLiteral("CARD%1").arg(i + 1));
             card->resize(cardPictureSize);
             card->setAccessibleName(QStringLiteral("タロットカード"));
             card->setScaledContents(true);

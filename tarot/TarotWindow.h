@@ -22,8 +22,6 @@ class QPushButton;
 class TarotWindow : public QWidget, private TarotTableOutput {
     Q_OBJECT
 public:
-    using Phase = TarotTable::Phase;
-
     explicit TarotWindow(AppContext &context);
     ~TarotWindow() override;
 
@@ -33,35 +31,9 @@ public:
     // The timer handlers, public so tests can drive them tick by tick.
     void hexagramTick() { m_reading.hexagramTick(); }
     void hintTick() { m_reading.hintTick(); }
-    QTimer &hexagramTimer() { return m_hexagramTimer; }
-    QTimer &hintTimer() { return m_hintTimer; }
 
-    Phase phase() const { return m_reading.phase(); }
-    Dealing dealing() const { return m_reading.dealing(); }
-    int tickCount() const { return m_reading.tickCount(); }
-    int turnedCount() const { return m_reading.turnedCount(); }
-    const TarotDeck &deck() const { return m_reading.deck(); }
+    const TarotTable &reading() const { return m_reading; }
     const CardColours &colours() const { return m_colours; }
-
-    QWidget *table() const;
-    // Card at deck position 1..22; null before the first fan-out.
-    QLabel *card(int position) const { return m_cards.at(size_t(position - 1)); }
-    QPushButton *startButton() const { return m_startButton; }
-    QPushButton *exitButton() const { return m_exitButton; }
-    QAction *startAction() const { return m_startAction; }
-    QAction *exitAction() const { return m_exitAction; }
-    QMenu *colourMenu() const { return m_colourMenu; }
-    QAction *colourAction(CardColours::Mark mark) const { return m_colourActions.at(size_t(mark)); }
-    QLabel *introduction() const { return m_introduction; }
-    QLabel *cutInstruction() const { return m_cutInstruction; }
-    QLabel *howToAsk() const { return m_howToAsk; }
-    QLabel *hint() const { return m_hint; }
-    QLabel *note() const { return m_note; }
-    QLabel *placeCaption(int index) const { return m_placeCaptions.at(size_t(index)); }
-    QLabel *meaningName() const { return m_meaningName; }
-    QLabel *meaningOrientation() const { return m_meaningOrientation; }
-    QLabel *meaningText() const { return m_meaningText; }
-    bool hexagramShown() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -120,6 +92,6 @@ private:
     QLabel *m_meaningOrientation = nullptr;
     QLabel *m_meaningText = nullptr;
     std::array<QLabel *, tarotCardCount> m_cards {};
-    QTimer m_hexagramTimer;
-    QTimer m_hintTimer;
+    QTimer m_hexagramTimer { this };
+    QTimer m_hintTimer { this };
 };

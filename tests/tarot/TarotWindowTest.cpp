@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -54,6 +55,41 @@ private:
     std::unique_ptr<TestContext> t;
     std::unique_ptr<TarotWindow> window;
 
+    // The window's parts by their object names.
+    template<class T> T *child(const QString &name) const
+    {
+        T *found = window->findChild<T *>(name);
+        if (!found)
+            qFatal("the tarot window has no %s", qPrintable(name));
+        return found;
+    }
+    QLabel *label(const QString &name) const { return child<QLabel>(name); }
+    QWidget *table() const { return child<QWidget>(u"Table"_qs); }
+    // Card at deck position 1..22; null before the first fan-out.
+    QLabel *card(int position) const { return window->findChild<QLabel *>(u"CARD%1"_qs.arg(position)); }
+    QPushButton *startButton() const { return child<QPushButton>(u"Command1"_qs); }
+    QPushButton *exitButton() const { return child<QPushButton>(u"Command2"_qs); }
+    QAction *startAction() const { return child<QAction>(u"MenuStart"_qs); }
+    QAction *exitAction() const { return child<QAction>(u"MenuExit"_qs); }
+    QMenu *colourMenu() const { return child<QMenu>(u"MenuColours"_qs); }
+    QAction *colourAction(CardColours::Mark mark) const
+    {
+        const QString names[] { u"MenuAuto"_qs, u"MenuLow"_qs, u"MenuHigh"_qs };
+        return child<QAction>(names[int(mark)]);
+    }
+    QLabel *introduction() const { return label(u"Label14"_qs); }
+    QLabel *cutInstruction() const { return label(u"Label1"_qs); }
+    QLabel *howToAsk() const { return label(u"Label13"_qs); }
+    QLabel *hint() const { return label(u"Label12"_qs); }
+    QLabel *note() const { return label(u"Label15"_qs); }
+    QLabel *placeCaption(int index) const { return label(u"Label%1"_qs.arg(5 + index)); }
+    QLabel *meaningName() const { return label(u"Label4"_qs); }
+    QLabel *meaningOrientation() const { return label(u"Label2"_qs); }
+    QLabel *meaningText() const { return label(u"Label3"_qs); }
+    bool hexagramShown() const { return child<QWidget>(u"Hexagram"_qs)->isVisible(); }
+    QTimer &hexagramTimer() const { return *child<QTimer>(u"Timer2"_qs); }
+    QTimer &hintTimer() const { return *child<QTimer>(u"Timer3"_qs); }
+
     void writeDeck(ColourSet set, bool withFaces = true)
     {
         writePicture(t->directory.filePath(cardBackFile(set)), pictureColour(set, 0, std::nullopt));
@@ -69,16 +105,16 @@ private:
     }
     void startAndCut(DialogResult answer, int cutAt = 11)
     {
-        QTest::mouseClick(window->startButton(), Qt::LeftButton);
-        QCOMPARE(window->phase(), TarotWindow::Phase::WaitingForCut);
+        QTest::mouseClick(startButton(), Qt::LeftButton);
+        QCOMPARE(window->reading().phase(), TarotTable::Phase::WaitingForCut);
         t->fakes.dialogs->answerNextMessageBox(answer);
-        QTest::mouseClick(window->card(cutAt), Qt::LeftButton);
-        QCOMPARE(window->phase(), TarotWindow::Phase::Dealt);
+        QTest::mouseClick(card(cutAt), Qt::LeftButton);
+        QCOMPARE(window->reading().phase(), TarotTable::Phase::Dealt);
     }
     void runHexagram()
     {
-        QVERIFY(window->hexagramTimer().isActive());
-        window->hexagramTimer().stop();
+        QVERIFY(hexagramTimer().isActive());
+        hexagramTimer().stop();
         for (int tick = 0; tick <= 30; ++tick)
             window->hexagramTick();
     }
@@ -108,22 +144,22 @@ private slots:
     void opensWithTheIntroduction()
     {
         openWindow();
-        QCOMPARE(window->table()->size(), QSize(476, 370));
-        QVERIFY(window->introduction()->isVisible());
-        QVERIFY(FittedLabel::text(window->introduction())
+        QCOMPARE(table()->size(), QSize(476, 370));
+        QVERIFY(introduction()->isVisible());
+        QVERIFY(FittedLabel::text(introduction())
                     .startsWith(u"六芒星スプレッド\n\n\n２２枚のカードを利用いたします。\n\n"));
-        QVERIFY(FittedLabel::text(window->introduction()).endsWith(u"\n\n心を集中して祈って下さいね。"));
-        QVERIFY(window->startButton()->isEnabled());
-        QVERIFY(!window->cutInstruction()->isVisible());
-        QVERIFY(!window->hint()->isVisible());
-        QVERIFY(!window->meaningText()->isVisible());
-        QVERIFY(!window->hexagramShown());
+        QVERIFY(FittedLabel::text(introduction()).endsWith(u"\n\n心を集中して祈って下さいね。"));
+        QVERIFY(startButton()->isEnabled());
+        QVERIFY(!cutInstruction()->isVisible());
+        QVERIFY(!hint()->isVisible());
+        QVERIFY(!meaningText()->isVisible());
+        QVERIFY(!hexagramShown());
     }
 
     void preparingFansTheCardsOut()
     {
         openWindow();
-        QTest::mouseClick(window->startButton(), Qt::LeftButton);
+        QTest::mouseClick(startButton(), Qt::LeftButton);
 
         QStringList expected { u"CHORUS1.WAV"_qs };
         for (int i = 0; i < 5 * tarotCardCount; ++i)
@@ -138,21 +174,20 @@ private slots:
         QCOMPARE(plays[tarotCardCount + 1].mode, Playback::Sync);
 
         for (int i = 1; i <= tarotCardCount; ++i)
-            QCOMPARE(window->card(i)->pos(), pixelsOf({ 300 + 200 * i, 400 }));
-        QCOMPARE(shownColour(window->card(1)), pictureColour(ColourSet::High, 0, std::nullopt));
-        QVERIFY(window->cutInstruction()->isVisible());
-        QVERIFY(window->howToAsk()->isVisible());
-        QCOMPARE(FittedLabel::text(window->cutInstruction()),
-                 u"好きな場所で　マウスクリック　してカットして下さい。"_qs);
+            QCOMPARE(card(i)->pos(), pixelsOf({ 300 + 200 * i, 400 }));
+        QCOMPARE(shownColour(card(1)), pictureColour(ColourSet::High, 0, std::nullopt));
+        QVERIFY(cutInstruction()->isVisible());
+        QVERIFY(howToAsk()->isVisible());
+        QCOMPARE(FittedLabel::text(cutInstruction()), u"好きな場所で　マウスクリック　してカットして下さい。"_qs);
         QCOMPARE(
-            FittedLabel::text(window->howToAsk()),
+            FittedLabel::text(howToAsk()),
             u"質問のテーマ、聞きたい事柄を瞑想しながらカードをカットして下さい｡    同じ質問はしないで下さい、それだけ真剣に念じながら占う姿勢でタロット占いを始めて下さい。"_qs);
-        QVERIFY(!window->introduction()->isVisible());
-        QVERIFY(!window->startButton()->isEnabled());
-        QVERIFY(!window->startAction()->isEnabled());
-        QVERIFY(window->exitButton()->isEnabled());
-        QVERIFY(window->exitAction()->isEnabled());
-        QVERIFY(!window->colourMenu()->menuAction()->isEnabled());
+        QVERIFY(!introduction()->isVisible());
+        QVERIFY(!startButton()->isEnabled());
+        QVERIFY(!startAction()->isEnabled());
+        QVERIFY(exitButton()->isEnabled());
+        QVERIFY(exitAction()->isEnabled());
+        QVERIFY(!colourMenu()->menuAction()->isEnabled());
     }
 
     void cutDoesNotChangeTheDeal_data()
@@ -167,15 +202,15 @@ private slots:
         QFETCH(int, cutAt);
         openWindow();
         startAndCut(DialogResult::Yes, cutAt);
-        QCOMPARE(window->dealing(), Dealing::FaceUp);
+        QCOMPARE(window->reading().dealing(), Dealing::FaceUp);
         const MessageBoxCall &box = t->fakes.dialogs->messageBoxes().front();
         QCOMPARE(box.text, u"私がカードをお捲りいたしますか？"_qs);
         QCOMPARE(box.title, u"確認"_qs);
         QCOMPARE(box.style, unsigned(MessageBoxStyle::YesNo | MessageBoxStyle::IconQuestion));
 
         for (int p = 1; p <= tarotCardCount; ++p) {
-            QLabel *card = window->card(p);
-            QCOMPARE(window->deck().at(p).card, cardAt(p));
+            QLabel *card = this->card(p);
+            QCOMPARE(window->reading().deck().at(p).card, cardAt(p));
             if (const std::optional<SpreadPlace> place = spreadPlaceOf(p)) {
                 QCOMPARE(card->pos(), pixelsOf(place->cardPosition));
                 QCOMPARE(shownColour(card), pictureColour(ColourSet::High, cardAt(p), Orientation::Reversed));
@@ -191,34 +226,34 @@ private slots:
     {
         openWindow();
         startAndCut(DialogResult::Yes);
-        QVERIFY(window->hexagramTimer().isActive());
-        window->hexagramTimer().stop();
+        QVERIFY(hexagramTimer().isActive());
+        hexagramTimer().stop();
         t->fakes.sound->clear();
         for (int tick = 0; tick < 21; ++tick) {
             window->hexagramTick();
-            QCOMPARE(window->hexagramShown(), tick % 2 == 0);
+            QCOMPARE(hexagramShown(), tick % 2 == 0);
         }
         QCOMPARE(t->playedVoices(), QStringList { u"CHORUS2.WAV"_qs });
         QCOMPARE(t->fakes.sound->plays().front().mode, Playback::Async);
-        QVERIFY(!window->hint()->isVisible());
-        window->hexagramTimer().start();
+        QVERIFY(!hint()->isVisible());
+        hexagramTimer().start();
         for (int tick = 21; tick < 30; ++tick)
             window->hexagramTick();
-        QVERIFY(window->hexagramTimer().isActive());
-        QVERIFY(!window->placeCaption(0)->isVisible());
+        QVERIFY(hexagramTimer().isActive());
+        QVERIFY(!placeCaption(0)->isVisible());
         window->hexagramTick();
-        QVERIFY(!window->hexagramTimer().isActive());
-        QVERIFY(window->hexagramShown());
-        QVERIFY(window->hint()->isVisible());
-        QCOMPARE(FittedLabel::text(window->hint()), u"カードをマウスで触って見てね。"_qs);
-        QVERIFY(window->hintTimer().isActive());
-        QVERIFY(window->colourMenu()->menuAction()->isEnabled());
+        QVERIFY(!hexagramTimer().isActive());
+        QVERIFY(hexagramShown());
+        QVERIFY(hint()->isVisible());
+        QCOMPARE(FittedLabel::text(hint()), u"カードをマウスで触って見てね。"_qs);
+        QVERIFY(hintTimer().isActive());
+        QVERIFY(colourMenu()->menuAction()->isEnabled());
         for (int i = 0; i < 7; ++i)
-            QVERIFY(window->placeCaption(i)->isVisible());
-        QVERIFY(window->note()->isVisible());
-        QCOMPARE(FittedLabel::text(window->note()),
+            QVERIFY(placeCaption(i)->isVisible());
+        QVERIFY(note()->isVisible());
+        QCOMPARE(FittedLabel::text(note()),
                  u"貴方の質問、疑問、問題、時間の占いの意味です、問題と当てはめて考えてね。"_qs);
-        QCOMPARE(FittedLabel::text(window->placeCaption(6)), u"問題の最終予想"_qs);
+        QCOMPARE(FittedLabel::text(placeCaption(6)), u"問題の最終予想"_qs);
     }
 
     void hintBlinks()
@@ -226,7 +261,7 @@ private slots:
         openWindow();
         startAndCut(DialogResult::Yes);
         runHexagram();
-        const auto colour = [this] { return window->hint()->palette().color(QPalette::WindowText); };
+        const auto colour = [this] { return hint()->palette().color(QPalette::WindowText); };
         QCOMPARE(colour(), QColor(0, 255, 0));
         window->hintTick();
         QCOMPARE(colour(), QColor(Qt::black));
@@ -238,31 +273,31 @@ private slots:
     {
         openWindow();
         startAndCut(DialogResult::Yes);
-        hover(window->card(19));
-        QVERIFY2(!window->meaningText()->isVisible(), "nothing is read while the hexagram is drawn");
+        hover(card(19));
+        QVERIFY2(!meaningText()->isVisible(), "nothing is read while the hexagram is drawn");
         runHexagram();
 
         t->fakes.sound->clear();
-        hover(window->card(19));
-        QVERIFY(window->meaningText()->isVisible());
-        QCOMPARE(FittedLabel::text(window->meaningName()), cardNameText(18));
-        QCOMPARE(FittedLabel::text(window->meaningOrientation()), u"　  ★　逆位置　★"_qs);
-        QVERIFY(FittedLabel::text(window->meaningText()).startsWith(u"▲逆カード▲　占いの意味\n\n"));
-        QCOMPARE(window->meaningText()->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0xFF));
+        hover(card(19));
+        QVERIFY(meaningText()->isVisible());
+        QCOMPARE(FittedLabel::text(meaningName()), cardNameText(18));
+        QCOMPARE(FittedLabel::text(meaningOrientation()), u"　  ★　逆位置　★"_qs);
+        QVERIFY(FittedLabel::text(meaningText()).startsWith(u"▲逆カード▲　占いの意味\n\n"));
+        QCOMPARE(meaningText()->palette().color(QPalette::WindowText), QColor(0xFF, 0x00, 0xFF));
         QCOMPARE(t->playedVoices(), QStringList { u"CARD03.WAV"_qs });
 
         // The panel stays until the mouse passes over the table; then the next card can be read.
-        hover(window->card(7));
-        QCOMPARE(FittedLabel::text(window->meaningName()), cardNameText(18));
-        hover(window->table(), { 470, 5 });
-        QVERIFY(!window->meaningText()->isVisible());
-        hover(window->card(7));
-        QCOMPARE(FittedLabel::text(window->meaningName()), cardNameText(6));
+        hover(card(7));
+        QCOMPARE(FittedLabel::text(meaningName()), cardNameText(18));
+        hover(table(), { 470, 5 });
+        QVERIFY(!meaningText()->isVisible());
+        hover(card(7));
+        QCOMPARE(FittedLabel::text(meaningName()), cardNameText(6));
 
-        hover(window->placeCaption(0));
-        QVERIFY(!window->meaningText()->isVisible());
-        hover(window->card(1));
-        QVERIFY2(!window->meaningText()->isVisible(), "discarded cards show no meaning");
+        hover(placeCaption(0));
+        QVERIFY(!meaningText()->isVisible());
+        hover(card(1));
+        QVERIFY2(!meaningText()->isVisible(), "discarded cards show no meaning");
     }
 
     void uprightMeaningsAreGreen()
@@ -275,47 +310,47 @@ private slots:
         openWindow();
         startAndCut(DialogResult::Yes);
         runHexagram();
-        hover(window->card(8));
-        QCOMPARE(FittedLabel::text(window->meaningOrientation()), u"　  ☆　正位置　☆"_qs);
-        QVERIFY(FittedLabel::text(window->meaningText()).startsWith(u"▽正カード▽　占いの意味\n\n"));
-        QCOMPARE(window->meaningText()->palette().color(QPalette::WindowText), QColor(0x00, 0xFF, 0x00));
-        QCOMPARE(shownColour(window->card(8)), pictureColour(ColourSet::High, 7, Orientation::Upright));
+        hover(card(8));
+        QCOMPARE(FittedLabel::text(meaningOrientation()), u"　  ☆　正位置　☆"_qs);
+        QVERIFY(FittedLabel::text(meaningText()).startsWith(u"▽正カード▽　占いの意味\n\n"));
+        QCOMPARE(meaningText()->palette().color(QPalette::WindowText), QColor(0x00, 0xFF, 0x00));
+        QCOMPARE(shownColour(card(8)), pictureColour(ColourSet::High, 7, Orientation::Upright));
     }
 
     void faceDownCardsAreTurnedByTheUser()
     {
         openWindow();
         startAndCut(DialogResult::No);
-        QCOMPARE(window->dealing(), Dealing::FaceDown);
+        QCOMPARE(window->reading().dealing(), Dealing::FaceDown);
         for (int p : laidPositions)
-            QCOMPARE(shownColour(window->card(p)), pictureColour(ColourSet::High, 0, std::nullopt));
+            QCOMPARE(shownColour(card(p)), pictureColour(ColourSet::High, 0, std::nullopt));
         runHexagram();
-        QCOMPARE(FittedLabel::text(window->hint()), u"カードをマウスでクリックして下さい。"_qs);
-        const QFontMetrics hintMetrics(window->hint()->font());
-        QVERIFY(hintMetrics.horizontalAdvance(window->hint()->text()) <= window->hint()->width());
+        QCOMPARE(FittedLabel::text(hint()), u"カードをマウスでクリックして下さい。"_qs);
+        const QFontMetrics hintMetrics(hint()->font());
+        QVERIFY(hintMetrics.horizontalAdvance(hint()->text()) <= hint()->width());
 
-        hover(window->card(9));
-        QVERIFY2(!window->meaningText()->isVisible(), "an unturned card shows nothing");
+        hover(card(9));
+        QVERIFY2(!meaningText()->isVisible(), "an unturned card shows nothing");
 
-        QTest::mouseClick(window->card(2), Qt::LeftButton);
-        QCOMPARE(window->turnedCount(), 0);
+        QTest::mouseClick(card(2), Qt::LeftButton);
+        QCOMPARE(window->reading().turnedCount(), 0);
 
         t->fakes.sound->clear();
-        QTest::mouseClick(window->card(9), Qt::LeftButton);
+        QTest::mouseClick(card(9), Qt::LeftButton);
         QCOMPARE(t->playedVoices(), QStringList { u"CARD04.WAV"_qs });
-        QCOMPARE(shownColour(window->card(9)), pictureColour(ColourSet::High, 8, Orientation::Reversed));
-        QCOMPARE(window->turnedCount(), 1);
-        QTest::mouseClick(window->card(9), Qt::LeftButton);
-        QCOMPARE(window->turnedCount(), 1);
-        hover(window->card(9));
-        QCOMPARE(FittedLabel::text(window->meaningName()), cardNameText(8));
+        QCOMPARE(shownColour(card(9)), pictureColour(ColourSet::High, 8, Orientation::Reversed));
+        QCOMPARE(window->reading().turnedCount(), 1);
+        QTest::mouseClick(card(9), Qt::LeftButton);
+        QCOMPARE(window->reading().turnedCount(), 1);
+        hover(card(9));
+        QCOMPARE(FittedLabel::text(meaningName()), cardNameText(8));
 
         for (int p : laidPositions) {
-            QVERIFY(window->hintTimer().isActive());
-            QTest::mouseClick(window->card(p), Qt::LeftButton);
+            QVERIFY(hintTimer().isActive());
+            QTest::mouseClick(card(p), Qt::LeftButton);
         }
-        QCOMPARE(window->turnedCount(), 7);
-        QVERIFY(!window->hintTimer().isActive());
+        QCOMPARE(window->reading().turnedCount(), 7);
+        QVERIFY(!hintTimer().isActive());
     }
 
     void cardsTurnedDuringTheHexagramStopTheHintAtOnce()
@@ -323,10 +358,10 @@ private slots:
         openWindow();
         startAndCut(DialogResult::No);
         for (int p : laidPositions)
-            QTest::mouseClick(window->card(p), Qt::LeftButton);
+            QTest::mouseClick(card(p), Qt::LeftButton);
         runHexagram();
-        QVERIFY(window->hint()->isVisible());
-        QVERIFY(!window->hintTimer().isActive());
+        QVERIFY(hint()->isVisible());
+        QVERIFY(!hintTimer().isActive());
     }
 
     void missingBackStopsPreparing()
@@ -334,13 +369,13 @@ private slots:
         QFile::remove(t->directory.filePath(cardBackFile(ColourSet::High)));
         openWindow();
         t->fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
-        QTest::mouseClick(window->startButton(), Qt::LeftButton);
+        QTest::mouseClick(startButton(), Qt::LeftButton);
         QCOMPARE(lastBox().text, u"カードファィル HCAR0.BMP がありません。"_qs);
         QCOMPARE(lastBox().title, u"注意"_qs);
-        QCOMPARE(window->card(1), nullptr);
-        QCOMPARE(window->phase(), TarotWindow::Phase::Preparing);
-        QVERIFY(!window->exitButton()->isEnabled());
-        QVERIFY(!window->startButton()->isEnabled());
+        QCOMPARE(card(1), nullptr);
+        QCOMPARE(window->reading().phase(), TarotTable::Phase::Preparing);
+        QVERIFY(!exitButton()->isEnabled());
+        QVERIFY(!startButton()->isEnabled());
         window->close();
         QVERIFY(!window->isVisible());
     }
@@ -357,17 +392,18 @@ private slots:
         QFile::remove(t->directory.filePath(cardFaceFile(ColourSet::High, 6, Orientation::Reversed)));
         openWindow();
         startAndCut(DialogResult(answer));
-        if (window->dealing() == Dealing::FaceDown) {
+        if (window->reading().dealing() == Dealing::FaceDown) {
             t->fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
-            QTest::mouseClick(window->card(7), Qt::LeftButton);
-            QCOMPARE(window->turnedCount(), 0);
+            QTest::mouseClick(card(7), Qt::LeftButton);
+            QCOMPARE(window->reading().turnedCount(), 0);
         }
         QCOMPARE(lastBox().text, u"カードファィル HCAR6B.BMP がありません。"_qs);
         QCOMPARE(lastBox().title, u"注意"_qs);
-        QCOMPARE(shownColour(window->card(7)), pictureColour(ColourSet::High, 0, std::nullopt));
-        QCOMPARE(shownColour(window->card(8)),
-                 window->dealing() == Dealing::FaceUp ? pictureColour(ColourSet::High, 7, Orientation::Reversed)
-                                                      : pictureColour(ColourSet::High, 0, std::nullopt));
+        QCOMPARE(shownColour(card(7)), pictureColour(ColourSet::High, 0, std::nullopt));
+        QCOMPARE(shownColour(card(8)),
+                 window->reading().dealing() == Dealing::FaceUp
+                     ? pictureColour(ColourSet::High, 7, Orientation::Reversed)
+                     : pictureColour(ColourSet::High, 0, std::nullopt));
     }
 
     void colourSetFromTheDisplay_data()
@@ -383,10 +419,10 @@ private slots:
         QFETCH(int, set);
         t->fakes.probe->setDisplayColourBits(bits);
         openWindow();
-        QVERIFY(window->colourAction(CardColours::Mark::Auto)->isChecked());
+        QVERIFY(colourAction(CardColours::Mark::Auto)->isChecked());
         startAndCut(DialogResult::Yes);
-        QCOMPARE(shownColour(window->card(1)), pictureColour(ColourSet(set), 0, std::nullopt));
-        QCOMPARE(shownColour(window->card(7)), pictureColour(ColourSet(set), 6, Orientation::Reversed));
+        QCOMPARE(shownColour(card(1)), pictureColour(ColourSet(set), 0, std::nullopt));
+        QCOMPARE(shownColour(card(7)), pictureColour(ColourSet(set), 6, Orientation::Reversed));
     }
 
     void colourMenuChecksOneItem()
@@ -396,17 +432,17 @@ private slots:
         const auto checks = [this] {
             QString marks;
             for (const auto mark : { CardColours::Mark::Auto, CardColours::Mark::Low, CardColours::Mark::High })
-                marks += window->colourAction(mark)->isChecked() ? u'x' : u'-';
+                marks += colourAction(mark)->isChecked() ? u'x' : u'-';
             return marks;
         };
         QCOMPARE(checks(), u"x--"_qs);
-        window->colourAction(CardColours::Mark::Auto)->trigger();
+        colourAction(CardColours::Mark::Auto)->trigger();
         QCOMPARE(checks(), u"-x-"_qs);
         QCOMPARE(window->colours().set(), ColourSet::Low);
         QCOMPARE(t->playedVoices(), QStringList { u"CARD01.WAV"_qs });
 
         t->fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
-        window->colourAction(CardColours::Mark::High)->trigger();
+        colourAction(CardColours::Mark::High)->trigger();
         QCOMPARE(checks(), u"--x"_qs);
         QCOMPARE(window->colours().set(), ColourSet::High);
         QCOMPARE(lastBox().text,
@@ -415,9 +451,9 @@ private slots:
         QCOMPARE(lastBox().title, u"確認"_qs);
         QCOMPARE(lastBox().style, unsigned(MessageBoxStyle::Ok | MessageBoxStyle::IconQuestion));
 
-        window->colourAction(CardColours::Mark::High)->trigger();
+        colourAction(CardColours::Mark::High)->trigger();
         QCOMPARE(checks(), u"-x-"_qs);
-        window->colourAction(CardColours::Mark::Low)->trigger();
+        colourAction(CardColours::Mark::Low)->trigger();
         QCOMPARE(checks(), u"--x"_qs);
         QCOMPARE(t->fakes.dialogs->messageBoxes().size(), size_t(1));
 
@@ -433,7 +469,7 @@ private slots:
     {
         openWindow();
         t->fakes.sound->clear();
-        QTest::mouseClick(window->exitButton(), Qt::LeftButton);
+        QTest::mouseClick(exitButton(), Qt::LeftButton);
         QVERIFY(!window->isVisible());
         QCOMPARE(t->playedVoices(), QStringList { u"CARD04.WAV"_qs });
         QCOMPARE(t->settings.readSettingString(u"TAROT_DATA", u"COLOR_OUT", {}), u"-1"_qs);
@@ -444,16 +480,16 @@ private slots:
         openWindow();
         startAndCut(DialogResult::Yes);
         runHexagram();
-        QVERIFY(!window->startButton()->isEnabled());
+        QVERIFY(!startButton()->isEnabled());
         window->close();
-        QVERIFY(!window->hintTimer().isActive());
+        QVERIFY(!hintTimer().isActive());
 
         t->fakes.clock->advance(60'000);
         window->open();
-        QVERIFY(window->startButton()->isEnabled());
-        QVERIFY(window->introduction()->isVisible());
-        QVERIFY(!window->hexagramShown());
-        QVERIFY(!window->card(7)->isVisible());
+        QVERIFY(startButton()->isEnabled());
+        QVERIFY(introduction()->isVisible());
+        QVERIFY(!hexagramShown());
+        QVERIFY(!card(7)->isVisible());
         startAndCut(DialogResult::No);
         QCOMPARE(t->fakes.random->seeds().size(), size_t(2));
         QVERIFY(t->fakes.random->seeds()[0] != t->fakes.random->seeds()[1]);
@@ -462,13 +498,13 @@ private slots:
     void closingDuringTheDealStopsIt()
     {
         openWindow();
-        QTest::mouseClick(window->startButton(), Qt::LeftButton);
+        QTest::mouseClick(startButton(), Qt::LeftButton);
         // The window closes while the card sounds of the cut are playing.
         t->fakes.dialogs->answerNextMessageBox(DialogResult::Yes);
         QTimer::singleShot(0, window.get(), [this] { window->close(); });
-        QTest::mouseClick(window->card(3), Qt::LeftButton);
+        QTest::mouseClick(card(3), Qt::LeftButton);
         QVERIFY(!window->isVisible());
-        QVERIFY(!window->hexagramTimer().isActive());
+        QVERIFY(!hexagramTimer().isActive());
         QVERIFY(t->fakes.dialogs->messageBoxes().empty());
     }
 };
