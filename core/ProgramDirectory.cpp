@@ -36,7 +36,7 @@ bool isPortableCopy(const QString &executableFolder)
 QString userDataFolder()
 {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    // The base directory specification ignores a relative value.
+    // A relative XDG_DATA_HOME is not a data home, as desktops read it: the default stands.
     if (!QDir::isAbsolutePath(base))
         base = QDir::homePath() + QStringLiteral("/.local/share");
     return withSlash(base + QStringLiteral("/tavisu"));

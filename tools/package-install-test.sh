@@ -67,8 +67,8 @@ in_root useradd --create-home --shell /bin/sh tavisu-user
 home=/home/tavisu-user
 in_root install -d -m 700 -o tavisu-user -g tavisu-user "$home/run"
 run() {
-    chroot --userspec=tavisu-user:tavisu-user "$root" env -i PATH=/usr/bin:/bin HOME="$home" \
-        XDG_RUNTIME_DIR="$home/run" DISPLAY="${DISPLAY:-}" SDL_AUDIODRIVER=dummy "$@"
+    chroot "$root" runuser -u tavisu-user -- \
+        env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/run" DISPLAY="${DISPLAY:-}" SDL_AUDIODRIVER=dummy "$@"
 }
 expect_code() {
     local want=$1 got=0

@@ -4,14 +4,12 @@
 #include "app/MainWindowHooks.h"
 #include "app/MainWindowUtilityHost.h"
 #include "core/CharacterPicture.h"
-#include "tests/support/TestContext.h"
+#include "tests/utilities/RigContext.h"
 #include "utilities/DesktopUtilities.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -34,8 +32,7 @@ struct UtilitiesHooks : MainWindowHooks {
 };
 
 // The real main window with the desktop utilities installed, on fake ports in a fresh program directory.
-struct UtilitiesOnMainWindowRig {
-    TestContext t;
+struct UtilitiesOnMainWindowRig : RigContext {
     UtilitiesHooks hooks;
     MainWindow window { t.context, hooks };
     MainWindowUtilityHost host { window, t.directory.path() };
@@ -88,19 +85,4 @@ struct UtilitiesOnMainWindowRig {
     void click(MainIcon icon, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(window.icon(icon), button); }
 
     bool iconShown(MainIcon icon) const { return window.icon(icon)->y() == 96; }
-
-    QString file(const QString &name) const { return t.directory.filePath(name); }
-    void write(const QString &path, const QByteArray &contents) const
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile out(path);
-        if (out.open(QIODevice::WriteOnly))
-            out.write(contents);
-    }
-    QByteArray read(const QString &path) const
-    {
-        QFile in(path);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
-    }
-    QStringList voices() const { return t.playedVoices(); }
 };

@@ -1,18 +1,14 @@
 #pragma once
 
 #include "FakeUtilityHost.h"
-#include "tests/support/TestContext.h"
+#include "tests/utilities/RigContext.h"
 #include "utilities/DesktopUtilities.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTest>
 
 // The desktop utilities on a fake host and fake ports in a fresh program directory, driven as the main window
 // drives them: its start-up hooks, the drop on her and its icons' clicks are forwarded calls.
-struct UtilitiesRig {
-    TestContext t;
+struct UtilitiesRig : RigContext {
     FakeUtilityHost host;
     DesktopUtilities utilities { t.context, host };
 
@@ -41,19 +37,4 @@ struct UtilitiesRig {
         utilities.filesDropped(paths);
         return true;
     }
-
-    QString file(const QString &name) const { return t.directory.filePath(name); }
-    void write(const QString &path, const QByteArray &contents) const
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile out(path);
-        if (out.open(QIODevice::WriteOnly))
-            out.write(contents);
-    }
-    QByteArray read(const QString &path) const
-    {
-        QFile in(path);
-        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("<missing>");
-    }
-    QStringList voices() const { return t.playedVoices(); }
 };
