@@ -2,5 +2,6 @@
 
 class QWidget;
 
-// Shows `window` when hidden, restores it when minimized and brings it in front of the other windows.
+// Shows `window` when hidden or lost to the window manager, restores it when minimized and brings it in front of
+// the other windows.
 void bringToFront(QWidget &window);

@@ -1,5 +1,5 @@
 # Sourced by the end-to-end scripts. start_private_display starts an X server of our own with a window manager,
-# as on a desktop, and sets DISPLAY, xvfb_pid and wm_pid. X clients on Linux reach a server through its abstract
+# as on a desktop, and sets DISPLAY, xvfb_pid and wm_pid; it returns once the manager is ready. X clients on Linux reach a server through its abstract
 # socket first, and a server started in another mount namespace can hold that socket for a number whose lock file
 # is missing here: a number is taken only once its abstract socket is our server's.
 start_private_display() {
@@ -14,7 +14,8 @@ start_private_display() {
                 export DISPLAY=:$number
                 openbox >/dev/null 2>&1 &
                 wm_pid=$!
-                return 0
+                wait_for_window_manager
+                return
             fi
             kill -0 "$xvfb_pid" 2>/dev/null || break
             sleep 0.1
@@ -24,5 +25,16 @@ start_private_display() {
         xvfb_pid=
     done
     echo "no free X display between :100 and :299" >&2
+    return 1
+}
+
+# A window mapped while the manager is still starting can be missed by it and stay unmapped: clients are started
+# only once the manager names itself on the root window.
+wait_for_window_manager() {
+    for _ in $(seq 1 100); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then return 0; fi
+        sleep 0.1
+    done
+    echo "the window manager did not start" >&2
     return 1
 }
