@@ -215,6 +215,7 @@ void MainWindow::greet()
     character.showCell(Cell::neutralTilted);
     showFirstFrame();
     m_hooks.windowShown();
+    emit firstFrameShown();
     m_context.voice.playVoice(VoiceNames::ufut);
     character.showCell(Cell::wink);
     m_context.waiter.waitSeconds(1);

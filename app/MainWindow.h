@@ -97,6 +97,10 @@ public:
     // Before the computer is shut down or restarted: save, then close the notes and tool windows.
     void closeAll();
 
+signals:
+    // Her first frame is on the screen and the subsystems' part of it is done; what waited for it can be made now.
+    void firstFrameShown();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;

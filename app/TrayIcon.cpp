@@ -24,8 +24,9 @@ TrayIcon::TrayIcon(QWidget &window, SettingsFile &settings, AutostartEntry autos
     : m_window(window)
     , m_settings(settings)
     , m_autostartEntry(std::move(autostart))
+    , m_iconFile(iconFile)
+    , m_toolTip(window.windowTitle().isEmpty() ? QStringLiteral("Tavisu") : window.windowTitle())
     , m_menu(new QMenu)
-    , m_icon(new QSystemTrayIcon(QIcon::fromTheme(QStringLiteral("tavisu"), QIcon(iconFile)), this))
     , m_showHide(m_menu->addAction(hideText))
     , m_keepAbove(m_menu->addAction(keepAboveText))
     , m_autostart(m_menu->addAction(autostartText))
@@ -43,12 +44,6 @@ TrayIcon::TrayIcon(QWidget &window, SettingsFile &settings, AutostartEntry autos
     connect(m_quit, &QAction::triggered, &m_window, &QWidget::close);
     // The show/hide item says what it will do when the menu opens.
     connect(m_menu, &QMenu::aboutToShow, this, &TrayIcon::refreshShowHide);
-    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            toggleShown();
-    });
-    m_icon->setContextMenu(m_menu);
-    m_icon->setToolTip(m_window.windowTitle().isEmpty() ? QStringLiteral("Tavisu") : m_window.windowTitle());
 }
 
 TrayIcon::~TrayIcon()
@@ -61,8 +56,17 @@ void TrayIcon::applyKeepAbove()
     m_window.setWindowFlag(Qt::WindowStaysOnTopHint, m_keepAbove->isChecked());
 }
 
+// The icon is made here, not with the menu: its picture brings in the icon engines and the image plug-ins, and
+// asking whether the desktop has a tray is a round trip on the session bus.
 void TrayIcon::show()
 {
+    m_icon = new QSystemTrayIcon(QIcon::fromTheme(QStringLiteral("tavisu"), QIcon(m_iconFile)), this);
+    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger)
+            toggleShown();
+    });
+    m_icon->setContextMenu(m_menu);
+    m_icon->setToolTip(m_toolTip);
     m_icon->show();
 }
 

@@ -3,6 +3,7 @@
 #include "AutostartEntry.h"
 
 #include <QObject>
+#include <QString>
 
 class QAction;
 class QMenu;
@@ -21,7 +22,7 @@ public:
     // Before the window is first shown: gives it the saved keep-above choice.
     void applyKeepAbove();
     QMenu &menu() { return *m_menu; }
-    // Shown when the desktop has a tray.
+    // Makes the icon and shows it when the desktop has a tray; once, after her first frame.
     void show();
 
     QAction *showHideAction() const { return m_showHide; }
@@ -38,8 +39,10 @@ private:
     QWidget &m_window;
     SettingsFile &m_settings;
     AutostartEntry m_autostartEntry;
+    QString m_iconFile;
+    QString m_toolTip;
     QMenu *m_menu;
-    QSystemTrayIcon *m_icon;
+    QSystemTrayIcon *m_icon = nullptr;
     QAction *m_showHide;
     QAction *m_keepAbove;
     QAction *m_autostart;
