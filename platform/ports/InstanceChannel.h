@@ -1,18 +1,21 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 
 enum class InstanceRequest { Show, Quit };
 
 // How a later start reaches the running instance: a local socket only this user can open, named after the data
 // folder, so that instances with folders of their own (tests, portable copies) never answer for each other.
+// Plain Unix sockets: the request is one line and its answer another, which needs no network library at start.
 class InstanceChannel : public QObject {
     Q_OBJECT
 public:
     explicit InstanceChannel(const QString &dataFolder);
+    ~InstanceChannel() override;
 
     // The socket: in $XDG_RUNTIME_DIR when there is one, else in the data folder.
     const QString &path() const { return m_path; }
@@ -28,8 +31,10 @@ signals:
     void quitRequested();
 
 private:
-    void answer();
+    void acceptRequests();
+    void answer(const QByteArray &line);
 
     QString m_path;
-    QLocalServer *m_server = nullptr;
+    int m_listening = -1;
+    QSocketNotifier *m_notifier = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -61,4 +62,22 @@ TEST(InstanceChannel, NoRunningInstanceTakesNothing)
     const InstanceChannel later(data.path() + u'/');
     EXPECT_EQ(later.path(), data.path() + u"/TAVISUP.socket"_qs);
     EXPECT_FALSE(later.send(InstanceRequest::Show));
+}
+
+TEST(InstanceChannel, ReplacesASocketLeftBehindWithOneOnlyTheUserMayOpen)
+{
+    const QTemporaryDir data;
+    const ScopedEnv runtimeDir("XDG_RUNTIME_DIR", QString());
+    InstanceChannel crashed(data.path() + u'/');
+    ASSERT_TRUE(crashed.listen());
+    // A start after a crash finds the old socket's file with no one listening.
+    InstanceChannel running(data.path() + u'/');
+    ASSERT_TRUE(running.listen());
+    QSignalSpy shown(&running, &InstanceChannel::showRequested);
+
+    EXPECT_EQ(QFileInfo(running.path()).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner
+                                                          | QFile::WriteOwner),
+              QFile::Permissions());
+    EXPECT_TRUE(sendWhileListening(InstanceChannel(data.path() + u'/'), InstanceRequest::Show));
+    EXPECT_EQ(shown.size(), 1);
 }
