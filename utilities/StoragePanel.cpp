@@ -54,7 +54,6 @@ StoragePanel::StoragePanel(AppContext &context, UtilityHost &host, FileList &lis
     m_label->setFont(font);
     describeControl(m_label, QStringLiteral("ｺﾋﾟｰ先"), QStringLiteral("右ｸﾘｯｸでｺﾋﾟｰ先を設定 左ｸﾘｯｸでｺﾋﾟｰ"));
     connect(m_label, &ReleaseLabel::released, this, &StoragePanel::destinationReleased);
-    showDestination();
 }
 
 void StoragePanel::loadState()
@@ -70,6 +69,10 @@ void StoragePanel::saveState() const
 
 void StoragePanel::fillStorageList()
 {
+    if (!m_destinationLaidOut) {
+        m_destinationLaidOut = true;
+        showDestination();
+    }
     m_list.clear();
     m_list.setHeader(QStringLiteral(" 保管 ﾌｧｲﾙ"));
     m_paths.clear();
@@ -188,8 +191,12 @@ bool StoragePanel::copyEntry(const QString &source, int &lastError)
     return true;
 }
 
+// Fitting the text loads a font at every size it tries, so the label is laid out from the panel's first opening on
+// (the list is filled at every opening), not at start while the panel is closed.
 void StoragePanel::showDestination()
 {
+    if (!m_destinationLaidOut)
+        return;
     FittedLabel::setText(
         m_label, m_copyDestination.isEmpty() ? QStringLiteral("ｺﾋﾟｰ 先をﾏｳｽ 右ｸﾘｯｸで設定してね") : m_copyDestination);
 }

@@ -29,6 +29,7 @@ public:
     void loadState();
     void saveState() const;
 
+    // As the panel opens: lists the storage folder; the first opening lays out the destination label too.
     void fillStorageList();
     void burn();
     void destinationReleased(Qt::MouseButton button);
@@ -49,4 +50,5 @@ private:
     ReleaseLabel *m_label;
     std::vector<QString> m_paths; // the full path of each row of the list
     QString m_copyDestination;
+    bool m_destinationLaidOut = false;
 };

@@ -97,6 +97,17 @@ private slots:
         QCOMPARE(destinationLabel().text().split(u'\n').join(u' '), FittedLabel::text(&destinationLabel()));
     }
 
+    // The label is laid out when the panel first opens, with the destination read at start.
+    void destinationReadAtStartShowsAtTheFirstOpening()
+    {
+        const QString destination = rig->file(QStringLiteral("保存先 フォルダ/"));
+        setDestination(destination);
+        openStoragePanel();
+        QCOMPARE(FittedLabel::text(&destinationLabel()), destination);
+        QCOMPARE(destinationLabel().text().split(u'\n').join(QString()).remove(u' '),
+                 QString(destination).remove(u' '));
+    }
+
     void burningSelectedStoredFiles_data()
     {
         QTest::addColumn<QStringList>("selected");
