@@ -1,5 +1,8 @@
 #include "PlainBitmap.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr qsizetype fileHeaderSize = 14;
@@ -89,8 +92,16 @@ bool copyIndexed(const Layout &layout, QImage &image)
     for (qint64 y = 0; y < layout.height; ++y) {
         const uchar *from = fileRow(layout, y);
         uchar *to = image.scanLine(int(y));
+        // A row of bytes is copied whole; only a table shorter than 256 colours leaves bytes to check.
+        if (layout.bits == 8) {
+            const auto width = static_cast<size_t>(layout.width);
+            std::memcpy(to, from, width);
+            if (layout.colours < 256 && width > 0 && *std::max_element(to, to + width) >= layout.colours)
+                return false;
+            continue;
+        }
         for (qint64 x = 0; x < layout.width; ++x) {
-            const uchar index = layout.bits == 8 ? from[x] : (x % 2 ? from[x / 2] & 0x0f : from[x / 2] >> 4);
+            const uchar index = x % 2 ? from[x / 2] & 0x0f : from[x / 2] >> 4;
             if (index >= layout.colours)
                 return false;
             to[x] = index;
