@@ -1,8 +1,11 @@
 #include "FileLookup.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstring>
+#include <dirent.h>
 
 namespace {
 
@@ -13,16 +16,24 @@ QString joined(const QString &directory, const QString &name)
     return directory.endsWith(u'/') ? directory + name : directory + u'/' + name;
 }
 
+// The directory is read as it stands: a listing through QDir makes and sorts a file record for every entry, which
+// in her program folder of several hundred files cost more than the rest of her start-up's file look-ups. Of
+// several names that differ only in case, the first in name order is taken.
 QString entryIgnoringCase(const QString &directory, const QString &name)
 {
-    const QStringList entries
-        = QDir(directory.isEmpty() ? QStringLiteral(".") : directory)
-              .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
+    DIR *const listing = ::opendir(directory.isEmpty() ? "." : QFile::encodeName(directory).constData());
+    if (!listing)
+        return {};
+    QString found;
+    while (const dirent *entry = ::readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        const QString candidate = QFile::decodeName(entry->d_name);
+        if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (found.isNull() || candidate < found))
+            found = candidate;
     }
-    return {};
+    ::closedir(listing);
+    return found;
 }
 
 } // namespace
