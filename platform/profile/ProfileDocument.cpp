@@ -46,6 +46,26 @@ bool mayBeHeader(QByteArrayView line)
     return start < line.size() && line[start] == '[';
 }
 
+qsizetype lineBreaks(QByteArrayView text)
+{
+    qsizetype count = 0;
+    const char *at = text.data();
+    const char *const end = at + text.size();
+    while (const auto *newline = static_cast<const char *>(std::memchr(at, '\n', static_cast<size_t>(end - at)))) {
+        ++count;
+        at = newline + 1;
+    }
+    return count;
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    unsigned char any = 0;
+    for (const char byte : bytes)
+        any |= static_cast<unsigned char>(byte);
+    return any < 0x80;
+}
+
 char asciiLower(char byte)
 {
     return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
@@ -81,7 +101,7 @@ ProfileDocument ProfileDocument::fromBytes(QByteArray bytes)
         begin = utf8Bom.size();
     }
     // Counted first, so that a large file fills the line list without growing it.
-    document.m_lines.reserve(std::count(text + begin, text + textSize, '\n') + 1);
+    document.m_lines.reserve(lineBreaks(QByteArrayView(text + begin, textSize - begin)) + 1);
     while (begin < textSize) {
         const auto *newline
             = static_cast<const char *>(std::memchr(text + begin, '\n', static_cast<size_t>(textSize - begin)));
@@ -106,12 +126,15 @@ ProfileDocument::Parts ProfileDocument::parse(QByteArrayView bytes, Encoding enc
         return parts;
 
     if (bytes[start] == '[') {
-        // "]" can be the second byte of a CP932 character: step over double-byte characters.
-        qsizetype close = start + 1;
-        while (close < bytes.size() && bytes[close] != ']') {
-            const bool doubleByte
-                = encoding == Encoding::Cp932 && Cp932::isLeadByte(static_cast<unsigned char>(bytes[close]));
-            close += doubleByte ? 2 : 1;
+        // "]" can be the second byte of a CP932 character: step over double-byte characters, of which a name in
+        // ASCII up to its first "]" has none.
+        qsizetype close = bytes.indexOf(']', start + 1);
+        if (close < 0)
+            return parts;
+        if (encoding == Encoding::Cp932 && !isAscii(bytes.sliced(start + 1, close - start - 1))) {
+            close = start + 1;
+            while (close < bytes.size() && bytes[close] != ']')
+                close += Cp932::isLeadByte(static_cast<unsigned char>(bytes[close])) ? 2 : 1;
         }
         if (close >= bytes.size())
             return parts;
@@ -197,10 +220,31 @@ QByteArray ProfileDocument::folded(QByteArrayView name) const
     return result;
 }
 
+// The hash of folded(name), made without the folded copy.
+size_t ProfileDocument::foldedHash(QByteArrayView name) const
+{
+    constexpr size_t prime = 0x100000001b3;
+    size_t hash = 0xcbf29ce484222325;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        hash = (hash ^ static_cast<unsigned char>(asciiLower(name[i]))) * prime;
+        if (m_encoding == Encoding::Cp932 && Cp932::isLeadByte(static_cast<unsigned char>(name[i]))
+            && i + 1 < name.size()) {
+            ++i;
+            hash = (hash ^ static_cast<unsigned char>(name[i])) * prime;
+        }
+    }
+    return hash;
+}
+
 ProfileDocument::SectionIndex *ProfileDocument::findSection(QByteArrayView section) const
 {
-    const auto found = m_sections.find(folded(section));
-    return found == m_sections.end() ? nullptr : &found.value();
+    const auto found = m_sections.find(foldedHash(section));
+    if (found == m_sections.end())
+        return nullptr;
+    if (sameName(parts(m_lines[found->header]).name, section))
+        return &found.value();
+    const auto other = m_sharingHash.find(folded(section));
+    return other == m_sharingHash.end() ? nullptr : &other.value();
 }
 
 qsizetype ProfileDocument::sectionEnd(qsizetype header) const
@@ -243,14 +287,23 @@ qsizetype ProfileDocument::findKey(SectionIndex &section, QByteArrayView key) co
 // Only the first header of a name is indexed: later sections of the same name are never read.
 void ProfileDocument::indexSection(qsizetype header, QByteArrayView name)
 {
+    const size_t hash = foldedHash(name);
+    const auto first = m_sections.constFind(hash);
+    if (first == m_sections.cend()) {
+        m_sections.emplace(hash, SectionIndex { header, false, std::nullopt });
+        return;
+    }
+    if (sameName(parts(m_lines[first->header]).name, name))
+        return;
     QByteArray key = folded(name);
-    if (!m_sections.contains(key))
-        m_sections.insert(std::move(key), SectionIndex { header, false, std::nullopt });
+    if (!m_sharingHash.contains(key))
+        m_sharingHash.insert(std::move(key), SectionIndex { header, false, std::nullopt });
 }
 
 void ProfileDocument::indexSections()
 {
     m_sections.clear();
+    m_sharingHash.clear();
     m_sections.reserve(std::count_if(m_lines.begin(), m_lines.end(), [](const Line &line) { return line.header; }));
     for (qsizetype i = 0; i < std::ssize(m_lines); ++i) {
         if (m_lines[i].header)
@@ -312,10 +365,12 @@ void ProfileDocument::insertKeyLine(SectionIndex &section, qsizetype at, const Q
         indexSections();
         return;
     }
-    for (SectionIndex &other : m_sections) {
+    const auto moveDown = [at](SectionIndex &other) {
         if (other.header >= at)
             ++other.header;
-    }
+    };
+    std::for_each(m_sections.begin(), m_sections.end(), moveDown);
+    std::for_each(m_sharingHash.begin(), m_sharingHash.end(), moveDown);
     if (line.kind == LineKind::Key && section.keys) {
         const QByteArray name = folded(line.name);
         if (!section.keys->contains(name))

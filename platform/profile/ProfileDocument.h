@@ -64,6 +64,7 @@ private:
     std::optional<QByteArray> encoded(const QString &text, Cp932::Content content = Cp932::Content::Text) const;
     bool sameName(QByteArrayView a, QByteArrayView b) const;
     QByteArray folded(QByteArrayView name) const;
+    size_t foldedHash(QByteArrayView name) const;
     SectionIndex *findSection(QByteArrayView section) const;
     qsizetype sectionEnd(qsizetype header) const;
     qsizetype findKey(SectionIndex &section, QByteArrayView key) const;
@@ -78,6 +79,8 @@ private:
     QByteArray m_text;
     std::vector<Line> m_lines;
     Encoding m_encoding = Encoding::Cp932;
-    // Folded section name -> its first section.
-    mutable QHash<QByteArray, SectionIndex> m_sections;
+    // The first section of each name, by the hash of the folded name: the index costs no copy of the names. A name
+    // whose hash an earlier name already has is kept by its folded name in the second table.
+    mutable QHash<size_t, SectionIndex> m_sections;
+    mutable QHash<QByteArray, SectionIndex> m_sharingHash;
 };
