@@ -75,8 +75,8 @@ TEST(InstanceChannel, ReplacesASocketLeftBehindWithOneOnlyTheUserMayOpen)
     ASSERT_TRUE(running.listen());
     QSignalSpy shown(&running, &InstanceChannel::showRequested);
 
-    EXPECT_EQ(QFileInfo(running.path()).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner
-                                                          | QFile::WriteOwner),
+    EXPECT_EQ(QFileInfo(running.path()).permissions()
+                  & ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
               QFile::Permissions());
     EXPECT_TRUE(sendWhileListening(InstanceChannel(data.path() + u'/'), InstanceRequest::Show));
     EXPECT_EQ(shown.size(), 1);
