@@ -105,6 +105,15 @@ int socketConnectedBefore(const sockaddr_un &address, const QDeadlineTimer &dead
     }
 }
 
+// Whether the process at the other end of `connection` runs as this user: only she may be asked to show or quit,
+// whatever the socket file's mode.
+bool fromThisUser(int connection)
+{
+    ucred peer {};
+    socklen_t size = sizeof(peer);
+    return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+}
+
 // One request on an accepted connection: its line is read as it arrives, answered, and the connection closed.
 class RequestReader : public QObject {
 public:
@@ -184,6 +193,10 @@ void InstanceChannel::acceptRequests()
         const int connection = ::accept4(m_listening, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (connection < 0)
             return;
+        if (!fromThisUser(connection)) {
+            ::close(connection);
+            continue;
+        }
         new RequestReader(connection, this, [this](const QByteArray &line) { answer(line); });
     }
 }

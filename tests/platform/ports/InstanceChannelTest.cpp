@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -80,4 +83,35 @@ TEST(InstanceChannel, ReplacesASocketLeftBehindWithOneOnlyTheUserMayOpen)
               QFile::Permissions());
     EXPECT_TRUE(sendWhileListening(InstanceChannel(data.path() + u'/'), InstanceRequest::Show));
     EXPECT_EQ(shown.size(), 1);
+}
+
+TEST(InstanceChannel, RefusesAnotherUsersRequestEvenThroughAnOpenSocket)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to send as another user";
+    const QTemporaryDir data;
+    const ScopedEnv runtimeDir("XDG_RUNTIME_DIR", QString());
+    InstanceChannel running(data.path() + u'/');
+    ASSERT_TRUE(running.listen());
+    QSignalSpy quit(&running, &InstanceChannel::quitRequested);
+    // The socket's file and its folder opened to everyone, as a careless umask or a shared folder could leave them.
+    ASSERT_EQ(::chmod(QFile::encodeName(data.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(running.path()).constData(), 0666), 0);
+
+    const pid_t sender = ::fork();
+    ASSERT_GE(sender, 0);
+    if (sender == 0) {
+        const bool taken = ::setuid(65534) == 0 && InstanceChannel(data.path() + u'/').send(InstanceRequest::Quit);
+        ::_exit(taken ? 0 : 1);
+    }
+    int status = 0;
+    const QDeadlineTimer deadline(10000);
+    while (::waitpid(sender, &status, WNOHANG) == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(quit.size(), 0);
+    // She still answers her own user.
+    EXPECT_TRUE(sendWhileListening(InstanceChannel(data.path() + u'/'), InstanceRequest::Quit));
+    EXPECT_EQ(quit.size(), 1);
 }
