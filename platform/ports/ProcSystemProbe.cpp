@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include <array>
+#include <utility>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -96,6 +97,11 @@ QPoint ProcSystemProbe::cursorPosition() const
     if (m_motion->mayHaveMoved())
         m_pointer = QCursor::pos();
     return m_pointer;
+}
+
+bool ProcSystemProbe::watchPointer(std::function<void()> moved)
+{
+    return m_motion && m_motion->callOnMotion(std::move(moved));
 }
 
 QSize ProcSystemProbe::screenSize() const

@@ -31,6 +31,7 @@ public:
     int freeResources(Resource which) override;
     int displayColourBits() const override;
     QPoint cursorPosition() const override;
+    bool watchPointer(std::function<void()> moved) override;
     QSize screenSize() const override;
 
 private:
