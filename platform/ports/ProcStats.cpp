@@ -23,7 +23,8 @@ int percent(std::int64_t part, std::int64_t whole)
 template<typename Visit> void forEachLine(QByteArrayView text, Visit visit)
 {
     while (!text.isEmpty()) {
-        const auto *newline = static_cast<const char *>(std::memchr(text.data(), '\n', static_cast<size_t>(text.size())));
+        const auto *newline
+            = static_cast<const char *>(std::memchr(text.data(), '\n', static_cast<size_t>(text.size())));
         const qsizetype end = newline ? newline - text.data() : -1;
         if (!visit(end < 0 ? text : text.first(end)) || end < 0)
             return;

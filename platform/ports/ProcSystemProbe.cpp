@@ -4,9 +4,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <utility>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 ProcFile::ProcFile(const char *path)
     : m_path(path)
@@ -33,7 +33,8 @@ QByteArrayView ProcFile::read()
     for (;;) {
         if (m_content.size() < size + chunk)
             m_content.resize(size + chunk);
-        const ssize_t count = ::pread(m_descriptor, m_content.data() + size, static_cast<size_t>(m_content.size() - size), size);
+        const ssize_t count
+            = ::pread(m_descriptor, m_content.data() + size, static_cast<size_t>(m_content.size() - size), size);
         if (count < 0) {
             ::close(m_descriptor);
             m_descriptor = -1;
