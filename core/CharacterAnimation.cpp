@@ -30,10 +30,19 @@ CharacterAnimation::CharacterAnimation(Character &character, Voice &voice, Waite
     m_moodTimer.setInterval(moodInterval);
     m_dozeTimer.setInterval(dozeInterval);
     m_sleepTimer.setInterval(sleepInterval);
+    // A coarse timer of a minute may fire seconds early.
+    m_restTimer.setSingleShot(true);
+    m_restTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_idleTimer, &QTimer::timeout, this, &CharacterAnimation::idleTick);
     connect(&m_moodTimer, &QTimer::timeout, this, &CharacterAnimation::moodTick);
     connect(&m_dozeTimer, &QTimer::timeout, this, &CharacterAnimation::dozeTick);
     connect(&m_sleepTimer, &QTimer::timeout, this, &CharacterAnimation::sleepTick);
+    connect(&m_restTimer, &QTimer::timeout, this, &CharacterAnimation::restDeadline);
+}
+
+CharacterAnimation::~CharacterAnimation()
+{
+    stopResting();
 }
 
 void CharacterAnimation::start()
@@ -56,10 +65,13 @@ void CharacterAnimation::startIdle()
 
 void CharacterAnimation::applyDozeSetting()
 {
-    if (m_settings.doze())
-        m_dozeTimer.start();
-    else
+    if (m_settings.doze()) {
+        if (!m_resting)
+            m_dozeTimer.start();
+    } else {
+        stopResting();
         m_dozeTimer.stop();
+    }
 }
 
 // Integer part of (random × range) + 1.
@@ -107,12 +119,59 @@ void CharacterAnimation::dozeTick()
         ++m_idleTicks;
         if (m_idleTicks >= ticksBeforeDozing && !m_dozing)
             fallAsleep();
+        else if (m_dozeTimer.isActive())
+            rest();
         return;
     }
     m_idleTicks = 0;
     m_lastPointerSum = sum;
     if (m_dozing)
         wakeUp();
+}
+
+// Until the pointer moves, every tick would find the same sum and count one more idle tick; the detector stops
+// ticking and counts the ticks of its rest when it ticks again: at the probe's word that the pointer may have
+// moved, or at the tick that makes the still minute full.
+void CharacterAnimation::rest()
+{
+    const bool watched = m_ports.probe.watchPointer([this] {
+        const int rested = static_cast<int>(m_restStart.elapsed() / dozeInterval);
+        // Called while the display's event is handled: the tick runs once that is done.
+        QTimer::singleShot(0, this, [this, rested] {
+            if (m_resting)
+                endRest(rested);
+        });
+    });
+    if (!watched)
+        return;
+    m_resting = true;
+    m_dozeTimer.stop();
+    m_restStart.start();
+    if (!m_dozing)
+        m_restTimer.start((ticksBeforeDozing - m_idleTicks) * dozeInterval);
+}
+
+void CharacterAnimation::restDeadline()
+{
+    if (m_resting)
+        endRest(ticksBeforeDozing - 1 - m_idleTicks);
+}
+
+void CharacterAnimation::endRest(int ticksRested)
+{
+    stopResting();
+    m_idleTicks += ticksRested;
+    m_dozeTimer.start();
+    dozeTick();
+}
+
+void CharacterAnimation::stopResting()
+{
+    if (!m_resting)
+        return;
+    m_resting = false;
+    m_restTimer.stop();
+    m_ports.probe.watchPointer({});
 }
 
 void CharacterAnimation::fallAsleep()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -23,6 +24,7 @@ public:
     };
     CharacterAnimation(Character &character, Voice &voice, Waiter &waiter, const ServiceSettings &settings,
                        Ports ports);
+    ~CharacterAnimation() override;
 
     // Starts the mood timer and the doze detector as the settings say; the idle animation starts separately at
     // the end of start-up.
@@ -45,10 +47,14 @@ public:
     void moodTick();
     void dozeTick();
     void sleepTick();
+    // The end of a rest of the doze detector at the tick that makes the minute full.
+    void restDeadline();
 
     QTimer &idleTimer() { return m_idleTimer; }
     QTimer &moodTimer() { return m_moodTimer; }
     QTimer &dozeTimer() { return m_dozeTimer; }
+    QTimer &restTimer() { return m_restTimer; }
+    bool detectorResting() const { return m_resting; }
     QTimer &sleepTimer() { return m_sleepTimer; }
 
 signals:
@@ -60,6 +66,9 @@ signals:
 private:
     int draw(int range);
     void blink(int first, int second, double seconds);
+    void rest();
+    void endRest(int ticksRested);
+    void stopResting();
     void fallAsleep();
     void wakeUp();
 
@@ -72,6 +81,10 @@ private:
     QTimer m_moodTimer;
     QTimer m_dozeTimer;
     QTimer m_sleepTimer;
+    // While the probe watches a still pointer the detector rests instead of ticking: each tick would only count.
+    QTimer m_restTimer;
+    QElapsedTimer m_restStart;
+    bool m_resting = false;
     int m_mood = 1;
     int m_idleTicks = 0;
     int m_lastPointerSum = 0;

@@ -78,11 +78,19 @@ void ClockDisplay::start()
 void ClockDisplay::tickClock()
 {
     m_label->setVisible(m_context.service.clockShown());
-    m_label->setText(clockLabelText(m_mode, m_context.platform.clock->now()));
-    m_label->adjustSize();
+    // The text changes once a minute, or with the mode; only then is the label fitted to it again.
+    const QString text = clockLabelText(m_mode, m_context.platform.clock->now());
+    if (!m_labelFitted || text != m_label->text()) {
+        m_label->setText(text);
+        m_label->adjustSize();
+        m_labelFitted = true;
+    }
     const bool analog = m_mode == ClockMode::Analog;
     const bool faceAppears = analog && m_face->isHidden();
-    m_face->move(0, analog ? 0 : Twips::toPixels(faceHiddenTop));
+    // A move, even to where it is, makes the window work out again what covers what at its next paint.
+    const QPoint facePlace(0, analog ? 0 : Twips::toPixels(faceHiddenTop));
+    if (m_face->pos() != facePlace)
+        m_face->move(facePlace);
     // Out of sight it is also hidden, and its hands rest: they are set again as it appears.
     m_face->setVisible(analog);
     if (faceAppears)

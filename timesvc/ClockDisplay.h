@@ -47,6 +47,7 @@ private:
     AlarmClock &m_alarm;
     QWidget &m_mainWindow;
     ClockLabel *m_label = nullptr;
+    bool m_labelFitted = false;
     AnalogClock *m_face = nullptr;
     SpokenTime m_spoken;
     ClockMode m_mode = ClockMode::Time;

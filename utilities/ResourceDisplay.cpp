@@ -61,8 +61,11 @@ void ResourceDisplay::tick()
     }
     m_context.animation.setLowResources(m_watch.low());
     // The captions are kept current even while hidden, so the management panel shows them the moment it opens.
-    for (size_t i = 0; i < kinds.size(); ++i)
-        m_labels[i]->setText(QChar(letters[i]) + QString::number(free[i]) + u'%');
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        if (free[i] != m_captioned[i])
+            m_labels[i]->setText(QChar(letters[i]) + QString::number(free[i]) + u'%');
+        m_captioned[i] = free[i];
+    }
     showLabels(m_watch.low() || m_host.resourceDisplayOn());
 }
 
@@ -70,7 +73,10 @@ void ResourceDisplay::showLabels(bool shown)
 {
     for (int i = 0; i < 3; ++i) {
         const QPoint place = labelPlace(i);
-        label(i)->move(place.x(), shown ? place.y() : Twips::toPixels(hiddenTopTwips));
+        const QPoint target(place.x(), shown ? place.y() : Twips::toPixels(hiddenTopTwips));
+        // A move, even to where it is, makes the window work out again what covers what at its next paint.
+        if (label(i)->pos() != target)
+            label(i)->move(target);
         // Out of sight they are also hidden, so a changed caption costs no repaint.
         label(i)->setVisible(shown);
         if (shown)

@@ -40,5 +40,7 @@ private:
     UtilityHost &m_host;
     ResourceWatch m_watch;
     std::array<ReleaseLabel *, 3> m_labels {};
+    // The values the captions show, so that an unchanged value costs no new caption.
+    std::array<int, 3> m_captioned { -1, -1, -1 };
     bool m_started = false;
 };

@@ -5,6 +5,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 
+#include <utility>
+
 PointerMotionWatch::PointerMotionWatch()
 {
     const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -40,6 +42,12 @@ bool PointerMotionWatch::mayHaveMoved()
     return true;
 }
 
+bool PointerMotionWatch::callOnMotion(std::function<void()> moved)
+{
+    m_moved = m_listening ? std::move(moved) : nullptr;
+    return m_listening && m_moved;
+}
+
 bool PointerMotionWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
 {
     if (!m_listening || eventType != "xcb_generic_event_t")
@@ -58,6 +66,8 @@ bool PointerMotionWatch::nativeEventFilter(const QByteArray &eventType, void *me
     case XCB_INPUT_ENTER:
     case XCB_INPUT_LEAVE:
         listen(false);
+        if (auto moved = std::exchange(m_moved, nullptr))
+            moved();
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 
 #include <cstdint>
+#include <functional>
 
 struct xcb_connection_t;
 
@@ -19,6 +20,8 @@ public:
 
     // True when the position must be asked for; from then on motion is listened for again.
     bool mayHaveMoved();
+    // Calls `moved` once at the next motion while motion is listened for; false, calling nothing, when it is not.
+    bool callOnMotion(std::function<void()> moved);
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
@@ -30,4 +33,5 @@ private:
     std::uint8_t m_inputOpcode = 0;
     // Listening means that no motion has come since the last question.
     bool m_listening = false;
+    std::function<void()> m_moved;
 };

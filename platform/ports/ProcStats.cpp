@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -21,7 +23,9 @@ int percent(std::int64_t part, std::int64_t whole)
 template<typename Visit> void forEachLine(QByteArrayView text, Visit visit)
 {
     while (!text.isEmpty()) {
-        const qsizetype end = text.indexOf('\n');
+        const auto *newline
+            = static_cast<const char *>(std::memchr(text.data(), '\n', static_cast<size_t>(text.size())));
+        const qsizetype end = newline ? newline - text.data() : -1;
         if (!visit(end < 0 ? text : text.first(end)) || end < 0)
             return;
         text = text.sliced(end + 1);
@@ -69,7 +73,8 @@ MemoryInfo parseMeminfo(QByteArrayView text)
     std::int64_t memFree = 0;
     std::int64_t buffers = 0;
     std::int64_t cached = 0;
-    const std::array<std::pair<QByteArrayView, std::int64_t *>, 7> wanted { {
+    // Plain string views: their searches and comparisons are inlined, and this runs on every idle tick.
+    const std::array<std::pair<std::string_view, std::int64_t *>, 7> wanted { {
         { "MemTotal", &memory.memTotal },
         { "MemAvailable", &available },
         { "MemFree", &memFree },
@@ -80,19 +85,23 @@ MemoryInfo parseMeminfo(QByteArrayView text)
     } };
     unsigned seen = 0;
     constexpr unsigned all = (1u << wanted.size()) - 1;
-    forEachLine(text, [&](QByteArrayView line) {
-        const qsizetype colon = line.indexOf(':');
-        if (colon < 0)
+    forEachLine(text, [&](QByteArrayView bytes) {
+        const std::string_view line(bytes.data(), static_cast<size_t>(bytes.size()));
+        const size_t colon = line.find(':');
+        if (colon == std::string_view::npos)
             return true;
-        const QByteArrayView key = line.first(colon);
+        const std::string_view key = line.substr(0, colon);
         const auto field = std::find_if(wanted.begin(), wanted.end(), [&](const auto &w) { return w.first == key; });
         if (field == wanted.end())
             return true;
-        // The value is a number of kilobytes followed by its unit; only the lines wanted are parsed.
-        const QByteArrayView value = line.sliced(colon + 1).trimmed();
+        // The value is a number of kilobytes after blanks, followed by its unit; only the lines wanted are parsed.
+        const char *begin = line.data() + colon + 1;
+        const char *end = line.data() + line.size();
+        while (begin != end && isBlank(*begin))
+            ++begin;
         std::int64_t kilobytes = 0;
-        const auto [end, error] = std::from_chars(value.begin(), value.end(), kilobytes);
-        if (error == std::errc {} && (end == value.end() || *end == ' '))
+        const auto [last, error] = std::from_chars(begin, end, kilobytes);
+        if (error == std::errc {} && (last == end || isBlank(*last)))
             *field->second = kilobytes;
         // Once every wanted line has come, the rest of the file is not needed.
         seen |= 1u << (field - wanted.begin());

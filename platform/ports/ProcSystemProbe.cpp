@@ -4,9 +4,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <array>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 ProcFile::ProcFile(const char *path)
     : m_path(path)
@@ -19,27 +19,30 @@ ProcFile::~ProcFile()
         ::close(m_descriptor);
 }
 
-QByteArray ProcFile::read()
+QByteArrayView ProcFile::read()
 {
     // Opened at the first read, and again after a failure.
     if (m_descriptor < 0)
         m_descriptor = ::open(m_path, O_RDONLY | O_CLOEXEC);
     if (m_descriptor < 0)
         return {};
-    // /proc files report a size of 0: read from the start until a read comes back short. Plain system calls: the
-    // idle animation asks twice a second.
-    QByteArray bytes;
-    std::array<char, 16384> buffer;
+    // /proc files report a size of 0: read from the start until a read comes back short. Plain system calls into
+    // the kept buffer, which grows only for a file longer than any before: the idle animation asks twice a second.
+    constexpr qsizetype chunk = 16384;
+    qsizetype size = 0;
     for (;;) {
-        const ssize_t count = ::pread(m_descriptor, buffer.data(), buffer.size(), bytes.size());
+        if (m_content.size() < size + chunk)
+            m_content.resize(size + chunk);
+        const ssize_t count
+            = ::pread(m_descriptor, m_content.data() + size, static_cast<size_t>(m_content.size() - size), size);
         if (count < 0) {
             ::close(m_descriptor);
             m_descriptor = -1;
             return {};
         }
-        bytes.append(buffer.data(), count);
-        if (static_cast<size_t>(count) < buffer.size())
-            return bytes;
+        size += count;
+        if (size < m_content.size())
+            return QByteArrayView(m_content.constData(), size);
     }
 }
 
@@ -96,6 +99,11 @@ QPoint ProcSystemProbe::cursorPosition() const
     if (m_motion->mayHaveMoved())
         m_pointer = QCursor::pos();
     return m_pointer;
+}
+
+bool ProcSystemProbe::watchPointer(std::function<void()> moved)
+{
+    return m_motion && m_motion->callOnMotion(std::move(moved));
 }
 
 QSize ProcSystemProbe::screenSize() const

@@ -9,7 +9,8 @@
 #include <chrono>
 #include <memory>
 
-// One /proc file kept open: each read asks the kernel for its content anew with a single system call.
+// One /proc file kept open: each read asks the kernel for its content anew with a single system call, into a
+// buffer that is kept as well.
 class ProcFile {
 public:
     explicit ProcFile(const char *path);
@@ -17,12 +18,13 @@ public:
     ProcFile(const ProcFile &) = delete;
     ProcFile &operator=(const ProcFile &) = delete;
 
-    // The whole file as it is now; empty when it cannot be read.
-    QByteArray read();
+    // The whole file as it is now, valid until the next read; empty when it cannot be read.
+    QByteArrayView read();
 
 private:
     const char *m_path;
     int m_descriptor = -1;
+    QByteArray m_content;
 };
 
 // Free resources from /proc, the display from the primary screen, the pointer from the X server.
@@ -31,6 +33,7 @@ public:
     int freeResources(Resource which) override;
     int displayColourBits() const override;
     QPoint cursorPosition() const override;
+    bool watchPointer(std::function<void()> moved) override;
     QSize screenSize() const override;
 
 private:

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <functional>
+
 enum class Resource { System, Gdi, User };
 
 // Facts about the machine and the display.
@@ -14,5 +16,9 @@ public:
     // Colour depth of the display in bits per pixel.
     virtual int displayColourBits() const = 0;
     virtual QPoint cursorPosition() const = 0;
+    // Calls `moved` once, during event handling, when the pointer may have moved since the last cursorPosition();
+    // false, and nothing will be called, when the probe cannot tell and the position must be asked for again. An
+    // empty function cancels the call.
+    virtual bool watchPointer(std::function<void()> moved) = 0;
     virtual QSize screenSize() const = 0;
 };

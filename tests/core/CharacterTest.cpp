@@ -115,6 +115,74 @@ TEST_F(CharacterTest, DozesOnceAfterAMinuteStillAndWakesOnMovement)
     EXPECT_FALSE(t.animation.sleepTimer().isActive());
 }
 
+// On an X display the probe says when the pointer moves: the detector rests while it is still, and its rest counts
+// as the ticks it stood for.
+struct WatchedPointerTest : CharacterTest {
+    WatchedPointerTest()
+    {
+        t.service.setFlag(ServiceFlag::Doze, true);
+        t.fakes.probe->setWatching(true);
+        t.fakes.probe->setCursorPosition({ 300, 200 });
+        t.animation.applyDozeSetting();
+        t.animation.dozeTick(); // the first tick notices the position
+        t.animation.dozeTick(); // the second finds it still
+        cells.clear();
+    }
+    bool resting()
+    {
+        return t.animation.detectorResting() && !t.animation.dozeTimer().isActive() && t.fakes.probe->watched();
+    }
+    void movePointer(const QPoint &position)
+    {
+        t.fakes.probe->movePointer(position);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(WatchedPointerTest, RestsUntilTheStillMinuteIsFullThenDozesAndWakesOnMovement)
+{
+    ASSERT_TRUE(resting());
+    EXPECT_TRUE(t.animation.restTimer().isActive());
+    EXPECT_EQ(t.animation.restTimer().interval(), 599 * 100) << "the minute counts from the last movement";
+
+    t.animation.restDeadline();
+    EXPECT_TRUE(t.animation.dozing());
+    EXPECT_EQ(cells, (std::vector<int> { 1, 20, 21 }));
+    t.animation.dozeTick();
+    EXPECT_TRUE(resting()) << "asleep, she rests with no end until the pointer moves";
+    EXPECT_FALSE(t.animation.restTimer().isActive());
+
+    movePointer({ 301, 200 });
+    EXPECT_FALSE(t.animation.dozing());
+    EXPECT_EQ(cells.back(), 2);
+    EXPECT_TRUE(t.animation.dozeTimer().isActive());
+    EXPECT_FALSE(t.animation.detectorResting());
+}
+
+TEST_F(WatchedPointerTest, MotionThatKeepsTheSumCountsOnTowardsTheDoze)
+{
+    movePointer({ 301, 199 });
+    ASSERT_TRUE(resting()) << "the sum did not change: still as far as the detector sees";
+    EXPECT_LT(t.animation.restTimer().interval(), 599 * 100);
+    EXPECT_FALSE(t.animation.dozing());
+
+    movePointer({ 310, 200 });
+    EXPECT_FALSE(t.animation.detectorResting());
+    EXPECT_TRUE(t.animation.dozeTimer().isActive());
+    t.animation.dozeTick();
+    EXPECT_EQ(t.animation.restTimer().interval(), 599 * 100) << "a moved pointer starts the minute again";
+}
+
+TEST_F(WatchedPointerTest, DozeSwitchedOffEndsTheRest)
+{
+    t.service.setFlag(ServiceFlag::Doze, false);
+    t.animation.applyDozeSetting();
+    EXPECT_FALSE(t.animation.detectorResting());
+    EXPECT_FALSE(t.animation.restTimer().isActive());
+    EXPECT_FALSE(t.animation.dozeTimer().isActive());
+    EXPECT_FALSE(t.fakes.probe->watched());
+}
+
 struct Reaction {
     double random;
     std::vector<int> cells;

@@ -77,6 +77,36 @@ private slots:
         QVERIFY(!faceShown());
     }
 
+    void theLabelTurnsAtTheMinuteAndFitsItsText()
+    {
+        start();
+        QCOMPARE(label()->size(), label()->sizeHint());
+        t->fakes.clock->setNow(QDateTime(QDate(2024, 4, 1), QTime(20, 5, 59, 900)));
+        services->clock().tickClock();
+        QCOMPARE(label()->text(), QStringLiteral("08:05午後"));
+        t->fakes.clock->advance(100);
+        services->clock().tickClock();
+        QCOMPARE(label()->text(), QStringLiteral("08:06午後"));
+
+        clickLabel();
+        QCOMPARE(label()->text(), QStringLiteral("24/4/1"));
+        QCOMPARE(label()->size(), label()->sizeHint());
+        const int shortDate = label()->width();
+        t->fakes.clock->setNow(QDateTime(QDate(2024, 12, 31), QTime(23, 59)));
+        services->clock().tickClock();
+        QCOMPARE(label()->text(), QStringLiteral("24/12/31"));
+        QCOMPARE(label()->size(), label()->sizeHint());
+        QVERIFY(label()->width() > shortDate);
+    }
+
+    void anEmptyLabelIsFittedToo()
+    {
+        t->settings.writeSetting(u"TME_TIME", u"TIM_K", QStringLiteral("2"));
+        start();
+        QCOMPARE(label()->text(), QString());
+        QCOMPARE(label()->size(), label()->sizeHint());
+    }
+
     void theDateFallsBackToTheTimeWithinFiveSeconds()
     {
         start();

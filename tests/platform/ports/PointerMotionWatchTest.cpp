@@ -94,3 +94,26 @@ TEST(PointerMotionWatch, APointerPutOntoOrOffHerWindowIsSeen)
     putPointer(300, 300);
     EXPECT_TRUE(motionArrives(watch)) << "leaving";
 }
+
+TEST(PointerMotionWatch, AWatchedPointerCallsOnceAtItsNextMotion)
+{
+    ProcSystemProbe probe;
+    putPointer(200, 200);
+    QTest::qWait(200);
+    probe.cursorPosition();
+    QTest::qWait(200);
+    int calls = 0;
+    ASSERT_TRUE(probe.watchPointer([&] { ++calls; }));
+    QTest::qWait(200);
+    EXPECT_EQ(calls, 0) << "a still pointer calls nothing";
+
+    movePointerBy(5, 0);
+    for (int waited = 0; waited < 2000 && calls == 0; waited += 20)
+        QTest::qWait(20);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(probe.watchPointer([&] { ++calls; })) << "once moved, the position must be asked for first";
+    movePointerBy(5, 0);
+    QTest::qWait(200);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(probe.cursorPosition(), QPoint(210, 200));
+}
