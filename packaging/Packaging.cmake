@@ -5,7 +5,11 @@ include(GNUInstallDirs)
 # lib/tavisu, pictures and voices in share/tavisu, all read-only and found relative to the executable; she keeps
 # her own files in the user's data folder.
 set(TAVISU_MODULE_DIR lib/tavisu)
-set_target_properties(tavisu PROPERTIES INSTALL_RPATH "\$ORIGIN/../${TAVISU_MODULE_DIR}")
+# The installed binaries are built with their installed search path, which finds their libraries in the build tree
+# too (beside them). A build-tree path would be padded with an empty entry to leave room for rewriting it at
+# install, and an empty entry makes the loader look in the current folder for every library.
+set_target_properties(tavisu PROPERTIES INSTALL_RPATH "\$ORIGIN/../${TAVISU_MODULE_DIR};\$ORIGIN")
+set_target_properties(tavisu tavisuwin launch tavisumedia PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
 install(TARGETS tavisu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS tavisuwin launch tavisumedia LIBRARY DESTINATION ${TAVISU_MODULE_DIR} NAMELINK_SKIP)
 install(PROGRAMS ${TAVISU_PROGRAM_DIR}/tavisu-screensaver DESTINATION ${TAVISU_MODULE_DIR})
