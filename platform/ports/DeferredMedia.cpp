@@ -118,8 +118,8 @@ CdAudio *DeferredCdAudio::real()
 {
     if (!m_tried) {
         m_tried = true;
-        if (auto *make
-            = reinterpret_cast<MediaModule::CdAudioFactory *>(resolveInMediaModule(m_module, MediaModule::cdAudioEntry))) {
+        if (auto *make = reinterpret_cast<MediaModule::CdAudioFactory *>(
+                resolveInMediaModule(m_module, MediaModule::cdAudioEntry))) {
             m_real.reset(make(m_device));
             m_real->setDeviceType(m_deviceType);
             m_real->setTo(m_to);
