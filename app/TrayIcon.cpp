@@ -4,7 +4,9 @@
 #include "core/settings/SettingsFile.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QMenu>
+#include <QPixmap>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -17,6 +19,14 @@ const QString hideText = QStringLiteral("姿を隠す");
 const QString keepAboveText = QStringLiteral("いつも手前にいる");
 const QString autostartText = QStringLiteral("ログインしたら起動する");
 const QString quitText = QStringLiteral("終了");
+
+// Read as the PNG it is: a reader left to guess the format loads every image plug-in to ask it.
+QIcon iconFromFile(const QString &file)
+{
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
 
 } // namespace
 
@@ -60,7 +70,7 @@ void TrayIcon::applyKeepAbove()
 // asking whether the desktop has a tray is a round trip on the session bus.
 void TrayIcon::show()
 {
-    m_icon = new QSystemTrayIcon(QIcon::fromTheme(QStringLiteral("tavisu"), QIcon(m_iconFile)), this);
+    m_icon = new QSystemTrayIcon(QIcon::fromTheme(QStringLiteral("tavisu"), iconFromFile(m_iconFile)), this);
     connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             toggleShown();

@@ -3,28 +3,43 @@
 #include "FileLookup.h"
 #include "MediaModule.h"
 
-#include <QLibrary>
-
 #include <cstdio>
+#include <utility>
 
 namespace {
 
-// The module stays loaded for the whole run: the adapters it made run its code until the program ends.
-QFunctionPointer resolveInMediaModule(const char *entry)
+// Each adapter loads the module through a handle of its own; the system unloads it when the last one lets go.
+// A module that cannot be loaded is reported once for the whole run.
+QFunctionPointer resolveInMediaModule(QLibrary &module, const char *entry)
 {
-    static QLibrary *module = [] {
-        auto *library = new QLibrary(findShippedFile(QLatin1StringView(MediaModule::fileName)));
-        if (!library->load())
-            std::fprintf(stderr, "tavisu: no sound or CD: %s\n", qPrintable(library->errorString()));
-        return library;
-    }();
-    return module->isLoaded() ? module->resolve(entry) : nullptr;
+    if (!module.isLoaded()) {
+        module.setFileName(findShippedFile(QLatin1StringView(MediaModule::fileName)));
+        if (!module.load()) {
+            static bool reported = false;
+            if (!std::exchange(reported, true))
+                std::fprintf(stderr, "tavisu: no sound or CD: %s\n", qPrintable(module.errorString()));
+            return nullptr;
+        }
+    }
+    return module.resolve(entry);
 }
 
 } // namespace
 
+DeferredSoundOut::DeferredSoundOut()
+{
+    m_release.setSingleShot(true);
+    m_release.callOnTimeout([this] { release(); });
+}
+
+DeferredSoundOut::~DeferredSoundOut()
+{
+    release();
+}
+
 bool DeferredSoundOut::play(const QString &path, Playback mode, MissingFile missing)
 {
+    m_release.stop();
     SoundOut *sound = real();
     return sound && sound->play(findProgramFile(path), mode, missing);
 }
@@ -37,13 +52,23 @@ void DeferredSoundOut::stop()
 
 SoundOut *DeferredSoundOut::real()
 {
-    if (!m_tried) {
-        m_tried = true;
-        if (auto *make
-            = reinterpret_cast<MediaModule::SoundOutFactory *>(resolveInMediaModule(MediaModule::soundOutEntry)))
-            m_real.reset(make());
+    if (!m_real && !m_failed) {
+        auto *make = reinterpret_cast<MediaModule::SoundOutFactory *>(
+            resolveInMediaModule(m_module, MediaModule::soundOutEntry));
+        m_failed = !make;
+        if (make)
+            m_real.reset(make([this] { m_release.start(0); }));
     }
     return m_real.get();
+}
+
+// The adapter's code lives in the module: it goes first.
+void DeferredSoundOut::release()
+{
+    if (!m_real)
+        return;
+    m_real.reset();
+    m_module.unload();
 }
 
 DeferredCdAudio::DeferredCdAudio(QString device)
@@ -93,8 +118,8 @@ CdAudio *DeferredCdAudio::real()
 {
     if (!m_tried) {
         m_tried = true;
-        if (auto *make
-            = reinterpret_cast<MediaModule::CdAudioFactory *>(resolveInMediaModule(MediaModule::cdAudioEntry))) {
+        if (auto *make = reinterpret_cast<MediaModule::CdAudioFactory *>(
+                resolveInMediaModule(m_module, MediaModule::cdAudioEntry))) {
             m_real.reset(make(m_device));
             m_real->setDeviceType(m_deviceType);
             m_real->setTo(m_to);

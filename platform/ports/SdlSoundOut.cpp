@@ -13,8 +13,9 @@ namespace {
 
 // A synchronous play never outlasts its sound by more than this, even when the device stops consuming.
 constexpr auto stuckDeviceMargin = 2s;
-// SDL's audio thread wakes for every buffer while a device is open, so an idle device is closed.
-constexpr auto idleBeforeClose = 3s;
+// SDL's audio thread wakes for every buffer while a device is open, so an idle device is closed. Opening it
+// again at the next sound takes a few milliseconds.
+constexpr auto idleBeforeClose = 1s;
 
 // No changes allowed: SDL converts to whatever the hardware takes.
 SDL_AudioDeviceID openWithCurrentDriver(const SDL_AudioSpec &wanted, SDL_AudioSpec &obtained)
@@ -24,7 +25,8 @@ SDL_AudioDeviceID openWithCurrentDriver(const SDL_AudioSpec &wanted, SDL_AudioSp
 
 } // namespace
 
-SdlSoundOut::SdlSoundOut()
+SdlSoundOut::SdlSoundOut(std::function<void()> closedWhenIdle)
+    : m_closedWhenIdle(std::move(closedWhenIdle))
 {
     m_idleClose.setSingleShot(true);
     m_idleClose.callOnTimeout([this] { closeWhenIdle(); });
@@ -150,4 +152,6 @@ void SdlSoundOut::closeWhenIdle()
         return;
     }
     closeDevice();
+    if (m_closedWhenIdle)
+        m_closedWhenIdle();
 }

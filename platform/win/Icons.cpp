@@ -41,6 +41,8 @@ QImage decodeIcon(const QByteArray &ico)
     QBuffer buffer;
     buffer.setData(ico);
     QImageReader reader(&buffer, "ico");
+    // Otherwise the reader loads every image plug-in to ask whether it knows the data better.
+    reader.setAutoDetectImageFormat(false);
     reader.jumpToImage(imageForDisplay(ico));
     const QImage image = reader.read();
     if (image.isNull())

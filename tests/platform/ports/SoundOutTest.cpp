@@ -202,6 +202,23 @@ private slots:
         QVERIFY(!eventsRan);
     }
 
+    // A sound played during the quiet spell puts the closing off until a quiet second after it.
+    void closesTheDeviceAQuietSecondAfterTheLastSound()
+    {
+        int closings = 0;
+        SdlSoundOut sound([&closings] { ++closings; });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(sound.play(path(u"PCM8.WAV"_qs), Playback::Sync));
+        QTest::qWait(500);
+        QCOMPARE(closings, 0);
+        QVERIFY(sound.play(path(u"PCM8.WAV"_qs), Playback::Async));
+        QTRY_COMPARE_WITH_TIMEOUT(closings, 1, 5000);
+        QVERIFY2(elapsed.elapsed() >= 2200, QByteArray::number(elapsed.elapsed()));
+        QTest::qWait(200);
+        QCOMPARE(closings, 1);
+    }
+
     void findsAFileNamedInAnotherCase()
     {
         SdlSoundOut sound;
