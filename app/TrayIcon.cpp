@@ -20,11 +20,16 @@ const QString keepAboveText = QStringLiteral("いつも手前にいる");
 const QString autostartText = QStringLiteral("ログインしたら起動する");
 const QString quitText = QStringLiteral("終了");
 
-// Read as the PNG it is: a reader left to guess the format loads every image plug-in to ask it.
+// The largest a tray draws her icon, twice over for a doubled screen; the picture file is larger.
+constexpr QSize trayIconSize(64, 64);
+
+// Read as the PNG it is: a reader left to guess the format loads every image plug-in to ask it. Only the tray's
+// size is kept.
 QIcon iconFromFile(const QString &file)
 {
     QImageReader reader(file, "png");
     reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(trayIconSize);
     return QIcon(QPixmap::fromImage(reader.read()));
 }
 
