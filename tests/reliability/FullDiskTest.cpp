@@ -7,6 +7,7 @@
 #include "UserSteps.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -44,6 +45,19 @@ mode_t modeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
+// A file system that holds a copy of the program directory, whose size differs between builds, with room for her
+// start-up writes; the test fills the rest once she runs.
+QByteArray smallFileSystemOptions()
+{
+    constexpr qint64 room = 16 * 1024 * 1024;
+    qint64 size = room;
+    QDirIterator files(qEnvironmentVariable("TAVISU_PROGRAM_DIR"), QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        size += files.nextFileInfo().size();
+    return "size=" + QByteArray::number(size);
+}
+
 void fillTheDisk(const QString &folder)
 {
     QFile filler(folder + QStringLiteral("filler"));
@@ -62,7 +76,9 @@ protected:
         if (GetParam().obstacle == Obstacle::FullDisk) {
             if (::geteuid() != 0)
                 GTEST_SKIP() << "mounting a small file system needs root";
-            if (::mount("tmpfs", QFile::encodeName(home()).constData(), "tmpfs", 0, "size=96m") != 0)
+            if (::mount("tmpfs", QFile::encodeName(home()).constData(), "tmpfs", 0,
+                        smallFileSystemOptions().constData())
+                != 0)
                 GTEST_SKIP() << "no tmpfs mount here";
             m_mounted = true;
         }
