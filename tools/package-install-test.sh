@@ -86,12 +86,7 @@ start_private_display || fail "the X server did not start"
 
 run tavisu >"$scratch/first.out" 2>"$scratch/first.err" &
 first_pid=$!
-window=
-for _ in $(seq 1 150); do
-    window=$(xdotool search --onlyvisible --name '^Tavisu$' 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "her window did not appear: $(cat "$scratch/first.err")"
+her_visible_window >/dev/null || fail "her window did not appear: $(cat "$scratch/first.err")"
 sleep 3
 import -window root "$build/package-install.png"
 expect_code 0 run tavisu --quit

@@ -80,12 +80,7 @@ run cp "$root/usr/share/tavisu/UFUT.WAV" "$data/UFUT.WAV"
 # Her own session bus, so that nothing of the run outlives it.
 run dbus-run-session -- strace -f -qq -e trace=openat -o "$home/trace" "$tavisu" >"$scratch/first.out" 2>"$scratch/first.err" &
 first_pid=$!
-window=
-for _ in $(seq 1 150); do
-    window=$(xdotool search --onlyvisible --name '^Tavisu$' 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "her window did not appear"
+window=$(her_visible_window) || fail "her window did not appear"
 [ -e "$data/TAVISUP.lock" ] || fail "nothing was made in $data"
 
 # A second start restores her minimized window and ends at once.

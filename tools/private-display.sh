@@ -1,7 +1,8 @@
 # Sourced by the end-to-end scripts. start_private_display starts an X server of our own with a window manager,
-# as on a desktop, and sets DISPLAY, xvfb_pid and wm_pid; it returns once the manager is ready. X clients on Linux reach a server through its abstract
-# socket first, and a server started in another mount namespace can hold that socket for a number whose lock file
-# is missing here: a number is taken only once its abstract socket is our server's.
+# as on a desktop, and sets DISPLAY, xvfb_pid and wm_pid; it returns once the manager is ready. X clients on Linux
+# reach a server through its abstract socket first, and a server started in another mount namespace can hold that
+# socket for a number whose lock file is missing here: a number is taken only once its abstract socket is our
+# server's.
 start_private_display() {
     local number
     for number in $(seq 100 299); do
@@ -36,5 +37,19 @@ wait_for_window_manager() {
         sleep 0.1
     done
     echo "the window manager did not start" >&2
+    return 1
+}
+
+# Prints the id of her main window once it is on the screen; fails when it is not within 15 s.
+her_visible_window() {
+    local window
+    for _ in $(seq 1 150); do
+        window=$(xdotool search --onlyvisible --name '^Tavisu$' 2>/dev/null | head -1)
+        if [ -n "$window" ]; then
+            echo "$window"
+            return 0
+        fi
+        sleep 0.1
+    done
     return 1
 }
