@@ -41,6 +41,9 @@ namespace {
 
 const QString missing = u"\u0001missing"_qs;
 
+// Her first frame is waited for at most 200 ms after her window is shown; what waits for it is made right after.
+constexpr auto afterFirstFrame = 500ms;
+
 // Many lines the program does not know make every save of a profile file long enough for kills to land inside it.
 QStringList memoLines(int count = 4000)
 {
@@ -186,11 +189,14 @@ std::unique_ptr<Desktop::ClickInFlight> clickHere(ProgramRun &)
     return std::make_unique<Desktop::ClickInFlight>();
 }
 
+// The end comes once she has made what waits for her first frame (the launcher, whose slots the exit saves): an end
+// during the first frame saves less, and the rounds would not compare with the complete save.
 const Saving exitSequence {
     [](ProgramRun &run) {
-        return run.waitForWindow(UserSteps::mainTitle.toString(), 20s)
-            ? ::testing::AssertionSuccess()
-            : ::testing::AssertionFailure() << "no main window";
+        if (!run.waitForWindow(UserSteps::mainTitle.toString(), 20s))
+            return ::testing::AssertionFailure() << "no main window";
+        std::this_thread::sleep_for(afterFirstFrame);
+        return ::testing::AssertionSuccess();
     },
     [](ProgramRun &run) {
         run.terminate();
