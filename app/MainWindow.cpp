@@ -341,6 +341,8 @@ void MainWindow::panelSwitch()
         for (Panel other : { Panel::Accessories, Panel::Launcher, Panel::Cd, Panel::Storage })
             hidePanel(other);
         m_resourceDisplayOn = true;
+        // The labels show at the next idle tick.
+        m_context.animation.wakeIdle();
         showPanel(Panel::Management);
         m_panelIndex = PanelState::Management;
         break;

@@ -37,8 +37,10 @@ Program::Program(Platform &platform, const QString &programDirectory)
 {
     m_settings.setSaveFailureHandler([this](const SaveResult &result) { reportSettingsFailure(result); });
     m_utilityHost->install(*m_utilities);
-    // The timed exit is checked first on every tick of the scheduler.
-    m_timeServices->setExitCheck([this] { m_utilities->timedExitTick(); });
+    // The timed exit is checked first on every tick of the scheduler, and a new exit time is checked at the next.
+    m_timeServices->setExitCheck([this] { return m_utilities->timedExitTick(); });
+    QObject::connect(m_utilities.get(), &DesktopUtilities::timedExitChanged, m_timeServices.get(),
+                     &TimeServices::wakeScheduler);
     QObject::connect(m_timeServices.get(), &TimeServices::notesOnTopChanged, m_noteDesk.get(),
                      [this] { m_noteDesk->applyNotesOnTop(); });
 }

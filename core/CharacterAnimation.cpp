@@ -10,12 +10,23 @@
 #include "resources/CellNames.h"
 #include "resources/VoiceNames.h"
 
+#include <utility>
+
 namespace {
 constexpr int idleInterval = 500;
 constexpr int moodInterval = 5000;
 constexpr int dozeInterval = 100;
 constexpr int sleepInterval = 1000;
 constexpr int ticksBeforeDozing = 600;
+// Breathing in her sleep is drawn at most this many ticks ahead.
+constexpr int sleepTicksAhead = 60;
+
+// Milliseconds until the alternate minutes turn, at the next full ten minutes.
+qint64 untilAltMinutesTurn(const QTime &now)
+{
+    return ((10 - now.minute() % 10) * 60 - now.second()) * qint64 { 1000 } - now.msec();
+}
+
 } // namespace
 
 CharacterAnimation::CharacterAnimation(Character &character, Voice &voice, Waiter &waiter,
@@ -25,18 +36,29 @@ CharacterAnimation::CharacterAnimation(Character &character, Voice &voice, Waite
     , m_waiter(waiter)
     , m_settings(settings)
     , m_ports(ports)
+    , m_idleTimer(idleInterval)
+    , m_moodTimer(moodInterval)
+    , m_sleepTimer(sleepInterval)
 {
-    m_idleTimer.setInterval(idleInterval);
-    m_moodTimer.setInterval(moodInterval);
     m_dozeTimer.setInterval(dozeInterval);
-    m_sleepTimer.setInterval(sleepInterval);
     // A coarse timer of a minute may fire seconds early.
     m_restTimer.setSingleShot(true);
     m_restTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_idleTimer, &QTimer::timeout, this, &CharacterAnimation::idleTick);
-    connect(&m_moodTimer, &QTimer::timeout, this, &CharacterAnimation::moodTick);
+    connect(&m_idleTimer, &TickTimer::timeout, this, [this] {
+        idleTick();
+        sleepUntilBlink();
+    });
+    connect(&m_moodTimer, &TickTimer::timeout, this, [this] {
+        moodTick();
+        m_moodTimer.sleepUntilWoken();
+    });
     connect(&m_dozeTimer, &QTimer::timeout, this, &CharacterAnimation::dozeTick);
-    connect(&m_sleepTimer, &QTimer::timeout, this, &CharacterAnimation::sleepTick);
+    connect(&m_sleepTimer, &TickTimer::timeout, this, [this] {
+        sleepTick();
+        sleepUntilSleepCellChanges();
+    });
+    // The alternate minutes follow the clock.
+    connect(&ports.clock.jumps(), &ClockJumps::jumped, &m_idleTimer, &TickTimer::wake);
     connect(&m_restTimer, &QTimer::timeout, this, &CharacterAnimation::restDeadline);
 }
 
@@ -59,6 +81,7 @@ void CharacterAnimation::stopIdle()
 
 void CharacterAnimation::startIdle()
 {
+    m_idleDrawn.reset();
     m_idleTimer.start();
     m_moodTimer.start();
 }
@@ -80,6 +103,38 @@ int CharacterAnimation::draw(int range)
     return static_cast<int>(m_ports.random.next() * range) + 1;
 }
 
+// Draws the numbers of the coming ticks now, up to `limit` ticks ahead, and returns how many ticks pass until the
+// first that acts on its number; that number is kept for it. The ticks before it would draw and do nothing.
+int CharacterAnimation::drawAhead(std::optional<int> &drawn, int range, int limit,
+                                  const std::function<bool(int)> &acts)
+{
+    for (int ticks = 1;; ++ticks) {
+        const int r = draw(range);
+        if (acts(r) || ticks >= limit) {
+            drawn = r;
+            return ticks;
+        }
+    }
+}
+
+int CharacterAnimation::takeDrawn(std::optional<int> &drawn, int range)
+{
+    if (!drawn)
+        return draw(range);
+    return std::exchange(drawn, std::nullopt).value();
+}
+
+// Until the next blink an idle tick only reads the resources and the alternate minutes: the idle animation sleeps
+// through those ticks as far as the resource display and the turn of the alternate minutes allow.
+void CharacterAnimation::sleepUntilBlink()
+{
+    if (!m_idleTimer.isActive())
+        return;
+    const int altMinutesTurn = m_idleTimer.ticksUntil(untilAltMinutesTurn(m_ports.clock.now().time()));
+    const int limit = std::min(m_idleSleepLimit, altMinutesTurn);
+    m_idleTimer.sleep(drawAhead(m_idleDrawn, 10, limit, [](int r) { return r == 1; }));
+}
+
 void CharacterAnimation::blink(int first, int second, double seconds)
 {
     m_character.showCell(first);
@@ -90,7 +145,9 @@ void CharacterAnimation::blink(int first, int second, double seconds)
 void CharacterAnimation::idleTick()
 {
     emit idleTicked();
-    const int r = draw(10);
+    const int r = takeDrawn(m_idleDrawn, 10);
+    if (r == 1)
+        m_moodTimer.catchUp();
     if (r == 1 && m_mood >= 1 && m_mood <= 4) {
         if (m_lowResources)
             blink(Cell::hurt, Cell::flustered, 0.3);
@@ -185,6 +242,7 @@ void CharacterAnimation::fallAsleep()
     m_waiter.waitSeconds(1);
     m_character.showCell(Cell::noddingOff);
     m_waiter.waitSeconds(2);
+    m_sleepDrawn.reset();
     m_sleepTimer.start();
 }
 
@@ -196,13 +254,32 @@ void CharacterAnimation::wakeUp()
     m_character.showCell(Cell::flustered);
 }
 
+// The cell a sleep tick shows for its number, or none.
+std::optional<int> CharacterAnimation::sleepCell(int r)
+{
+    if (r == 1)
+        return Cell::asleep;
+    if (r == 2 || r == 3)
+        return Cell::asleepBreathing;
+    return std::nullopt;
+}
+
 void CharacterAnimation::sleepTick()
 {
-    const int r = draw(4);
-    if (r == 1)
-        m_character.showCell(Cell::asleep);
-    else if (r == 2 || r == 3)
-        m_character.showCell(Cell::asleepBreathing);
+    if (const std::optional<int> cell = sleepCell(takeDrawn(m_sleepDrawn, 4)))
+        m_character.showCell(*cell);
+}
+
+// A sleep tick that shows the cell already shown changes nothing: the sleep animation sleeps until one changes it.
+void CharacterAnimation::sleepUntilSleepCellChanges()
+{
+    if (!m_sleepTimer.isActive())
+        return;
+    const int shown = m_character.currentCell();
+    m_sleepTimer.sleep(drawAhead(m_sleepDrawn, 4, sleepTicksAhead, [shown](int r) {
+        const std::optional<int> cell = sleepCell(r);
+        return cell && *cell != shown;
+    }));
 }
 
 void CharacterAnimation::reactToLeftClick()

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "TickTimer.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+
+#include <functional>
+#include <optional>
 
 class Character;
 class Clock;
@@ -35,6 +40,12 @@ public:
     // Switches the doze detector on or off as the doze setting now says.
     void applyDozeSetting();
 
+    // How many idle ticks may pass between two readings of the resources (1: every tick); the idle animation sleeps
+    // through the ticks before the next blink as far as this allows.
+    void allowIdleSleep(int ticks) { m_idleSleepLimit = ticks; }
+    // Something an idle tick shows has changed: the next idle tick runs.
+    void wakeIdle() { m_idleTimer.wake(); }
+
     void setLowResources(bool low) { m_lowResources = low; }
     bool lowResources() const { return m_lowResources; }
     bool dozing() const { return m_dozing; }
@@ -50,12 +61,12 @@ public:
     // The end of a rest of the doze detector at the tick that makes the minute full.
     void restDeadline();
 
-    QTimer &idleTimer() { return m_idleTimer; }
-    QTimer &moodTimer() { return m_moodTimer; }
+    TickTimer &idleTimer() { return m_idleTimer; }
+    TickTimer &moodTimer() { return m_moodTimer; }
     QTimer &dozeTimer() { return m_dozeTimer; }
     QTimer &restTimer() { return m_restTimer; }
     bool detectorResting() const { return m_resting; }
-    QTimer &sleepTimer() { return m_sleepTimer; }
+    TickTimer &sleepTimer() { return m_sleepTimer; }
 
 signals:
     // Every idle tick begins with this: the resource values and the caption are refreshed.
@@ -65,6 +76,11 @@ signals:
 
 private:
     int draw(int range);
+    int drawAhead(std::optional<int> &drawn, int range, int limit, const std::function<bool(int)> &acts);
+    int takeDrawn(std::optional<int> &drawn, int range);
+    void sleepUntilBlink();
+    void sleepUntilSleepCellChanges();
+    static std::optional<int> sleepCell(int r);
     void blink(int first, int second, double seconds);
     void rest();
     void endRest(int ticksRested);
@@ -77,10 +93,15 @@ private:
     Waiter &m_waiter;
     const ServiceSettings &m_settings;
     Ports m_ports;
-    QTimer m_idleTimer;
-    QTimer m_moodTimer;
+    TickTimer m_idleTimer;
+    // A mood shows only in a blink: the mood timer sleeps, and its latest tick runs when a blink reads it.
+    TickTimer m_moodTimer;
     QTimer m_dozeTimer;
-    QTimer m_sleepTimer;
+    TickTimer m_sleepTimer;
+    // The numbers drawn ahead for the tick that the idle or the sleep animation wakes for.
+    std::optional<int> m_idleDrawn;
+    std::optional<int> m_sleepDrawn;
+    int m_idleSleepLimit = 1;
     // While the probe watches a still pointer the detector rests instead of ticking: each tick would only count.
     QTimer m_restTimer;
     QElapsedTimer m_restStart;

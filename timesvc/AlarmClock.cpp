@@ -4,6 +4,8 @@
 #include "platform/ports/Clock.h"
 #include "platform/ports/Dialogs.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString programTitle = QStringLiteral("Tavisu");
@@ -64,4 +66,11 @@ bool AlarmClock::due()
     if (now < *m_alarmTime)
         m_rang = false;
     return false;
+}
+
+std::optional<qint64> AlarmClock::untilDue(const QTime &now) const
+{
+    if (!m_alarmTime || m_rang)
+        return std::nullopt;
+    return std::max<qint64>(now.msecsTo(*m_alarmTime), 0);
 }

@@ -21,6 +21,8 @@ public:
 
     // True once when the clock has reached the alarm time; re-armed while the clock is before it.
     bool due();
+    // Milliseconds until the tick that is to ring it, or none while it cannot ring.
+    std::optional<qint64> untilDue(const QTime &now) const;
 
     const QString &alarmText() const { return m_alarmText; }
     std::optional<QTime> alarmTime() const { return m_alarmTime; }

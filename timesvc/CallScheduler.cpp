@@ -6,6 +6,8 @@
 #include "core/Voice.h"
 #include "platform/ports/Clock.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int alarmPlays = 3;
@@ -40,11 +42,13 @@ void CallScheduler::tickScheduler()
 {
     // The user's sound files play synchronously and let timers run meanwhile; a tick arriving during them is
     // dropped, as it would be while the sound held the program.
-    if (m_ticking)
+    if (m_ticking) {
+        m_tickDropped = true;
         return;
+    }
     m_ticking = true;
-    if (m_exitCheck)
-        m_exitCheck();
+    m_tickDropped = false;
+    m_exitMarkerMoves = m_exitCheck && m_exitCheck();
     const QDateTime now = m_services.clock.now();
     const QString time = TimeText::clockText(now.time());
     tickAlarm();
@@ -52,6 +56,14 @@ void CallScheduler::tickScheduler()
     tickWeekly(time, QString::number(now.date().dayOfWeek()));
     tickAnnual(time, TimeText::dateText(now.date()));
     m_ticking = false;
+}
+
+qint64 CallScheduler::untilNextChange(const QTime &now) const
+{
+    if (m_exitMarkerMoves || m_tickDropped)
+        return 0;
+    const qint64 nextMinute = TimeText::untilNextMinute(now);
+    return std::min(nextMinute, m_services.alarm.untilDue(now).value_or(nextMinute));
 }
 
 void CallScheduler::tickAlarm()

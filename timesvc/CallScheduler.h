@@ -3,6 +3,8 @@
 #include "NoticeKind.h"
 #include "core/settings/ServiceSettings.h"
 
+#include <QTime>
+
 #include <array>
 #include <functional>
 
@@ -27,10 +29,14 @@ public:
     };
     CallScheduler(Services services, int &currentCallIndex);
 
-    // Runs first on every tick; the timed Windows exit hooks in here.
-    void setExitCheck(std::function<void()> check) { m_exitCheck = std::move(check); }
+    // Runs first on every tick; the timed Windows exit hooks in here. It says whether its marker moves on the
+    // next tick.
+    void setExitCheck(std::function<bool()> check) { m_exitCheck = std::move(check); }
 
     void tickScheduler();
+    // Milliseconds until the next tick that may change anything: the entries fire and are armed again at whole
+    // minutes, the alarm at its second; the exit marker and a tick dropped while a sound played want the next.
+    qint64 untilNextChange(const QTime &now) const;
 
     using FiredFlags = std::array<bool, timedTableRows>;
     const FiredFlags &coffeeFired() const { return m_coffeeFired; }
@@ -46,7 +52,9 @@ private:
 
     Services m_services;
     int &m_currentCallIndex;
-    std::function<void()> m_exitCheck;
+    std::function<bool()> m_exitCheck;
+    bool m_exitMarkerMoves = false;
+    bool m_tickDropped = false;
     FiredFlags m_coffeeFired {};
     FiredFlags m_weeklyFired {};
     FiredFlags m_annualFired {};

@@ -4,6 +4,7 @@
 #include "AnalogClock.h"
 #include "ClockLabel.h"
 #include "KeyedPicture.h"
+#include "TimeText.h"
 #include "core/AppContext.h"
 #include "core/CharacterAnimation.h"
 #include "core/settings/ServiceSettings.h"
@@ -28,6 +29,8 @@ ClockDisplay::ClockDisplay(AppContext &context, AlarmClock &alarm, QWidget &main
     , m_alarm(alarm)
     , m_mainWindow(mainWindow)
     , m_spoken(context.voice, *context.platform.clock)
+    , m_handsTimer(handsInterval)
+    , m_speechTimer(speechInterval)
 {
     m_label = new ClockLabel(&mainWindow);
     m_label->move(0, 0);
@@ -46,11 +49,20 @@ ClockDisplay::ClockDisplay(AppContext &context, AlarmClock &alarm, QWidget &main
     connect(m_face, &AnalogClock::doubleClicked, this, &ClockDisplay::faceDoubleClicked);
     connect(m_face, &AnalogClock::mouseMoved, this, &ClockDisplay::faceMouseMoved);
 
-    m_handsTimer.setInterval(handsInterval);
-    m_speechTimer.setInterval(speechInterval);
+    // Hidden, the face's hands rest; the speech time turns only with the minute.
+    connect(&m_handsTimer, &TickTimer::timeout, this, [this] {
+        tickHands();
+        if (m_face->isHidden())
+            m_handsTimer.sleepUntilWoken();
+    });
+    connect(&m_speechTimer, &TickTimer::timeout, this, [this] {
+        refreshSpeechTime();
+        m_speechTimer.sleep(
+            m_speechTimer.ticksUntil(TimeText::untilNextMinute(m_context.platform.clock->now().time())));
+    });
+    // Firing again in the time mode changes nothing, so it fires once for each start.
     m_resetTimer.setInterval(resetInterval);
-    connect(&m_handsTimer, &QTimer::timeout, this, &ClockDisplay::tickHands);
-    connect(&m_speechTimer, &QTimer::timeout, this, &ClockDisplay::refreshSpeechTime);
+    m_resetTimer.setSingleShot(true);
     connect(&m_resetTimer, &QTimer::timeout, this, [this] { setMode(ClockMode::Time); });
 }
 
@@ -93,8 +105,10 @@ void ClockDisplay::tickClock()
         m_face->move(facePlace);
     // Out of sight it is also hidden, and its hands rest: they are set again as it appears.
     m_face->setVisible(analog);
-    if (faceAppears)
+    if (faceAppears) {
         tickHands();
+        m_handsTimer.wake();
+    }
 }
 
 void ClockDisplay::tickHands()
@@ -136,6 +150,7 @@ void ClockDisplay::setMode(ClockMode mode)
 void ClockDisplay::askAlarm()
 {
     m_alarm.setAlarmInteractive(&m_mainWindow);
+    emit alarmAsked();
 }
 
 void ClockDisplay::faceDoubleClicked()

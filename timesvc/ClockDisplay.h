@@ -2,6 +2,7 @@
 
 #include "ClockFace.h"
 #include "SpokenTime.h"
+#include "core/TickTimer.h"
 
 #include <QObject>
 #include <QTimer>
@@ -33,8 +34,14 @@ public:
     void tickHands();
     void refreshSpeechTime();
     QTimer &resetTimer() { return m_resetTimer; }
-    QTimer &handsTimer() { return m_handsTimer; }
-    QTimer &speechTimer() { return m_speechTimer; }
+    TickTimer &handsTimer() { return m_handsTimer; }
+    TickTimer &speechTimer() { return m_speechTimer; }
+    // The clock jumped: the speech time is read again at its next tick.
+    void wakeTicks() { m_speechTimer.wake(); }
+
+signals:
+    // The alarm was asked for; it may now be due at another time.
+    void alarmAsked();
 
 private:
     void setMode(ClockMode mode);
@@ -51,7 +58,7 @@ private:
     AnalogClock *m_face = nullptr;
     SpokenTime m_spoken;
     ClockMode m_mode = ClockMode::Time;
-    QTimer m_handsTimer;
-    QTimer m_speechTimer;
+    TickTimer m_handsTimer;
+    TickTimer m_speechTimer;
     QTimer m_resetTimer;
 };

@@ -23,3 +23,16 @@ void HourlyChime::tickChime()
     if (now.minute() == 0)
         m_played = false;
 }
+
+std::optional<qint64> HourlyChime::untilNextTry(const QTime &now) const
+{
+    if (!m_settings.hourlyChime() || m_played)
+        return std::nullopt;
+    const QTime chime(now.hour(), 59, 57);
+    if (now < chime)
+        return now.msecsTo(chime);
+    // Every tick of second 57 tries again until it plays.
+    if (now.minute() == 59 && now.second() == 57)
+        return 0;
+    return std::nullopt;
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QTime>
+
+#include <optional>
+
 class Clock;
 class ServiceSettings;
 class Voice;
@@ -11,6 +15,9 @@ public:
     HourlyChime(const ServiceSettings &settings, Voice &voice, const Clock &clock);
 
     void tickChime();
+    // Milliseconds until the next tick that may play the chime, or none while it cannot (it is switched off, or
+    // has played this hour).
+    std::optional<qint64> untilNextTry(const QTime &now) const;
     bool played() const { return m_played; }
 
 private:

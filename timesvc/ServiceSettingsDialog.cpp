@@ -261,4 +261,5 @@ void ServiceSettingsDialog::reload()
         m_context.animation.applyDozeSetting();
     if (service.notesOnTop() != notesOnTop)
         emit notesOnTopChanged();
+    emit reloaded();
 }

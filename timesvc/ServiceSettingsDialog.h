@@ -45,6 +45,8 @@ public:
 signals:
     // "付箋を常に上に" changed: open notes take the new top-most state at once.
     void notesOnTopChanged();
+    // The record was loaded again from the file as the dialog closed.
+    void reloaded();
 
 protected:
     // Escape is Cancel, as in any dialog.

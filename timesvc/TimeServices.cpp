@@ -1,8 +1,12 @@
 #include "TimeServices.h"
 
 #include "ServiceSettingsDialog.h"
+#include "TimeText.h"
 #include "core/AppContext.h"
+#include "core/CharacterAnimation.h"
 #include "platform/ports/Platform.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -18,15 +22,25 @@ TimeServices::TimeServices(AppContext &context, QWidget &mainWindow)
     , m_scheduler({ context.service, context.voice, *context.platform.clock, m_alarm, m_notices, context.sequence },
                   m_currentCallIndex)
     , m_clock(context, m_alarm, mainWindow)
+    , m_clockTimer(tickInterval)
+    , m_schedulerTimer(tickInterval)
 {
-    // The label and the chime share one timer; the scheduler has its own.
-    m_clockTimer.setInterval(tickInterval);
-    connect(&m_clockTimer, &QTimer::timeout, this, [this] {
+    // The label and the chime share one timer; the scheduler has its own. Both sleep through the ticks that find
+    // nothing to do: the label's text turns with the minute, and the chime, the alarm and the entries are due at a
+    // minute or a second on the clock.
+    connect(&m_clockTimer, &TickTimer::timeout, this, [this] {
         m_clock.tickClock();
         m_chime.tickChime();
+        const QTime now = m_context.platform.clock->now().time();
+        const qint64 nextMinute = TimeText::untilNextMinute(now);
+        sleepFor(m_clockTimer, std::min(nextMinute, m_chime.untilNextTry(now).value_or(nextMinute)));
     });
-    m_schedulerTimer.setInterval(tickInterval);
-    connect(&m_schedulerTimer, &QTimer::timeout, this, [this] { m_scheduler.tickScheduler(); });
+    connect(&m_schedulerTimer, &TickTimer::timeout, this, [this] {
+        m_scheduler.tickScheduler();
+        sleepFor(m_schedulerTimer, m_scheduler.untilNextChange(m_context.platform.clock->now().time()));
+    });
+    connect(&context.platform.clock->jumps(), &ClockJumps::jumped, this, &TimeServices::wakeTicks);
+    connect(&m_clock, &ClockDisplay::alarmAsked, &m_schedulerTimer, &TickTimer::wake);
 }
 
 TimeServices::~TimeServices() = default;
@@ -55,14 +69,34 @@ ServiceSettingsDialog &TimeServices::dialog()
     if (!m_dialog) {
         m_dialog = std::make_unique<ServiceSettingsDialog>(m_context);
         connect(m_dialog.get(), &ServiceSettingsDialog::notesOnTopChanged, this, &TimeServices::notesOnTopChanged);
+        // The ticks read the settings as they are at each tick: a change shows at the next.
+        connect(m_dialog.get(), &ServiceSettingsDialog::reloaded, this, [this] {
+            wakeTicks();
+            m_context.animation.wakeIdle();
+        });
         m_dialog->fill();
     }
     return *m_dialog;
 }
 
+// While the settings dialog is open its boxes and entries act at once: the ticks do not sleep.
+void TimeServices::sleepFor(TickTimer &timer, qint64 milliseconds)
+{
+    const bool editing = m_dialog && m_dialog->isVisible();
+    timer.sleep(editing ? 1 : timer.ticksUntil(milliseconds));
+}
+
+void TimeServices::wakeTicks()
+{
+    m_clockTimer.wake();
+    m_schedulerTimer.wake();
+    m_clock.wakeTicks();
+}
+
 void TimeServices::showServiceSettingsDialog()
 {
     dialog().showServiceSettingsDialog();
+    wakeTicks();
 }
 
 void TimeServices::closeWindows()

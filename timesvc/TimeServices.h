@@ -6,8 +6,9 @@
 #include "HourlyChime.h"
 #include "Notices.h"
 
+#include "core/TickTimer.h"
+
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -33,8 +34,10 @@ public:
     // Exit sequence: writes the same keys.
     void saveState() const;
     void clearAlarm() { m_alarm.clearAlarm(); }
-    // Runs first on every scheduler tick.
-    void setExitCheck(std::function<void()> check) { m_scheduler.setExitCheck(std::move(check)); }
+    // Runs first on every scheduler tick and says whether the exit marker moves on the next.
+    void setExitCheck(std::function<bool()> check) { m_scheduler.setExitCheck(std::move(check)); }
+    // The timed exit changed: its check runs at the next tick.
+    void wakeScheduler() { m_schedulerTimer.wake(); }
     // Starts the chime, the scheduler and the clock timers.
     void start();
 
@@ -53,14 +56,17 @@ public:
     CallScheduler &scheduler() { return m_scheduler; }
     ClockDisplay &clock() { return m_clock; }
     int currentCallIndex() const { return m_currentCallIndex; }
-    QTimer &clockTimer() { return m_clockTimer; }
-    QTimer &schedulerTimer() { return m_schedulerTimer; }
+    TickTimer &clockTimer() { return m_clockTimer; }
+    TickTimer &schedulerTimer() { return m_schedulerTimer; }
 
 signals:
     // "付箋を常に上に" was changed in the dialog.
     void notesOnTopChanged();
 
 private:
+    void sleepFor(TickTimer &timer, qint64 milliseconds);
+    void wakeTicks();
+
     AppContext &m_context;
     int m_currentCallIndex = 0;
     AlarmClock m_alarm;
@@ -69,6 +75,6 @@ private:
     CallScheduler m_scheduler;
     ClockDisplay m_clock;
     std::unique_ptr<ServiceSettingsDialog> m_dialog;
-    QTimer m_clockTimer;
-    QTimer m_schedulerTimer;
+    TickTimer m_clockTimer;
+    TickTimer m_schedulerTimer;
 };

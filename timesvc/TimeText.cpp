@@ -58,6 +58,11 @@ QString dateText(const QDate &date)
     return text;
 }
 
+qint64 untilNextMinute(const QTime &time)
+{
+    return 60'000 - (time.second() * 1000 + time.msec());
+}
+
 std::optional<QTime> parseTimeOfDay(const QString &text)
 {
     static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?$"));

@@ -19,4 +19,7 @@ std::optional<QTime> parseTimeOfDay(const QString &text);
 // What the date field accepts: year, month and day joined by "-" or "/", e.g. "2024-4-1".
 std::optional<QDate> parseDate(const QString &text);
 
+// Milliseconds from `time` to the next full minute.
+qint64 untilNextMinute(const QTime &time);
+
 } // namespace TimeText

@@ -47,6 +47,7 @@ DesktopUtilities::DesktopUtilities(AppContext &context, UtilityHost &host)
     m_exitTimeLabel->setToolTip(QStringLiteral("終了時刻"));
     describeControl(m_markerLabel, QStringLiteral("Windows の終了パスワード"));
     connect(m_timedExit.get(), &TimedExit::labelsChanged, this, &DesktopUtilities::refreshExitLabels);
+    connect(m_timedExit.get(), &TimedExit::labelsChanged, this, &DesktopUtilities::timedExitChanged);
     connect(m_markerLabel, &ReleaseLabel::released, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
             m_timedExit->passwordDialog();
@@ -102,9 +103,10 @@ void DesktopUtilities::filesDropped(const QStringList &paths)
     m_drop->filesDropped(paths);
 }
 
-void DesktopUtilities::timedExitTick()
+bool DesktopUtilities::timedExitTick()
 {
     m_timedExit->tick();
+    return m_timedExit->markerMoves();
 }
 
 void DesktopUtilities::cancelDrop()

@@ -40,8 +40,8 @@ public:
     void fillStorageList();
     bool dropWelcome();
     void filesDropped(const QStringList &paths);
-    // The first step of every scheduler tick.
-    void timedExitTick();
+    // The first step of every scheduler tick; says whether the star moves on the next.
+    bool timedExitTick();
     // The panels were switched while a drop waited for an action: its row goes.
     void cancelDrop();
 
@@ -72,6 +72,10 @@ public:
     TimedExit &timedExit() { return *m_timedExit; }
     ResourceDisplay &resources() { return *m_resources; }
     CdPanel &cd() { return *m_cd; }
+
+signals:
+    // The exit time, the lock or the star changed.
+    void timedExitChanged();
 
 private:
     void refreshExitLabels();

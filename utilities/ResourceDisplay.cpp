@@ -17,6 +17,10 @@ constexpr int hiddenTopTwips = 2000;
 constexpr QSize labelSize { 40, 16 };
 constexpr std::array<Resource, 3> kinds { Resource::System, Resource::Gdi, Resource::User };
 constexpr std::array<char16_t, 3> letters { u'S', u'G', u'U' };
+// While the labels are hidden and the free memory is this many points above the warning level, the idle animation
+// may sleep through up to ten seconds of ticks between two readings: a warning comes at most that much later.
+constexpr int farAboveWarning = 20;
+constexpr int ticksBetweenFarReadings = 20;
 
 } // namespace
 
@@ -66,7 +70,10 @@ void ResourceDisplay::tick()
             m_labels[i]->setText(QChar(letters[i]) + QString::number(free[i]) + u'%');
         m_captioned[i] = free[i];
     }
-    showLabels(m_watch.low() || m_host.resourceDisplayOn());
+    const bool shown = m_watch.low() || m_host.resourceDisplayOn();
+    showLabels(shown);
+    const bool farAbove = !shown && free[0] > m_watch.warningLevel() + farAboveWarning;
+    m_context.animation.allowIdleSleep(farAbove ? ticksBetweenFarReadings : 1);
 }
 
 void ResourceDisplay::showLabels(bool shown)

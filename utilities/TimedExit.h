@@ -26,6 +26,8 @@ public:
     void passwordDialog();
     // Every 500 ms, before the alarm and the scheduler: shut down when the minute has come, blink the star.
     void tick();
+    // While a timed exit is set or locked the star moves on every tick.
+    bool markerMoves() const { return locked() || !exitTimeText().isEmpty(); }
 
     const QString &exitTime() const { return m_exitTime; }
     bool locked() const { return !m_password.isEmpty(); }

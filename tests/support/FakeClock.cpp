@@ -4,6 +4,18 @@
 
 #include <numeric>
 
+void FakeClock::setNow(const QDateTime &now)
+{
+    m_now = now;
+    emit jumps().jumped();
+}
+
+void FakeClock::advance(qint64 milliseconds)
+{
+    m_now = m_now.addMSecs(milliseconds);
+    emit jumps().jumped();
+}
+
 void FakeClock::pause(int milliseconds)
 {
     m_pauses.push_back(milliseconds);

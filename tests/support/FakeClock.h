@@ -10,8 +10,9 @@ public:
     QDateTime now() const override { return m_now; }
     void pause(int milliseconds) override;
 
-    void setNow(const QDateTime &now) { m_now = now; }
-    void advance(qint64 milliseconds) { m_now = m_now.addMSecs(milliseconds); }
+    // A time set or advanced by a test is a jump, as a clock set by the user is.
+    void setNow(const QDateTime &now);
+    void advance(qint64 milliseconds);
     const std::vector<int> &pauses() const { return m_pauses; }
     // The sum of all pauses, for tests that check how long a sequence waited.
     qint64 pausedMilliseconds() const;

@@ -184,7 +184,10 @@ TEST(Scheduler, TheExitCheckRunsFirstOnEveryTick)
 {
     SchedulerRig rig;
     std::vector<size_t> noticesSeenByExitCheck;
-    rig.scheduler.setExitCheck([&] { noticesSeenByExitCheck.push_back(rig.board.shown.size()); });
+    rig.scheduler.setExitCheck([&] {
+        noticesSeenByExitCheck.push_back(rig.board.shown.size());
+        return false;
+    });
     rig.enable(TimedTable::Coffee, 0, QStringLiteral("08:05"));
     rig.tickAt(day("08:05:00"));
     rig.tickAt(day("08:05:01"));

@@ -1,0 +1,101 @@
+#include "TickTimer.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr qint64 untilWoken = std::numeric_limits<qint64>::max();
+// A tick aimed at a moment on the wall clock comes this much after it, so that a clock reading taken a few
+// milliseconds before the tick cannot make it fall on the wrong side.
+constexpr qint64 wallClockMargin = 20;
+
+} // namespace
+
+TickTimer::TickTimer(int interval)
+    : m_interval(interval)
+{
+    // Every sleep ends on a tick of the grid: a coarse timer could end it on the wrong side of a second.
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &TickTimer::fire);
+}
+
+void TickTimer::start()
+{
+    m_active = true;
+    ++m_generation;
+    m_started.start();
+    m_tick = 0;
+    m_due = 1;
+    arm();
+}
+
+void TickTimer::stop()
+{
+    m_active = false;
+    ++m_generation;
+    m_timer.stop();
+}
+
+void TickTimer::sleep(int ticks)
+{
+    m_due = m_tick + std::max(ticks, 1);
+    arm();
+}
+
+int TickTimer::ticksUntil(qint64 milliseconds) const
+{
+    const qint64 target = m_started.elapsed() + milliseconds + wallClockMargin;
+    const qint64 tick = (target + m_interval - 1) / m_interval;
+    return static_cast<int>(std::clamp<qint64>(tick - m_tick, 1, std::numeric_limits<int>::max()));
+}
+
+void TickTimer::sleepUntilWoken()
+{
+    m_due = untilWoken;
+    arm();
+}
+
+void TickTimer::wake()
+{
+    m_due = std::min(m_due, ticksPassed() + 1);
+    arm();
+}
+
+void TickTimer::catchUp()
+{
+    if (!m_active || ticksPassed() <= m_tick)
+        return;
+    m_due = ticksPassed();
+    fire();
+}
+
+qint64 TickTimer::ticksPassed() const
+{
+    return m_started.elapsed() / m_interval;
+}
+
+void TickTimer::arm()
+{
+    if (!m_active)
+        return;
+    if (m_due == untilWoken) {
+        m_timer.stop();
+        return;
+    }
+    // A tick that a long handler let pass is not made up for: the next one in the future runs.
+    m_due = std::max(m_due, ticksPassed() + 1);
+    m_timer.start(static_cast<int>(m_due * m_interval - m_started.elapsed()));
+}
+
+void TickTimer::fire()
+{
+    m_tick = m_due;
+    m_due = m_tick + 1;
+    const quint64 generation = m_generation;
+    emit timeout();
+    // Unless the handler stopped or began the timer anew, or chose its own next tick, the next tick runs.
+    if (m_active && generation == m_generation && !m_timer.isActive() && m_due != untilWoken)
+        arm();
+}
