@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <map>
+#include <utility>
 
 // The picture that shows her current cell. It reports the mouse gestures made on it and takes files dropped
 // from a file manager.
@@ -37,7 +39,11 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    QRect changedAreaTo(const QPixmap &cell);
+
+    static constexpr std::size_t keptChangedAreas = 16;
     QPixmap m_cell;
+    std::map<std::pair<qint64, qint64>, QRect> m_changedAreas;
     bool m_painted = false;
     std::function<bool()> m_dropAcceptor;
 };
