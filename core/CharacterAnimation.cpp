@@ -105,8 +105,7 @@ int CharacterAnimation::draw(int range)
 
 // Draws the numbers of the coming ticks now, up to `limit` ticks ahead, and returns how many ticks pass until the
 // first that acts on its number; that number is kept for it. The ticks before it would draw and do nothing.
-int CharacterAnimation::drawAhead(std::optional<int> &drawn, int range, int limit,
-                                  const std::function<bool(int)> &acts)
+int CharacterAnimation::drawAhead(std::optional<int> &drawn, int range, int limit, const std::function<bool(int)> &acts)
 {
     for (int ticks = 1;; ++ticks) {
         const int r = draw(range);

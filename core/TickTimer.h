@@ -14,6 +14,8 @@ public:
 
     int interval() const { return m_interval; }
     bool isActive() const { return m_active; }
+    // Milliseconds until the next tick runs; -1 while it sleeps until woken or is stopped.
+    int remainingTime() const { return m_timer.remainingTime(); }
     // The first tick comes one interval from now.
     void start();
     void stop();

@@ -226,6 +226,72 @@ TEST_F(CharacterTest, BlinksOnOneInTenByMoodAndResources)
     EXPECT_EQ(cells, (std::vector<int> { 18, 0, 3, 2, 19, 10 }));
 }
 
+// The idle animation draws the coming ticks' numbers ahead and sleeps through the ticks that would not blink, as
+// far as the resource display and the turn of the alternate minutes allow; the blink then uses its drawn number.
+struct IdleSleep {
+    int allowed;
+    QTime time;
+    std::vector<double> draws;
+    int ticksAsleep;
+};
+
+class IdleSleepTest : public CharacterTest, public ::testing::WithParamInterface<IdleSleep> { };
+
+TEST_P(IdleSleepTest, SleepsUntilTheDrawnBlink)
+{
+    const IdleSleep &row = GetParam();
+    t.fakes.clock->setNow(QDateTime(QDate(2026, 12, 20), row.time));
+    t.animation.startIdle();
+    t.animation.allowIdleSleep(row.allowed);
+    for (double value : row.draws)
+        t.fakes.random->queue({ value });
+    emit t.animation.idleTimer().timeout();
+    const int remaining = t.animation.idleTimer().remainingTime();
+    EXPECT_GT(remaining, (row.ticksAsleep - 1) * 500);
+    EXPECT_LE(remaining, row.ticksAsleep * 500);
+    // The tick it wakes for uses the number drawn for it: here a blink, drawn last.
+    cells.clear();
+    t.fakes.random->queue({ 0.95 });
+    if (row.draws.back() < 0.1) {
+        emit t.animation.idleTimer().timeout();
+        EXPECT_EQ(cells, (std::vector<int> { 18, 0 }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, IdleSleepTest,
+                         ::testing::Values(IdleSleep { 20, QTime(9, 15), { 0.5, 0.5, 0.5, 0.05 }, 3 },
+                                           // Readings every tick: no sleep, one number a tick.
+                                           IdleSleep { 1, QTime(9, 15), { 0.5, 0.05 }, 1 },
+                                           // No blink within the allowed ticks: it wakes to read the resources.
+                                           IdleSleep { 4, QTime(9, 15), { 0.5, 0.5, 0.5, 0.5, 0.5 }, 4 },
+                                           // The alternate minutes turn at 09:20.
+                                           IdleSleep { 20, QTime(9, 19, 58, 600), { 0.5, 0.5, 0.5, 0.5 }, 3 }));
+
+TEST_F(CharacterTest, SleepAnimationSleepsWhileTheDrawsKeepTheCellShown)
+{
+    t.character.showCell(25);
+    t.animation.sleepTimer().start();
+    // This tick shows cell 25 again; of the next, one keeps it and the second breathes.
+    t.fakes.random->queue({ 0.1, 0.1, 0.3 });
+    emit t.animation.sleepTimer().timeout();
+    const int remaining = t.animation.sleepTimer().remainingTime();
+    EXPECT_GT(remaining, 1000);
+    EXPECT_LE(remaining, 2000);
+    cells.clear();
+    emit t.animation.sleepTimer().timeout();
+    EXPECT_EQ(cells, (std::vector<int> { 26 }));
+}
+
+TEST_F(CharacterTest, AJumpOfTheClockWakesTheSleepingIdleAnimation)
+{
+    t.animation.startIdle();
+    t.animation.allowIdleSleep(20);
+    emit t.animation.idleTimer().timeout();
+    EXPECT_GT(t.animation.idleTimer().remainingTime(), 5000);
+    setTime(9, 30);
+    EXPECT_LE(t.animation.idleTimer().remainingTime(), 500);
+}
+
 TEST_F(CharacterTest, VoiceOffSilencesEverythingButKeepsCellsAndWaits)
 {
     t.service.setFlag(ServiceFlag::VoiceOn, false);

@@ -253,6 +253,79 @@ private slots:
         QCOMPARE(services->dialog().group(TimedTable::Coffee)->list()->item(0)->text(), QStringLiteral("  ●  00:00"));
     }
 
+    // The clock and scheduler ticks sleep until the first tick that may change anything: the label's minute, the
+    // chime's second, the alarm's second; the exit marker and an open settings dialog want every tick.
+    void theTicksSleepUntilSomethingIsDue_data()
+    {
+        QTest::addColumn<QTime>("now");
+        QTest::addColumn<bool>("chime");
+        QTest::addColumn<QString>("alarm");
+        QTest::addColumn<bool>("exitMarkerMoves");
+        QTest::addColumn<bool>("dialogOpen");
+        QTest::addColumn<int>("clockDue");
+        QTest::addColumn<int>("schedulerDue");
+        QTest::newRow("the next minute") << QTime(20, 5, 3) << true << QString() << false << false << 57000 << 57000;
+        QTest::newRow("the chime's second")
+            << QTime(20, 59, 50) << true << QString() << false << false << 7000 << 10000;
+        QTest::newRow("no chime") << QTime(20, 59, 50) << false << QString() << false << false << 10000 << 10000;
+        QTest::newRow("the alarm's second")
+            << QTime(20, 5, 3) << true << QStringLiteral("20:05:13") << false << false << 57000 << 10000;
+        QTest::newRow("the exit marker") << QTime(20, 5, 3) << true << QString() << true << false << 57000 << 0;
+        QTest::newRow("the dialog open") << QTime(20, 5, 3) << true << QString() << false << true << 0 << 0;
+    }
+    void theTicksSleepUntilSomethingIsDue()
+    {
+        QFETCH(QTime, now);
+        QFETCH(bool, chime);
+        QFETCH(QString, alarm);
+        QFETCH(bool, exitMarkerMoves);
+        QFETCH(bool, dialogOpen);
+        QFETCH(int, clockDue);
+        QFETCH(int, schedulerDue);
+        t->fakes.clock->setNow(QDateTime(QDate(2024, 4, 1), now));
+        t->service.setFlag(ServiceFlag::HourlyChime, chime);
+        services->setExitCheck([exitMarkerMoves] { return exitMarkerMoves; });
+        start();
+        if (!alarm.isEmpty()) {
+            t->fakes.dialogs->answerNextInputBox(alarm);
+            clickLabel(Qt::RightButton);
+        }
+        if (dialogOpen)
+            services->showServiceSettingsDialog();
+        emit services->clockTimer().timeout();
+        emit services->schedulerTimer().timeout();
+        // Due at the first tick of the grid at or after the moment.
+        const auto comesAt = [](const TickTimer &timer, int due) {
+            return timer.remainingTime() >= due - 500 && timer.remainingTime() <= std::max(due, 0) + 500;
+        };
+        QVERIFY2(comesAt(services->clockTimer(), clockDue),
+                 qPrintable(QString::number(services->clockTimer().remainingTime())));
+        QVERIFY2(comesAt(services->schedulerTimer(), schedulerDue),
+                 qPrintable(QString::number(services->schedulerTimer().remainingTime())));
+    }
+
+    void aJumpOfTheClockWakesTheSleepingTicks()
+    {
+        start();
+        emit services->clockTimer().timeout();
+        emit services->schedulerTimer().timeout();
+        QVERIFY(services->clockTimer().remainingTime() > 50000);
+        t->fakes.clock->setNow(QDateTime(QDate(2024, 4, 1), QTime(21, 30)));
+        QVERIFY(services->clockTimer().remainingTime() <= 500);
+        QVERIFY(services->schedulerTimer().remainingTime() <= 500);
+    }
+
+    void theHandsRestWhileTheFaceIsHidden()
+    {
+        start();
+        emit services->clock().handsTimer().timeout();
+        QCOMPARE(services->clock().handsTimer().remainingTime(), -1);
+        clickLabel();
+        clickLabel();
+        QVERIFY(faceShown());
+        QVERIFY(services->clock().handsTimer().remainingTime() >= 0);
+    }
+
     void startRunsTheTicksAndExitClosesTheWindows()
     {
         start();

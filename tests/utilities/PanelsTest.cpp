@@ -83,6 +83,32 @@ private slots:
         QVERIFY(qobject_cast<QLabel *>(rig->utilities.resourceLabel(0))->styleSheet().contains(QStringLiteral("blue")));
     }
 
+    // Hidden labels and free memory well above the warning level let the idle animation sleep up to ten seconds
+    // between readings; otherwise every tick reads.
+    void theIdleAnimationSleepsWhileTheResourcesAreFarFromLow_data()
+    {
+        QTest::addColumn<int>("systemFree");
+        QTest::addColumn<bool>("managementOpen");
+        QTest::addColumn<int>("ticksAsleep");
+        QTest::newRow("far above") << 41 << false << 20;
+        QTest::newRow("near the level") << 40 << false << 1;
+        QTest::newRow("management open") << 80 << true << 1;
+    }
+    void theIdleAnimationSleepsWhileTheResourcesAreFarFromLow()
+    {
+        QFETCH(int, systemFree);
+        QFETCH(bool, managementOpen);
+        QFETCH(int, ticksAsleep);
+        rig->start();
+        rig->host.resourceDisplay = managementOpen;
+        rig->t.fakes.probe->setFreeResources(Resource::System, systemFree);
+        rig->t.animation.startIdle();
+        emit rig->t.animation.idleTimer().timeout();
+        const int remaining = rig->t.animation.idleTimer().remainingTime();
+        QVERIFY2(remaining > (ticksAsleep - 1) * 500 && remaining <= ticksAsleep * 500,
+                 qPrintable(QString::number(remaining)));
+    }
+
     void aClickOnALabelSpeaksItsValue_data()
     {
         QTest::addColumn<int>("label");
