@@ -1,6 +1,5 @@
 #include "Program.h"
 
-#include "FontWarmUp.h"
 #include "MainWindow.h"
 #include "app/MainWindowUtilityHost.h"
 #include "calc/CalculatorWindow.h"
@@ -80,7 +79,6 @@ void Program::loadState()
 
 void Program::windowShown()
 {
-    m_fonts = std::make_unique<FontWarmUp>();
     m_launcherSlots = readLauncherSlots(m_settings);
 }
 

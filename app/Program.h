@@ -17,7 +17,6 @@
 
 class CalculatorWindow;
 class DesktopUtilities;
-class FontWarmUp;
 class LauncherPanel;
 class MainWindowUtilityHost;
 class GuideWindow;
@@ -89,9 +88,8 @@ private:
     std::unique_ptr<DesktopUtilities> m_utilities;
     NoteHandOver m_noteHandOver;
     std::unique_ptr<NoteDesk> m_noteDesk;
-    // Built once her first frame is on the screen, and at the first use of the composer and the launch buttons;
-    // until the buttons are made, the slots read at the first frame are what the exit saves.
-    std::unique_ptr<FontWarmUp> m_fonts;
+    // Built at the first use of the composer and the launch buttons; until the buttons are made, the slots read
+    // once her first frame is on the screen are what the exit saves.
     std::optional<LauncherSlots> m_launcherSlots;
     std::unique_ptr<LauncherPanel> m_launcher;
     NoteComposer *m_composer = nullptr;
