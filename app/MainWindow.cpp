@@ -271,6 +271,8 @@ void MainWindow::addPanelElement(Panel panel, QWidget *element, QPoint shownAt)
 
 void MainWindow::showPanel(Panel panel)
 {
+    if (panel == Panel::Launcher)
+        m_hooks.launchButtonsNeeded();
     m_shownPanels[static_cast<size_t>(panel)] = true;
     for (const PanelElement &element : m_elements) {
         if (element.panel == panel && element.widget)
@@ -375,6 +377,7 @@ void MainWindow::characterMoved(QPoint position)
     if (!m_dragging || position.y() > 0)
         return;
     if (Twips::fromPixels(position.x()) >= screenSaverFromTwips) {
+        m_hooks.launchButtonsNeeded();
         if (m_screenSaverButton)
             m_screenSaverButton->move(screenSaverShownAt);
         return;

@@ -15,7 +15,7 @@ public:
     virtual void clearAlarm() { }
     virtual void prepareArchiver() { }
     virtual void setResourceWarningLevel(int percent) { Q_UNUSED(percent) }
-    // Her first frame is on the screen: what it does not show (the launcher) is built now.
+    // Her first frame is on the screen: what it does not show (the launcher's slots) is read now.
     virtual void windowShown() { }
     virtual void openNotes() { } // the composer is initialised and the notes of the last run reopen
     virtual void startTimers() { } // the time services, the resource check and the other timers of the panels
@@ -35,6 +35,7 @@ public:
     virtual void openTarot() { }
     virtual void openCalculator() { }
     virtual void composerOpening() { } // the window is about to widen over the note composer
+    virtual void launchButtonsNeeded() { } // the launcher panel or the screen-saver button is about to show
     virtual void openCalendar() { }
     virtual void openTodayNotice() { }
     virtual void fillStorageList() { }

@@ -1,6 +1,5 @@
 #include "Program.h"
 
-#include "FontWarmUp.h"
 #include "MainWindow.h"
 #include "app/MainWindowUtilityHost.h"
 #include "calc/CalculatorWindow.h"
@@ -80,7 +79,14 @@ void Program::loadState()
 
 void Program::windowShown()
 {
-    m_fonts = std::make_unique<FontWarmUp>();
+    m_launcherSlots = readLauncherSlots(m_settings);
+}
+
+void Program::launchButtonsNeeded()
+{
+    // Before her first frame there are no slots to show.
+    if (m_launcher || !m_launcherSlots)
+        return;
     m_launcher = std::make_unique<LauncherPanel>(m_context, m_mainWindow.get());
     // The launch buttons exist only when the control library could be loaded.
     for (int n = 1; n <= LauncherPanel::slotCount; ++n) {
@@ -117,9 +123,11 @@ void Program::saveState()
 {
     m_timeServices->saveState();
     m_utilities->saveState();
-    // Ended before her first frame: the launcher was never loaded, and its keys stay as they are.
+    // Ended before her first frame: the slots were never read, and their keys stay as they are.
     if (m_launcher)
         m_launcher->saveLauncherSlots();
+    else if (m_launcherSlots)
+        writeLauncherSlots(m_settings, *m_launcherSlots);
 }
 
 void Program::closeOtherWindows()

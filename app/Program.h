@@ -9,13 +9,14 @@
 #include "core/Waiter.h"
 #include "core/settings/ServiceSettings.h"
 #include "core/settings/SettingsFile.h"
+#include "launcher/LauncherSlots.h"
 #include "notes/NoteHandOver.h"
 
 #include <memory>
+#include <optional>
 
 class CalculatorWindow;
 class DesktopUtilities;
-class FontWarmUp;
 class LauncherPanel;
 class MainWindowUtilityHost;
 class GuideWindow;
@@ -63,6 +64,7 @@ public:
     void setResourceWarningLevel(int percent) override;
     void windowShown() override;
     void composerOpening() override;
+    void launchButtonsNeeded() override;
     void fillStorageList() override;
     void filesDropped(const QStringList &paths) override;
     bool dropWelcome() override;
@@ -86,8 +88,9 @@ private:
     std::unique_ptr<DesktopUtilities> m_utilities;
     NoteHandOver m_noteHandOver;
     std::unique_ptr<NoteDesk> m_noteDesk;
-    // Built once her first frame is on the screen, and at the composer's first use.
-    std::unique_ptr<FontWarmUp> m_fonts;
+    // Built at the first use of the composer and the launch buttons; until the buttons are made, the slots read
+    // once her first frame is on the screen are what the exit saves.
+    std::optional<LauncherSlots> m_launcherSlots;
     std::unique_ptr<LauncherPanel> m_launcher;
     NoteComposer *m_composer = nullptr;
     std::unique_ptr<ScheduleCalendar> m_schedule;

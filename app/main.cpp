@@ -5,6 +5,7 @@
 #include "TrayIcon.h"
 #include "WindowFront.h"
 #include "core/ProgramDirectory.h"
+#include "platform/forms/SystemFont.h"
 #include "platform/ports/DisplayCheck.h"
 #include "platform/ports/FileLookup.h"
 #include "platform/ports/InstanceChannel.h"
@@ -106,6 +107,7 @@ int main(int argc, char *argv[])
     }
     QApplication application(argc, argv);
     qtEnvironment.takeBack();
+    useSystemFont();
     application.setApplicationName(QStringLiteral("tavisu"));
     application.setQuitOnLastWindowClosed(false);
 

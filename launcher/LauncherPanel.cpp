@@ -3,7 +3,6 @@
 #include "core/AppContext.h"
 #include "core/SoundSequence.h"
 #include "core/Voice.h"
-#include "core/settings/SettingsFile.h"
 #include "platform/forms/ControlHost.h"
 #include "platform/forms/CustomControl.h"
 #include "platform/forms/Twips.h"
@@ -16,9 +15,6 @@
 
 namespace {
 
-constexpr QStringView section = u"Launch_1";
-constexpr QStringView freeSlot = u"未登録";
-constexpr int nameCapacity = 50;
 constexpr int slotsTop = 104;
 constexpr int slotSpacing = 24;
 constexpr int hiddenTopTwips = 4000;
@@ -26,11 +22,6 @@ constexpr int hiddenTopTwips = 4000;
 const QString libraryName = QStringLiteral("liblaunch.so");
 const QString screenSaverStarter = QStringLiteral("tavisu-screensaver");
 const QString buttonClass = QStringLiteral("LaunchButton");
-
-QString key(QStringView prefix, int n)
-{
-    return prefix.toString() + QString::number(n);
-}
 
 FormData slotForm(int n)
 {
@@ -60,15 +51,6 @@ FormData screenSaverForm()
 }
 
 } // namespace
-
-QString slotCaption(const QString &storedName, const QString &path)
-{
-    if (path.isEmpty())
-        return freeSlot.toString();
-    if (storedName.size() >= 4 && storedName.endsWith(u"EXE"))
-        return storedName.chopped(4);
-    return storedName;
-}
 
 LauncherPanel::LauncherPanel(AppContext &context, QWidget *mainWindow)
     : m_context(context)
@@ -110,29 +92,26 @@ QPoint LauncherPanel::slotPlace(int n)
 
 void LauncherPanel::loadLauncherSlots()
 {
+    m_read = readLauncherSlots(m_context.settings);
     for (int n = 1; n <= slotCount; ++n) {
         if (CustomControl *control = slot(n))
-            control->setPropertyValue(
-                u"Path", m_context.settings.readSettingString(section, key(u"FILE_", n), {}, pathCapacity));
+            control->setPropertyValue(u"Path", m_read[static_cast<size_t>(n - 1)].path);
     }
     for (int n = 1; n <= slotCount; ++n) {
-        if (CustomControl *control = slot(n)) {
-            const QString name = m_context.settings.readSettingString(section, key(u"NAME_", n), {}, nameCapacity);
-            control->setPropertyValue(u"Caption", slotCaption(name, control->propertyValue(u"Path").toString()));
-        }
+        if (CustomControl *control = slot(n))
+            control->setPropertyValue(u"Caption", m_read[static_cast<size_t>(n - 1)].caption);
     }
 }
 
 void LauncherPanel::saveLauncherSlots()
 {
+    LauncherSlots held = m_read;
     for (int n = 1; n <= slotCount; ++n) {
         if (CustomControl *control = slot(n))
-            m_context.settings.writePath(section, key(u"FILE_", n), control->propertyValue(u"Path").toString());
+            held[static_cast<size_t>(n - 1)]
+                = { control->propertyValue(u"Path").toString(), control->propertyValue(u"Caption").toString() };
     }
-    for (int n = 1; n <= slotCount; ++n) {
-        if (CustomControl *control = slot(n))
-            m_context.settings.writeSetting(section, key(u"NAME_", n), control->propertyValue(u"Caption").toString());
-    }
+    writeLauncherSlots(m_context.settings, held);
 }
 
 void LauncherPanel::showLauncherPanel()
@@ -176,6 +155,6 @@ void LauncherPanel::askToErase(int n)
         MessageBoxStyle::YesNo | MessageBoxStyle::IconQuestion, QStringLiteral("プログラム消去確認"));
     if (answer != DialogResult::Yes)
         return;
-    control->setPropertyValue(u"Caption", freeSlot.toString());
+    control->setPropertyValue(u"Caption", freeSlotCaption.toString());
     control->setPropertyValue(u"Path", QString());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LauncherSlots.h"
 #include "platform/forms/CustomControl.h"
 
 #include <QObject>
@@ -13,10 +14,6 @@
 class ControlHost;
 class QWidget;
 struct AppContext;
-
-// The caption a slot shows for the name stored at the last exit: a name ending in "EXE" loses its last four
-// characters (NOTEPAD.EXE shows as NOTEPAD); a free slot shows "未登録".
-QString slotCaption(const QString &storedName, const QString &path);
 
 // The launcher panel of the main window: the five program slots LaunchBtn1 … LaunchBtn5 and the screen-saver button
 // LaunchBtn6, LaunchButton controls of the launch library, which the panel loads from the program directory.
@@ -35,9 +32,9 @@ public:
     // Where slot n shows in the main window, in pixels.
     static QPoint slotPlace(int n);
 
-    // Fills the slots from the settings file, at start-up.
+    // Fills the slots from the settings file.
     void loadLauncherSlots();
-    // Writes the slots to the settings file, in the exit sequence and before the computer is shut down.
+    // Writes the slots to the settings file, in the exit sequence; a slot without a button keeps what was read.
     void saveLauncherSlots();
     void showLauncherPanel();
     void hideLauncherPanel();
@@ -52,4 +49,5 @@ private:
     std::unique_ptr<ControlHost> m_host;
     std::array<QPointer<CustomControl>, slotCount> m_slots;
     QPointer<CustomControl> m_screenSaver;
+    LauncherSlots m_read;
 };

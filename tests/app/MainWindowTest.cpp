@@ -49,6 +49,13 @@ struct RecordingHooks : MainWindowHooks {
     void showServiceSettingsDialog() override { calls << QStringLiteral("showServiceSettingsDialog"); }
     void openCalculator() override { calls << QStringLiteral("openCalculator"); }
     void fillStorageList() override { calls << QStringLiteral("fillStorageList"); }
+    void launchButtonsNeeded() override
+    {
+        calls << QStringLiteral("launchButtonsNeeded");
+        if (onLaunchButtonsNeeded)
+            onLaunchButtonsNeeded();
+    }
+    std::function<void()> onLaunchButtonsNeeded;
 };
 
 } // namespace
@@ -243,6 +250,28 @@ private slots:
         QVERIFY(button->y() < 0);
         QVERIFY(!window->dragging());
         QVERIFY(t->fakes.clock->pausedMilliseconds() >= 5000);
+    }
+
+    // The launch buttons are made late: the launcher panel asks for them as it opens, and the drag to the right
+    // before the screen-saver button comes into view.
+    void launchButtonsAreAskedForBeforeTheyShow()
+    {
+        startWindow();
+        const QString needed = QStringLiteral("launchButtonsNeeded");
+        clickPanelButton();
+        QVERIFY(!hooks->calls.contains(needed));
+        clickPanelButton();
+        QCOMPARE(window->panelIndex(), PanelState::Launcher);
+        QCOMPARE(hooks->calls.count(needed), 1);
+
+        auto *button = new QWidget;
+        button->resize(24, 24);
+        hooks->onLaunchButtonsNeeded = [&] {
+            if (!button->parent())
+                window->setScreenSaverButton(button);
+        };
+        dragAbove(100);
+        QCOMPARE(button->pos(), QPoint(77, 0));
     }
 
     void doubleClickClosesPanelsAndSpeaksOnlyWhenOneWasOpen()

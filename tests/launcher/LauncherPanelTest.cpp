@@ -129,6 +129,12 @@ QString caption(const LauncherPanel &panel, int n)
 
 const QString freeSlot = QStringLiteral("未登録");
 
+QByteArray settingsBytes(const Launcher &launcher)
+{
+    QFile file(launcher.test.directory.filePath(QStringLiteral("TAVISUP.INI")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class LauncherPanelTest : public QObject {
@@ -369,6 +375,46 @@ private slots:
 
         QCOMPARE(path(*restarted, 3), program);
         QCOMPARE(caption(*restarted, 3), restartedCaption);
+    }
+
+    // Until its buttons are made, the program saves the slots it read at start: the exit writes the same file
+    // whether the panel was ever opened or not.
+    void slotsSaveTheSameWithoutButtons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("library");
+        QTest::newRow("program name") << QStringLiteral("CALC.EXE") << true;
+        QTest::newRow("Korean") << QStringLiteral("메모장.EXE") << true;
+        QTest::newRow("outside the basic plane") << QStringLiteral("\U0001F431run") << true;
+        QTest::newRow("no launch library") << QStringLiteral("CALC.EXE") << false;
+    }
+    void slotsSaveTheSameWithoutButtons()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, library);
+        Launcher assigned;
+        {
+            const auto panel = assigned.start();
+            panel->showLauncherPanel();
+            QVERIFY(drop(panel->slot(3)->widget(), assigned.program(name)));
+            panel->slot(4)->setPropertyValue(u"Path", QStringLiteral("/opt/%1/run").arg(QString(60, u'p')));
+            panel->slot(4)->setPropertyValue(u"Caption", QStringLiteral("RUN.EXE"));
+            panel->slot(5)->setPropertyValue(u"Caption", QStringLiteral("NOTEPAD.EXE"));
+            panel->saveLauncherSlots();
+        }
+        const QByteArray lastExit = settingsBytes(assigned);
+
+        Launcher opened;
+        if (!library)
+            QVERIFY(QFile::remove(opened.test.directory.filePath(QStringLiteral("liblaunch.so"))));
+        opened.writeSettings(lastExit);
+        opened.start()->saveLauncherSlots();
+        Launcher neverOpened;
+        neverOpened.writeSettings(lastExit);
+        SettingsFile &settings = neverOpened.test.context.settings;
+        writeLauncherSlots(settings, readLauncherSlots(settings));
+
+        QCOMPARE(settingsBytes(neverOpened), settingsBytes(opened));
     }
 };
 

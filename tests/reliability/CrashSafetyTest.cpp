@@ -189,7 +189,7 @@ std::unique_ptr<Desktop::ClickInFlight> clickHere(ProgramRun &)
     return std::make_unique<Desktop::ClickInFlight>();
 }
 
-// The end comes once she has made what waits for her first frame (the launcher, whose slots the exit saves): an end
+// The end comes once she has read what waits for her first frame (the launcher slots, which the exit saves): an end
 // during the first frame saves less, and the rounds would not compare with the complete save.
 const Saving exitSequence {
     [](ProgramRun &run) {

@@ -131,6 +131,8 @@ TEST(ExitTimeText, AcceptsHoursMinutesAndSecondsInEitherWidth)
         { " 07:00 ", QTime(7, 0) },        { "24:00", std::nullopt },
         { "12:60", std::nullopt },         { "1230", std::nullopt },
         { "noon", std::nullopt },          { "", std::nullopt },
+        { "12:30:", std::nullopt },        { "1:2:3:4", std::nullopt },
+        { "123:00", std::nullopt },        { "+1:30", std::nullopt },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
