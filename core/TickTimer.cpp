@@ -59,6 +59,8 @@ void TickTimer::sleepUntilWoken()
 
 void TickTimer::wake()
 {
+    if (!m_active)
+        return;
     m_due = std::min(m_due, ticksPassed() + 1);
     arm();
 }
