@@ -10,6 +10,7 @@
 #include "resources/CellNames.h"
 #include "resources/VoiceNames.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {

@@ -17,6 +17,14 @@ constexpr std::chrono::milliseconds sharedFor { 10 };
 // The jump timer is set so far ahead that it only ever ends by being cancelled.
 constexpr time_t jumpTimerAhead = 10 * 365 * 24 * 3600;
 
+// Sets the jump timer to end at `at` on the wall clock, and to be cancelled whenever the wall clock is set.
+template<typename Setting> int setJumpTimer(int (*set)(int, int, const Setting *, Setting *), int timer, time_t at)
+{
+    Setting setting {};
+    setting.it_value.tv_sec = at;
+    return set(timer, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &setting, nullptr);
+}
+
 } // namespace
 
 LocalClock::LocalClock()
@@ -62,11 +70,7 @@ void LocalClock::pause(int milliseconds)
 
 bool LocalClock::armJumpTimer()
 {
-    timespec now {};
-    clock_gettime(CLOCK_REALTIME, &now);
-    itimerspec setting {};
-    setting.it_value.tv_sec = now.tv_sec + jumpTimerAhead;
-    return timerfd_settime(m_jumpTimer, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &setting, nullptr) == 0;
+    return setJumpTimer(&timerfd_settime, m_jumpTimer, std::time(nullptr) + jumpTimerAhead) == 0;
 }
 
 void LocalClock::jumpTimerReady()
