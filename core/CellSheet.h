@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "platform/ports/BitmapFile.h"
+
 #include <QPixmap>
 #include <QString>
 
@@ -17,16 +18,17 @@ public:
     static constexpr QSize shownSize { 121, 129 };
 
     // The sheet for a screen of device pixel ratio `ratio`, its 2x form where that is sharper (see readBitmap).
-    // A missing or unreadable picture leaves every cell blank.
+    // A missing or unreadable picture leaves every cell blank; so does a cell that cannot be decoded.
     CellSheet(const QString &path, qreal ratio);
 
     QPixmap cell(int n) const;
     bool isNull() const { return m_sheet.isNull(); }
 
 private:
+    static QPixmap blank();
     QPixmap converted(int n) const;
 
-    QImage m_sheet;
+    BitmapSheet m_sheet;
     qreal m_ratio;
     // Her blinks switch between a few poses; the cells shown last are kept converted, the newest first.
     static constexpr std::size_t keptCells = 4;

@@ -39,22 +39,50 @@ QImage matchingDouble(const QString &path, const QByteArray &single)
 
 } // namespace
 
-QImage readBitmap(const QString &path, qreal ratio)
+BitmapSheet::BitmapSheet(const QString &path, qreal ratio)
 {
     QFile file(findProgramFile(path));
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return;
     QByteArray bytes = file.readAll();
     if (ratio > 1) {
-        QImage doubled = matchingDouble(file.fileName(), bytes);
-        if (!doubled.isNull())
-            return doubled;
+        m_decoded = matchingDouble(file.fileName(), bytes);
+        if (!m_decoded.isNull())
+            return;
     }
-    if (QImage plain = decodePlainBitmap(bytes); !plain.isNull())
+    if (isPlainBitmap(bytes)) {
+        m_plain = bytes;
+        return;
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    m_decoded = decoded(&buffer, "bmp");
+}
+
+QImage BitmapSheet::whole() const
+{
+    if (m_plain.isEmpty())
+        return m_decoded;
+    if (QImage plain = decodePlainBitmap(m_plain); !plain.isNull())
         return plain;
+    QByteArray bytes = m_plain;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     return decoded(&buffer, "bmp");
+}
+
+QImage BitmapSheet::part(const QRect &logical) const
+{
+    if (!m_plain.isEmpty()) {
+        if (QImage plain = decodePlainBitmap(m_plain, logical); !plain.isNull())
+            return plain;
+    }
+    return cutOut(whole(), logical);
+}
+
+QImage readBitmap(const QString &path, qreal ratio)
+{
+    return BitmapSheet(path, ratio).whole();
 }
 
 QImage cutOut(const QImage &image, const QRect &logical)

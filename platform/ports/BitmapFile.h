@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 
 // Reads the program's pictures, found as findProgramFile finds them. Plain BMP files are decoded here, so the first
@@ -15,6 +16,22 @@
 // The sharpest source of `path` for a screen of device pixel ratio `ratio`: the 2x form with devicePixelRatio 2,
 // or the 1x picture with devicePixelRatio 1.
 QImage readBitmap(const QString &path, qreal ratio);
+
+// A picture of which only parts are shown, such as her sheet of poses: a plain BMP is kept as its file's bytes,
+// smaller than the decoded picture, and each part is decoded when it is asked for. Any other source is decoded
+// whole at once. part() and whole() give what cutOut and readBitmap give.
+class BitmapSheet {
+public:
+    BitmapSheet(const QString &path, qreal ratio);
+
+    bool isNull() const { return m_plain.isEmpty() && m_decoded.isNull(); }
+    QImage part(const QRect &logical) const;
+    QImage whole() const;
+
+private:
+    QByteArray m_plain;
+    QImage m_decoded;
+};
 
 // The part `logical` of `image`, in its logical pixels, keeping its devicePixelRatio.
 QImage cutOut(const QImage &image, const QRect &logical);

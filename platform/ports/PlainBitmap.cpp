@@ -80,8 +80,23 @@ const uchar *fileRow(const Layout &layout, qint64 y)
     return layout.pixels + layout.stride * (layout.bottomUp ? layout.height - 1 - y : y);
 }
 
+// The columns and rows of `area` that lie in the picture: [left, right) and [top, bottom).
+struct Span {
+    qint64 left = 0;
+    qint64 top = 0;
+    qint64 right = 0;
+    qint64 bottom = 0;
+};
+
+Span spanWithin(const Layout &layout, const QRect &area)
+{
+    return { std::max<qint64>(area.left(), 0), std::max<qint64>(area.top(), 0),
+             std::min<qint64>(qint64(area.left()) + area.width(), layout.width),
+             std::min<qint64>(qint64(area.top()) + area.height(), layout.height) };
+}
+
 // False when a pixel names a colour the table does not have.
-bool copyIndexed(const Layout &layout, QImage &image)
+bool copyIndexed(const Layout &layout, const QRect &area, QImage &image)
 {
     QList<QRgb> table(layout.colours);
     for (quint32 n = 0; n < layout.colours; ++n) {
@@ -89,55 +104,78 @@ bool copyIndexed(const Layout &layout, QImage &image)
         table[n] = qRgb(entry[2], entry[1], entry[0]);
     }
     image.setColorTable(table);
-    for (qint64 y = 0; y < layout.height; ++y) {
+    const Span span = spanWithin(layout, area);
+    for (qint64 y = span.top; y < span.bottom; ++y) {
         const uchar *from = fileRow(layout, y);
-        uchar *to = image.scanLine(int(y));
+        uchar *to = image.scanLine(int(y - area.top())) + (span.left - area.left());
         // A row of bytes is copied whole; only a table shorter than 256 colours leaves bytes to check.
         if (layout.bits == 8) {
-            const auto width = static_cast<size_t>(layout.width);
-            std::memcpy(to, from, width);
+            const auto width = static_cast<size_t>(span.right - span.left);
+            std::memcpy(to, from + span.left, width);
             if (layout.colours < 256 && width > 0 && *std::max_element(to, to + width) >= layout.colours)
                 return false;
             continue;
         }
-        for (qint64 x = 0; x < layout.width; ++x) {
+        for (qint64 x = span.left; x < span.right; ++x) {
             const uchar index = x % 2 ? from[x / 2] & 0x0f : from[x / 2] >> 4;
             if (index >= layout.colours)
                 return false;
-            to[x] = index;
+            *to++ = index;
         }
     }
     return true;
 }
 
-void copyTrueColour(const Layout &layout, QImage &image)
+void copyTrueColour(const Layout &layout, const QRect &area, QImage &image)
 {
-    for (qint64 y = 0; y < layout.height; ++y) {
-        const uchar *from = fileRow(layout, y);
-        auto *to = reinterpret_cast<QRgb *>(image.scanLine(int(y)));
-        for (qint64 x = 0; x < layout.width; ++x, from += 3)
-            to[x] = qRgb(from[2], from[1], from[0]);
+    const Span span = spanWithin(layout, area);
+    for (qint64 y = span.top; y < span.bottom; ++y) {
+        const uchar *from = fileRow(layout, y) + span.left * 3;
+        auto *to = reinterpret_cast<QRgb *>(image.scanLine(int(y - area.top()))) + (span.left - area.left());
+        for (qint64 x = span.left; x < span.right; ++x, from += 3)
+            *to++ = qRgb(from[2], from[1], from[0]);
     }
 }
 
+QImage decodeArea(const Layout &layout, const QRect &area)
+{
+    QImage image(area.size(), layout.bits <= 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    // What lies outside the picture is 0, as QImage::copy leaves it.
+    if (!QRect(0, 0, int(layout.width), int(layout.height)).contains(area))
+        image.fill(0);
+    if (layout.bits <= 8) {
+        if (!copyIndexed(layout, area, image))
+            return {};
+    } else {
+        copyTrueColour(layout, area, image);
+    }
+    image.setDotsPerMeterX(layout.dotsPerMeterX);
+    image.setDotsPerMeterY(layout.dotsPerMeterY);
+    return image;
+}
+
 } // namespace
+
+bool isPlainBitmap(const QByteArray &bytes)
+{
+    Layout layout;
+    return readLayout(bytes, layout);
+}
 
 QImage decodePlainBitmap(const QByteArray &bytes)
 {
     Layout layout;
     if (!readLayout(bytes, layout))
         return {};
-    QImage image(int(layout.width), int(layout.height),
-                 layout.bits <= 8 ? QImage::Format_Indexed8 : QImage::Format_RGB32);
-    if (image.isNull())
+    return decodeArea(layout, QRect(0, 0, int(layout.width), int(layout.height)));
+}
+
+QImage decodePlainBitmap(const QByteArray &bytes, const QRect &area)
+{
+    Layout layout;
+    if (!readLayout(bytes, layout) || area.isEmpty())
         return {};
-    if (layout.bits <= 8) {
-        if (!copyIndexed(layout, image))
-            return {};
-    } else {
-        copyTrueColour(layout, image);
-    }
-    image.setDotsPerMeterX(layout.dotsPerMeterX);
-    image.setDotsPerMeterY(layout.dotsPerMeterY);
-    return image;
+    return decodeArea(layout, area);
 }

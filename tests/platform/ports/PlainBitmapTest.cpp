@@ -104,6 +104,30 @@ TEST(PlainBitmap, DecodesTheCommonFormsExactlyAsTheImageReaderDoes)
     }
 }
 
+TEST(PlainBitmap, APartDecodedAloneEqualsThatPartOfTheWholePicture)
+{
+    const BitmapForm forms[] = { { 4, 5 }, { 8, 5 }, { 24, 5 }, { 24, -5 } };
+    // Inside, against each edge, past the right and bottom edges, and partly above and left of the picture.
+    const QRect areas[] = { { 1, 1, 1, 3 }, { 0, 0, 3, 5 }, { 2, 4, 1, 1 }, { 1, 2, 4, 6 }, { -1, -2, 3, 4 } };
+    for (const BitmapForm &form : forms) {
+        const QByteArray bytes = bitmapFile(form);
+        for (const QRect &area : areas) {
+            EXPECT_EQ(decodePlainBitmap(bytes, area), decodePlainBitmap(bytes).copy(area))
+                << form.bits << ' ' << form.height << ' ' << area.x() << ',' << area.y();
+        }
+    }
+}
+
+TEST(PlainBitmap, APartChecksOnlyItsOwnPixelsAgainstTheColourTable)
+{
+    // Two colours in the table: row 0 holds indices 0 1 2, so only its third pixel names a missing colour.
+    const QByteArray bytes = bitmapFile({ 8, 3, 0, 2 });
+    EXPECT_FALSE(decodePlainBitmap(bytes, QRect(0, 0, 2, 1)).isNull());
+    EXPECT_TRUE(decodePlainBitmap(bytes, QRect(0, 0, 3, 1)).isNull());
+    EXPECT_TRUE(isPlainBitmap(bytes));
+    EXPECT_FALSE(isPlainBitmap(bitmapFile({ 8, 3, 1 })));
+}
+
 TEST(PlainBitmap, LeavesOtherFormsAndDamagedFilesToTheImageReader)
 {
     const QByteArray plain = bitmapFile({ 8, 3 });
