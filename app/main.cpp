@@ -16,6 +16,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -105,7 +106,9 @@ int main(int argc, char *argv[])
         print(stderr, missing + u'\n');
         return exitFailure;
     }
+    auto displayOpening = std::make_unique<DisplayOpeningGuard>();
     QApplication application(argc, argv);
+    displayOpening.reset();
     qtEnvironment.takeBack();
     useSystemFont();
     application.setApplicationName(QStringLiteral("tavisu"));
