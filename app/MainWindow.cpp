@@ -14,6 +14,7 @@
 #include "core/Waiter.h"
 #include "core/settings/ServiceSettings.h"
 #include "core/settings/SettingsFile.h"
+#include "platform/forms/FixedColours.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/ports/BitmapFile.h"
@@ -111,7 +112,7 @@ MainWindow::MainWindow(AppContext &context, MainWindowHooks &hooks)
     m_menu = new PullDownMenu(this);
     m_menu->setGeometry(0, Twips::toPixels(menuHiddenTop), clientSize.width(), clientSize.height());
     m_preview = new QLabel(this);
-    m_preview->setStyleSheet(QStringLiteral("color: black; background: #ffffe0;"));
+    setFixedColours(*m_preview, Qt::black, QColor(0xff, 0xff, 0xe0));
     m_preview->setWordWrap(true);
     m_preview->setGeometry(0, Twips::toPixels(previewHiddenTop), clientSize.width(), 60);
     buildIcons();

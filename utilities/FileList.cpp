@@ -1,5 +1,7 @@
 #include "FileList.h"
 
+#include "platform/forms/FixedColours.h"
+
 #include <QLabel>
 #include <QListWidget>
 
@@ -17,7 +19,7 @@ FileList::FileList(QWidget *parent)
     , m_header(new QLabel(this))
 {
     m_header->setGeometry(0, 0, listSize.width(), headerHeight);
-    m_header->setStyleSheet(QStringLiteral("background: navy; color: white;"));
+    setFixedColours(*m_header, Qt::white, QColor(0x00, 0x00, 0x80));
     setGeometry(QRect(place, listSize));
 }
 

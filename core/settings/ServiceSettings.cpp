@@ -3,6 +3,9 @@
 #include "core/settings/SettingsFile.h"
 #include "resources/VoiceNames.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace {
 
 // One entry per ServiceFlag, in the same order.
@@ -65,9 +68,16 @@ void saveTable(SettingsBatch &file, QStringView table, const std::array<Entry, t
 
 } // namespace
 
+// Made by hand: every start reads some two hundred of these keys.
 QString timedTableKey(QStringView table, int field, int entry)
 {
-    return table.toString() + u'(' + QString::number(field) + QString::number(entry) + u')';
+    char digits[24];
+    char *end = std::to_chars(digits, std::end(digits), field).ptr;
+    end = std::to_chars(end, std::end(digits), entry).ptr;
+    QString key;
+    key.reserve(table.size() + (end - digits) + 2);
+    key.append(table).append(u'(').append(QLatin1String(digits, end)).append(u')');
+    return key;
 }
 
 ServiceSettings::ServiceSettings(QString programDirectory)

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <dirent.h>
+#include <strings.h>
 
 namespace {
 
@@ -16,17 +17,31 @@ QString joined(const QString &directory, const QString &name)
     return directory.endsWith(u'/') ? directory + name : directory + u'/' + name;
 }
 
+bool isAscii(const char *text)
+{
+    for (; *text; ++text) {
+        if (static_cast<unsigned char>(*text) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 // The directory is read as it stands: a listing through QDir makes and sorts a file record for every entry, which
-// in her program folder of several hundred files cost more than the rest of her start-up's file look-ups. Of
-// several names that differ only in case, the first in name order is taken.
+// in her program folder of several hundred files cost more than the rest of her start-up's file look-ups. Two ASCII
+// names are compared as they are; any other entry is decoded and compared with Unicode's case folding. Of several
+// names that differ only in case, the first in name order is taken.
 QString entryIgnoringCase(const QString &directory, const QString &name)
 {
     DIR *const listing = ::opendir(directory.isEmpty() ? "." : QFile::encodeName(directory).constData());
     if (!listing)
         return {};
+    const QByteArray encodedName = QFile::encodeName(name);
+    const bool asciiName = isAscii(encodedName.constData());
     QString found;
     while (const dirent *entry = ::readdir(listing)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        if (asciiName && isAscii(entry->d_name) && ::strcasecmp(entry->d_name, encodedName.constData()) != 0)
             continue;
         const QString candidate = QFile::decodeName(entry->d_name);
         if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (found.isNull() || candidate < found))

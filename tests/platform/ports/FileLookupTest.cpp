@@ -33,6 +33,8 @@ TEST(FileLookup, FindsNamesWrittenInAnotherCase)
         { { u"TAVISUP.INI"_qs }, u"tavisup.ini"_qs, u"TAVISUP.INI"_qs },
         { { u"day/20240401.day"_qs }, u"DAY/20240401.DAY"_qs, u"day/20240401.day"_qs },
         { { u"Day/"_qs }, u"DAY/"_qs, u"Day/"_qs },
+        // Letters beyond ASCII fold too.
+        { { u"ｈａｉｔ.wav"_qs, u"hait.wav"_qs }, u"ＨＡＩＴ.WAV"_qs, u"ｈａｉｔ.wav"_qs },
         // Exact names win; among other spellings the first in name order.
         { { u"hait.wav"_qs, u"HAIT.WAV"_qs }, u"HAIT.WAV"_qs, u"HAIT.WAV"_qs },
         { { u"hait.wav"_qs, u"Hait.wav"_qs }, u"HAIT.WAV"_qs, u"Hait.wav"_qs },
