@@ -6,11 +6,11 @@
 # side: resident memory 5 s after start, and CPU use over the same 60 s for all, so that the machine's load weighs
 # on each alike. Tavisu is measured alone, with doze on, with a 10 MB settings file and (on its own afterwards)
 # with five notes, the calendar and the calculator open. Then the settings and calendar benchmarks.
-#   bench/peers.sh [BUILD_DIR] [ROUNDS]   (default build-rel, configured here as a Release build; 15 rounds)
+#   bench/peers.sh [BUILD_DIR] [ROUNDS]   (default build-rel, configured here as a Release build; 30 rounds)
 set -euo pipefail
 source_dir=$(realpath "$(dirname "$0")/..")
 build=$(realpath -m "${1:-$source_dir/build-rel}")
-rounds=${2:-15}
+rounds=${2:-30}
 idle_seconds=60
 
 if [ -z "${TAVISU_PEERS_INSIDE:-}" ]; then
