@@ -108,9 +108,13 @@ start() {
     read -r start_ms pid _ <"$work"/map
 }
 
+# One program's end must not weigh on the next one's start: the X server has torn down its windows once it answers
+# another client, and the kernel frees its memory in the pause after.
 stop() {
     kill -KILL "$1" 2>/dev/null || true
     wait "$2" || true
+    xprop -root _NET_SUPPORTED >/dev/null 2>&1 || true
+    sleep 0.2
 }
 
 # The rows: name, program directory (for Tavisu), preparation, what to do once it runs, command.
