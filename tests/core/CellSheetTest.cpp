@@ -56,4 +56,26 @@ TEST_F(CellSheetTest, ACellKeepsItsLogicalSizeAndComesFromTheSharpestSheetWithou
     }
 }
 
+TEST(CellSheetForms, ASheetInAFormLeftToTheImageReaderStillGivesItsCells)
+{
+    // One bit a pixel, which only Qt's reader decodes: cell 7 black, every other cell white.
+    using namespace ResourceNames;
+    QImage mono(characterSheet.size, QImage::Format_Mono);
+    mono.setColorTable({ qRgb(255, 255, 255), qRgb(0, 0, 0) });
+    mono.fill(0);
+    const QPoint corner((7 % cellColumns) * cellSide, (7 / cellColumns) * cellSide);
+    for (int y = 0; y < cellSide; ++y) {
+        for (int x = 0; x < cellSide; ++x)
+            mono.setPixel(corner + QPoint(x, y), 1);
+    }
+    QTemporaryDir directory;
+    const QString path = directory.filePath(characterSheet.name());
+    ASSERT_TRUE(mono.save(path, "BMP"));
+
+    const CellSheet cells(path, 1);
+    ASSERT_FALSE(cells.isNull());
+    EXPECT_EQ(cells.cell(7).toImage().pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(cells.cell(6).toImage().pixel(0, 0), qRgb(255, 255, 255));
+}
+
 } // namespace
