@@ -11,12 +11,16 @@
 #include <QImageReader>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
-QImage decoded(QIODevice *device, const char *format)
+// A BMP form the plain decoder leaves to Qt's reader.
+QImage decodedByReader(QByteArray bytes)
 {
-    QImageReader reader(device, format);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
@@ -50,13 +54,10 @@ BitmapSheet::BitmapSheet(const QString &path, qreal ratio)
         if (!m_decoded.isNull())
             return;
     }
-    if (isPlainBitmap(bytes)) {
-        m_plain = bytes;
-        return;
-    }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    m_decoded = decoded(&buffer, "bmp");
+    if (isPlainBitmap(bytes))
+        m_plain = std::move(bytes);
+    else
+        m_decoded = decodedByReader(std::move(bytes));
 }
 
 QImage BitmapSheet::whole() const
@@ -65,10 +66,7 @@ QImage BitmapSheet::whole() const
         return m_decoded;
     if (QImage plain = decodePlainBitmap(m_plain); !plain.isNull())
         return plain;
-    QByteArray bytes = m_plain;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return decoded(&buffer, "bmp");
+    return decodedByReader(m_plain);
 }
 
 QImage BitmapSheet::part(const QRect &logical) const

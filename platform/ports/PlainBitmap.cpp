@@ -88,11 +88,15 @@ struct Span {
     qint64 bottom = 0;
 };
 
+// Empty, with right == left or bottom == top, where `area` misses the picture.
 Span spanWithin(const Layout &layout, const QRect &area)
 {
-    return { std::max<qint64>(area.left(), 0), std::max<qint64>(area.top(), 0),
-             std::min<qint64>(qint64(area.left()) + area.width(), layout.width),
-             std::min<qint64>(qint64(area.top()) + area.height(), layout.height) };
+    Span span;
+    span.left = std::clamp<qint64>(area.left(), 0, layout.width);
+    span.top = std::clamp<qint64>(area.top(), 0, layout.height);
+    span.right = std::clamp<qint64>(qint64(area.left()) + area.width(), span.left, layout.width);
+    span.bottom = std::clamp<qint64>(qint64(area.top()) + area.height(), span.top, layout.height);
+    return span;
 }
 
 // False when a pixel names a colour the table does not have.

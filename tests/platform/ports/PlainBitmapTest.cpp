@@ -107,8 +107,10 @@ TEST(PlainBitmap, DecodesTheCommonFormsExactlyAsTheImageReaderDoes)
 TEST(PlainBitmap, APartDecodedAloneEqualsThatPartOfTheWholePicture)
 {
     const BitmapForm forms[] = { { 4, 5 }, { 8, 5 }, { 24, 5 }, { 24, -5 } };
-    // Inside, against each edge, past the right and bottom edges, and partly above and left of the picture.
-    const QRect areas[] = { { 1, 1, 1, 3 }, { 0, 0, 3, 5 }, { 2, 4, 1, 1 }, { 1, 2, 4, 6 }, { -1, -2, 3, 4 } };
+    // Inside, against each edge, past the right and bottom edges, partly above and left of the picture, and wholly
+    // beside it (a cell of a sheet drawn smaller than hers).
+    const QRect areas[] = { { 1, 1, 1, 3 },   { 0, 0, 3, 5 }, { 2, 4, 1, 1 }, { 1, 2, 4, 6 },
+                            { -1, -2, 3, 4 }, { 5, 1, 2, 2 }, { 0, 7, 3, 2 }, { -4, 0, 2, 2 } };
     for (const BitmapForm &form : forms) {
         const QByteArray bytes = bitmapFile(form);
         for (const QRect &area : areas) {
