@@ -77,10 +77,12 @@ PullDownMenu::PullDownMenu(QWidget *parent)
     setMouseTracking(true);
 }
 
+// Closed, the menu lies out of her window's sight: it is painted with the cell kept here when it is moved in.
 void PullDownMenu::setBackground(const QPixmap &cell)
 {
     m_background = cell;
-    update();
+    if (!visibleRegion().isEmpty())
+        update();
 }
 
 void PullDownMenu::paintEvent(QPaintEvent *)

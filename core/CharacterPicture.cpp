@@ -57,13 +57,13 @@ CharacterPicture::CharacterPicture(QWidget *parent)
 }
 
 // A blink changes her eyes only: only what differs from the cell shown is painted again, so that little goes to
-// the display.
+// the display. It is painted at once: an update would wake the event loop once more at each change of cell.
 void CharacterPicture::setCell(const QPixmap &cell)
 {
     const QRect changed = changedAreaTo(cell);
     m_cell = cell;
     if (!changed.isEmpty())
-        update(changed);
+        repaint(changed);
 }
 
 // Her blinks go back and forth between the same few cells: what differs between two of them is worked out once.

@@ -58,6 +58,21 @@ struct RecordingHooks : MainWindowHooks {
     std::function<void()> onLaunchButtonsNeeded;
 };
 
+// Counts the events of one type that reach the object it watches.
+struct EventCounter : QObject {
+    explicit EventCounter(QEvent::Type type)
+        : type(type)
+    {
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == type;
+        return false;
+    }
+    QEvent::Type type;
+    int count = 0;
+};
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -233,6 +248,26 @@ private slots:
             QVERIFY(!window->menuShown());
             QVERIFY(!window->dragging());
         }
+    }
+
+    // Closed, the menu lies out of sight: her new cells ask for no paint there, and it opens showing the latest.
+    void theClosedMenuTakesNewCellsWithoutAskingForAPaint()
+    {
+        startWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCoreApplication::processEvents();
+        EventCounter updateRequests(QEvent::UpdateRequest);
+        window->installEventFilter(&updateRequests);
+        PullDownMenu *menu = window->findChild<PullDownMenu *>();
+        QPixmap cell(MainWindow::clientSize);
+        cell.fill(Qt::red);
+        menu->setBackground(cell);
+        QCoreApplication::processEvents();
+        QCOMPARE(updateRequests.count, 0);
+
+        dragAbove(20);
+        QVERIFY(window->menuShown());
+        QCOMPARE(menu->grab().toImage().pixelColor(120, 128), QColor(Qt::red));
     }
 
     void draggingToTheRightShowsTheScreenSaverButton()

@@ -60,4 +60,20 @@ TEST(CharacterPictureTest, ANewCellPaintsOnlyWhereItDiffers)
     EXPECT_EQ(picture.grab().toImage().pixelColor(45, 52), QColor(Qt::black));
 }
 
+// A blink reaches the display while the cell is set: nothing waits for another pass of the event loop.
+TEST(CharacterPictureTest, ANewCellIsPaintedBeforeTheCallReturns)
+{
+    CharacterPicture picture(nullptr);
+    picture.resize(121, 129);
+    picture.setCell(cellWithEyes(Qt::black));
+    picture.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picture));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture.painted(); }));
+    PaintRecorder recorder;
+    picture.installEventFilter(&recorder);
+
+    picture.setCell(cellWithEyes(Qt::darkGray));
+    EXPECT_EQ(recorder.painted, (std::vector<QRect> { QRect(40, 50, 30, 6) }));
+}
+
 } // namespace
