@@ -12,11 +12,6 @@ namespace {
 
 constexpr int msecsPerDay = 24 * 60 * 60 * 1000;
 
-double secondsOfDay(const QTime &time)
-{
-    return time.msecsSinceStartOfDay() / 1000.0;
-}
-
 } // namespace
 
 Waiter::Waiter(Clock &clock, SoundSequence &sequence)
@@ -31,18 +26,21 @@ void Waiter::waitSeconds(double seconds)
         return;
     m_waiting = true;
     const SoundSequence::Hold hold(m_sequence);
-    const double start = secondsOfDay(m_clock.now().time());
+    // Counted in whole milliseconds of the day: in seconds as a fraction, 0.3 s passed could come out a hair short
+    // of 0.3 and cost one more pause of a millisecond.
+    const int start = m_clock.now().time().msecsSinceStartOfDay();
+    const int wanted = static_cast<int>(std::lround(seconds * 1000));
     for (;;) {
         const QTime now = m_clock.now().time();
-        const double elapsed = secondsOfDay(now) - start;
-        if (elapsed >= seconds || elapsed < 0 || now.toString(u"hh:mm:ss") == u"00:00:01")
+        const int msecs = now.msecsSinceStartOfDay();
+        const int elapsed = msecs - start;
+        if (elapsed >= wanted || elapsed < 0 || now.toString(u"hh:mm:ss") == u"00:00:01")
             break;
         // One pause to the end of the wait, or only to the next moment that can end it early (midnight, or
         // 00:00:01 just after it), so that a wait wakes the program once instead of every few milliseconds.
-        const int msecs = now.msecsSinceStartOfDay();
-        const int toEnd = static_cast<int>(std::ceil((seconds - elapsed) * 1000));
+        const int toEnd = wanted - elapsed;
         const int toEarlyEnd = msecs < 1000 ? 1000 - msecs : msecsPerDay - msecs;
-        m_clock.pause(std::max(1, std::min(toEnd, toEarlyEnd)));
+        m_clock.pause(std::min(toEnd, toEarlyEnd));
     }
     m_waiting = false;
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace {
 
 struct CharacterTest : ::testing::Test {
@@ -80,6 +83,24 @@ TEST_F(CharacterTest, WaitLetsTimePassAndANestedWaitReturnsAtOnce)
     EXPECT_GE(t.fakes.clock->pausedMilliseconds(), 1500);
     EXPECT_LT(t.fakes.clock->pausedMilliseconds(), 1600);
     EXPECT_FALSE(t.waiter.waiting());
+}
+
+// Whatever the milliseconds of the clock when it begins, a wait is one pause to its end.
+TEST_F(CharacterTest, AWaitIsOnePauseToItsEnd)
+{
+    for (const auto &[begins, seconds, pause] :
+         std::vector<std::tuple<QTime, double, int>> { { QTime(10, 0, 0, 345), 0.3, 300 },
+                                                       { QTime(12, 22, 33, 999), 0.1, 100 },
+                                                       { QTime(18, 40, 7, 123), 0.5, 500 },
+                                                       { QTime(9, 0, 59, 990), 1.5, 1500 } }) {
+        t.fakes.clock->setNow(QDateTime(QDate(2026, 12, 20), begins));
+        const size_t before = t.fakes.clock->pauses().size();
+        t.waiter.waitSeconds(seconds);
+        EXPECT_EQ(std::vector<int>(t.fakes.clock->pauses().begin() + static_cast<std::ptrdiff_t>(before),
+                                   t.fakes.clock->pauses().end()),
+                  std::vector<int> { pause })
+            << begins.toString(u"hh:mm:ss.zzz").toStdString();
+    }
 }
 
 TEST_F(CharacterTest, WaitEndsAtMidnight)
