@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <algorithm>
+
 // A repeating timer whose owner can say, at a tick, that the coming ticks would change nothing: it then sleeps
 // through them instead of waking the program for each, and ticks again on the first one that may matter. Its
 // ticks keep their places on the grid that start() lays, so a tick after a sleep comes when it would have come.
@@ -30,6 +32,9 @@ public:
     void wake();
     // For a value that matters only when read: if ticks passed in a sleep, the latest of them runs now.
     void catchUp();
+    // From a tick: how long ago on the grid the tick that runs was due (more than a little only in a catchUp()).
+    // A tick may run up to a millisecond before its moment by the millisecond clock: that counts as none.
+    qint64 sinceTick() const { return std::max<qint64>(m_started.elapsed() - m_tick * m_interval, 0); }
 
 signals:
     void timeout();

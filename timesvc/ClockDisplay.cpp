@@ -4,7 +4,6 @@
 #include "AnalogClock.h"
 #include "ClockLabel.h"
 #include "KeyedPicture.h"
-#include "TimeText.h"
 #include "core/AppContext.h"
 #include "core/CharacterAnimation.h"
 #include "core/settings/ServiceSettings.h"
@@ -49,7 +48,8 @@ ClockDisplay::ClockDisplay(AppContext &context, AlarmClock &alarm, QWidget &main
     connect(m_face, &AnalogClock::doubleClicked, this, &ClockDisplay::faceDoubleClicked);
     connect(m_face, &AnalogClock::mouseMoved, this, &ClockDisplay::faceMouseMoved);
 
-    // Hidden, the face's hands rest; the speech time turns only with the minute.
+    // Hidden, the face's hands rest. The speech time is read only when she says the time: its timer sleeps, and
+    // the tick that came last runs then, with the clock as it read at that tick.
     connect(&m_handsTimer, &TickTimer::timeout, this, [this] {
         tickHands();
         if (m_face->isHidden())
@@ -57,8 +57,7 @@ ClockDisplay::ClockDisplay(AppContext &context, AlarmClock &alarm, QWidget &main
     });
     connect(&m_speechTimer, &TickTimer::timeout, this, [this] {
         refreshSpeechTime();
-        m_speechTimer.sleep(
-            m_speechTimer.ticksUntil(TimeText::untilNextMinute(m_context.platform.clock->now().time())));
+        m_speechTimer.sleepUntilWoken();
     });
     // Firing again in the time mode changes nothing, so it fires once for each start.
     m_resetTimer.setInterval(resetInterval);
@@ -120,7 +119,7 @@ void ClockDisplay::tickHands()
 
 void ClockDisplay::refreshSpeechTime()
 {
-    m_spoken.refreshSpeechTime();
+    m_spoken.refreshSpeechTime(m_context.platform.clock->now().addMSecs(-m_speechTimer.sinceTick()).time());
 }
 
 void ClockDisplay::labelLeftReleased()
@@ -160,6 +159,8 @@ void ClockDisplay::faceDoubleClicked()
 
 void ClockDisplay::faceMouseMoved()
 {
-    if (m_mode == ClockMode::Analog)
+    if (m_mode == ClockMode::Analog) {
+        m_speechTimer.catchUp();
         m_spoken.sayTime();
+    }
 }

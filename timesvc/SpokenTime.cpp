@@ -15,9 +15,13 @@ SpokenTime::SpokenTime(Voice &voice, const Clock &clock)
 
 void SpokenTime::refreshSpeechTime()
 {
-    const QTime now = m_clock.now().time();
-    m_hour = now.hour() % 12 == 0 ? 12 : now.hour() % 12;
-    m_minute = now.minute();
+    refreshSpeechTime(m_clock.now().time());
+}
+
+void SpokenTime::refreshSpeechTime(const QTime &readAt)
+{
+    m_hour = readAt.hour() % 12 == 0 ? 12 : readAt.hour() % 12;
+    m_minute = readAt.minute();
 }
 
 void SpokenTime::sayTime()

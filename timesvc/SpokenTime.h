@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTime>
 
 class Clock;
 class Voice;
@@ -12,6 +13,8 @@ public:
 
     // Takes the hour (1–12) and minute to say from the clock; refreshed every 3 s.
     void refreshSpeechTime();
+    // The same with the time the clock read at a refresh that was due a while ago.
+    void refreshSpeechTime(const QTime &readAt);
     // Says the time unless it was already said in this ten-second slot or is being said.
     void sayTime();
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // A timer whose handler is given by the test and whose ticks are counted.
@@ -77,6 +79,25 @@ TEST_F(TickTimerTest, ACatchUpRunsTheLatestPassedTickOnce)
     timer.catchUp();
     timer.catchUp();
     EXPECT_EQ(ticks, 2);
+}
+
+// A value read at a caught-up tick is taken as it was when that tick was due, less than an interval ago.
+TEST_F(TickTimerTest, ACaughtUpTickKnowsHowLongAgoItWasDue)
+{
+    std::vector<qint64> since;
+    onTick = [this, &since] {
+        since.push_back(timer.sinceTick());
+        timer.sleepUntilWoken();
+    };
+    timer.start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ticks == 1; }, 5000));
+    QTest::qWait(3 * interval + interval / 2);
+    timer.catchUp();
+    ASSERT_EQ(since.size(), 2U);
+    for (const qint64 ago : since) {
+        EXPECT_GE(ago, 0);
+        EXPECT_LT(ago, interval);
+    }
 }
 
 TEST_F(TickTimerTest, AHandlerThatStopsTheTimerGetsNoMoreTicks)
