@@ -1,8 +1,12 @@
-// Starts a program and reports how long it took until the display mapped its first window:
-//   map_watch PROGRAM [ARGUMENTS...]   prints "<milliseconds> <process id> <window name>"
-// Then it waits for the program to end, so that the program always has a parent that collects it. Every window
-// mapped on the display counts, so nothing else may start meanwhile.
+// Starts a program and reports how long it took until the display mapped its first window, and until the program
+// first drew into that window:
+//   map_watch PROGRAM [ARGUMENTS...]   prints "<ms to the map> <ms to the first drawing> <process id> <window name>"
+// The first drawing is the first damage the X server reports on the window at or after its map: the program's
+// first frame, or the map itself for a window whose background the server paints. Then it waits for the program to
+// end, so that the program always has a parent that collects it. Every window on the display counts, so nothing
+// else may start meanwhile.
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <chrono>
 #include <csignal>
@@ -20,6 +24,13 @@ namespace {
 
 constexpr auto giveUpAfter = std::chrono::seconds(30);
 
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 std::string windowName(Display *display, Window window)
 {
     char *name = nullptr;
@@ -28,6 +39,12 @@ std::string windowName(Display *display, Window window)
         result = name;
     XFree(name);
     return result;
+}
+
+// A window may be gone before it is watched, and an input-only window has nothing to damage: neither ends the watch.
+int ignoreError(Display *, XErrorEvent *)
+{
+    return 0;
 }
 
 } // namespace
@@ -43,11 +60,19 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "map_watch: cannot open the display\n");
         return 1;
     }
-    // Without a window manager top-level windows are the root's children: their mapping reaches the root.
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "map_watch: the display has no DAMAGE extension\n");
+        return 1;
+    }
+    // Without a window manager top-level windows are the root's children: their creation and mapping reach the
+    // root. Each is watched for damage from its creation on, before it can draw.
+    XSetErrorHandler(ignoreError);
     XSelectInput(display, XDefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     // The program's output would hold the caller's pipe open after this returns.
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
@@ -58,23 +83,31 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "map_watch: cannot start %s\n", argv[1]);
         return 1;
     }
+    Window mapped = None;
+    double mapMilliseconds = 0;
     pollfd connection { XConnectionNumber(display), POLLIN, 0 };
-    while (std::chrono::steady_clock::now() - start < giveUpAfter) {
+    while (Clock::now() - start < giveUpAfter) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type != MapNotify)
-                continue;
-            const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-            std::printf("%.1f %d %s\n", elapsed.count(), child, windowName(display, event.xmap.window).c_str());
-            std::fflush(stdout);
-            XCloseDisplay(display);
-            waitpid(child, nullptr, 0);
-            return 0;
+            if (event.type == CreateNotify && event.xcreatewindow.parent == XDefaultRootWindow(display)) {
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            } else if (event.type == MapNotify && mapped == None) {
+                mapMilliseconds = millisecondsSince(start);
+                mapped = event.xmap.window;
+            } else if (event.type == damageEvent + XDamageNotify && mapped != None
+                       && reinterpret_cast<const XDamageNotifyEvent &>(event).drawable == mapped) {
+                std::printf("%.1f %.1f %d %s\n", mapMilliseconds, millisecondsSince(start), child,
+                            windowName(display, mapped).c_str());
+                std::fflush(stdout);
+                XCloseDisplay(display);
+                waitpid(child, nullptr, 0);
+                return 0;
+            }
         }
         poll(&connection, 1, 100);
     }
-    std::fprintf(stderr, "map_watch: no window was mapped\n");
+    std::fprintf(stderr, mapped == None ? "map_watch: no window was mapped\n" : "map_watch: nothing was drawn\n");
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     return 1;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Tavisu against a bare Qt window with the same timers and against small desktop programs, all measured in one
-# run under one private X server and one session bus, as on a desktop. Start-up to the first mapped window: after
-# a warm-up start of each, the programs are started in turn, round after round, and the median of the rounds is
-# printed with the fastest and the slowest. Then every program is started once more and all of them run side by
+# run under one private X server and one session bus, as on a desktop. Start-up to the first mapped window, and to
+# the program's first drawing into it: after a warm-up start of each, the programs are started in turn, round after
+# round, and the median of the rounds is printed with the fastest and the slowest. Then every program is started once more and all of them run side by
 # side: resident memory 5 s after start, and CPU use over the same 3 minutes for all, so that the machine's load
 # weighs on each alike. Tavisu is measured alone, with doze on, with a 10 MB settings file and (on its own
 # afterwards) with five notes, the calendar and the calculator open. Then the settings and calendar benchmarks.
@@ -97,8 +97,8 @@ cpu_percent() {
         END { printf "%.3f", total / seconds / 1e7 }' "$1" "$2"
 }
 
-# start COMMAND...: starts the program under map_watch and sets start_ms, pid and watcher once its first window is
-# mapped.
+# start COMMAND...: starts the program under map_watch and sets start_ms (to the map of its first window), frame_ms
+# (to its first drawing into it), pid and watcher once it has drawn.
 start() {
     rm -f "$work"/map
     "$build"/bench/map_watch "$@" >"$work"/map &
@@ -107,7 +107,7 @@ start() {
         kill -0 "$watcher" 2>/dev/null || { echo "no window from $*" >&2; exit 1; }
         sleep 0.01
     done
-    read -r start_ms pid _ <"$work"/map
+    read -r start_ms frame_ms pid _ <"$work"/map
 }
 
 # One program's end must not weigh on the next one's start: the X server has torn down its windows once it answers
@@ -144,7 +144,7 @@ launch() {
 for round in $(seq 0 "$rounds"); do
     for i in "${!names[@]}"; do
         launch "$i"
-        [ "$round" -gt 0 ] && echo "${names[$i]} $start_ms" >>"$work"/starts
+        [ "$round" -gt 0 ] && echo "${names[$i]} $start_ms $frame_ms" >>"$work"/starts
         stop "$pid" "$watcher"
     done
 done
@@ -196,24 +196,34 @@ measure_idle "$notes_row" "$xclock_row"
 } >"$work"/results
 
 awk '
-    function median(name,    n, i, j, t, v) {
+    # Sorts the figures of column `column` of a row, sets low and high, returns the median.
+    function median(name, column,    n, i, j, t, v) {
         n = count[name]
-        for (i = 1; i <= n; ++i) v[i] = times[name, i]
+        for (i = 1; i <= n; ++i) v[i] = times[name, column, i]
         for (i = 2; i <= n; ++i) for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
-        low[name] = v[1]; high[name] = v[n]
+        low[name, column] = v[1]; high[name, column] = v[n]
         return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
     }
+    function spread(name, column) {
+        return sprintf("%.1f (%.1f-%.1f)", middle[name, column], low[name, column], high[name, column])
+    }
     $1 == "order" { order[++rows] = $2 }
-    $1 == "start" { times[$2, ++count[$2]] = $3 }
+    $1 == "start" { ++count[$2]; times[$2, "map", count[$2]] = $3; times[$2, "frame", count[$2]] = $4 }
     $1 == "memory" && !($2 in memory) { memory[$2] = $3 }
     $1 == "idle" { idle[$2] = $3 }
     $1 == "idle_alone" { alone[$2] = $3 }
     END {
-        for (i = 1; i <= rows; ++i) middle[order[i]] = median(order[i])
-        printf "| %-37s | %-24s | %7s | %11s | %7s | %17s | %9s |\n", "program", "start-up (ms), min-max", \
-            "vs bare", "memory (MB)", "vs xpad", "idle CPU (% core)", "vs xclock"
-        printf "|%s|%s|%s|%s|%s|%s|%s|\n", "---------------------------------------", "--------------------------", \
-            "---------", "-------------", "---------", "-------------------", "-----------"
+        for (i = 1; i <= rows; ++i) {
+            middle[order[i], "map"] = median(order[i], "map")
+            middle[order[i], "frame"] = median(order[i], "frame")
+        }
+        printf "| %-37s | %-24s | %7s | %-25s | %7s | %11s | %7s | %17s | %9s |\n", "program", \
+            "start-up (ms), min-max", "vs bare", "first frame (ms), min-max", "vs bare", "memory (MB)", "vs xpad", \
+            "idle CPU (% core)", "vs xclock"
+        printf "|%s|%s|%s|%s|%s|%s|%s|%s|%s|\n", "---------------------------------------", \
+            "--------------------------", "---------", "---------------------------", "---------", "-------------", \
+            "---------", "-------------------", "-----------"
+        bare = "bare_Qt_window"
         for (i = 1; i <= rows; ++i) {
             p = order[i]
             name = p
@@ -221,9 +231,9 @@ awk '
             # The row measured apart is set against the xclock that ran beside it.
             cpu = p in idle ? idle[p] : alone[p]
             clock = p in idle ? idle["xclock"] : alone["xclock"]
-            startup = sprintf("%.1f (%.1f-%.1f)", middle[p], low[p], high[p])
-            printf "| %-37s | %24s | %7.2f | %11.1f | %7.2f | %17.3f | %9s |\n", name, startup, \
-                middle[p] / middle["bare_Qt_window"], memory[p], memory[p] / memory["xpad"], cpu, \
+            printf "| %-37s | %24s | %7.2f | %25s | %7.2f | %11.1f | %7.2f | %17.3f | %9s |\n", name, \
+                spread(p, "map"), middle[p, "map"] / middle[bare, "map"], spread(p, "frame"), \
+                middle[p, "frame"] / middle[bare, "frame"], memory[p], memory[p] / memory["xpad"], cpu, \
                 (clock > 0 ? sprintf("%.2f", cpu / clock) : "-")
         }
     }' "$work"/results
