@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Tavisu against a bare Qt window with the same timers and against small desktop programs, all measured in one
-# run under one private X server and one session bus, as on a desktop. Start-up to the first mapped window, and to
-# the program's first drawing into it: after a warm-up start of each, the programs are started in turn, round after
-# round, and the median of the rounds is printed with the fastest and the slowest. Then every program is started once more and all of them run side by
-# side: resident memory 5 s after start, and CPU use over the same 3 minutes for all, so that the machine's load
-# weighs on each alike. Tavisu is measured alone, with doze on, with a 10 MB settings file and (on its own
-# afterwards) with five notes, the calendar and the calculator open. Then the settings and calendar benchmarks.
+# Tavisu against a bare Qt window with the same timers and against small desktop programs, all measured in one run
+# under one private X server and one session bus, as on a desktop. Start-up to the first mapped window, and to the
+# program's first drawing into it: after a warm-up start of each, the programs are started in turn, round after
+# round, and the median of the rounds is printed with the fastest and the slowest. Then every program is started
+# once more and all of them run side by side: resident memory 5 s after start, and CPU use over the same 3 minutes
+# for all, so that the machine's load weighs on each alike. Tavisu is measured alone, with doze on, with a 10 MB
+# settings file and (on its own afterwards) with five notes, the calendar and the calculator open. Then the settings
+# and calendar benchmarks.
 #   bench/peers.sh [BUILD_DIR] [ROUNDS]   (default build-rel, configured here as a Release build; 30 rounds)
 set -euo pipefail
 source_dir=$(realpath "$(dirname "$0")/..")
