@@ -96,6 +96,22 @@ QStringList ProgramRun::openFiles() const
     return paths;
 }
 
+QStringList ProgramRun::mappedFiles() const
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_process.processId()));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {};
+    QStringList paths;
+    // address perms offset device inode path
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const qsizetype path = line.indexOf('/');
+        if (path >= 0)
+            paths << QString::fromLocal8Bit(line.mid(path));
+    }
+    paths.removeDuplicates();
+    return paths;
+}
+
 bool copyBuiltProgramDirectory(const QString &destination)
 {
     const QString source = qEnvironmentVariable("TAVISU_PROGRAM_DIR");

@@ -33,6 +33,8 @@ public:
     // The paths of the files the program has open now, as /proc names them: a file made without a name (a save
     // in progress) is "folder/#inode (deleted)".
     QStringList openFiles() const;
+    // The paths of the files mapped into its memory now, its libraries among them, each once.
+    QStringList mappedFiles() const;
     // What it wrote to standard error, when that is kept.
     QByteArray standardError();
 
