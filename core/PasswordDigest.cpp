@@ -26,7 +26,7 @@ const Sodium *sodium()
         library.symbol<decltype(crypto_pwhash_str_verify)>("crypto_pwhash_str_verify"),
     };
     static auto *const init = library.symbol<decltype(sodium_init)>("sodium_init");
-    static const bool ready = init && init() >= 0 && functions.makeDigest && functions.verify;
+    static const bool ready = library.foundAll() && init() >= 0;
     return ready ? &functions : nullptr;
 }
 

@@ -23,6 +23,9 @@ public:
         return reinterpret_cast<Declared *>(resolve(name));
     }
 
+    // Whether the library opened and every symbol asked for so far was in it.
+    bool foundAll() const { return m_library.isLoaded() && !m_missing; }
+
 private:
     QFunctionPointer resolve(const char *name)
     {
@@ -31,9 +34,12 @@ private:
                 std::fprintf(stderr, "tavisu: %s\n", qPrintable(m_library.errorString()));
             return nullptr;
         }
-        return m_library.resolve(name);
+        const QFunctionPointer found = m_library.resolve(name);
+        m_missing = m_missing || !found;
+        return found;
     }
 
     QLibrary m_library;
     bool m_reported = false;
+    bool m_missing = false;
 };

@@ -43,9 +43,7 @@ const Lhasa *lhasa()
         library.symbol<decltype(lha_reader_extract)>("lha_reader_extract"),
         library.symbol<decltype(lha_reader_free)>("lha_reader_free"),
     };
-    static const bool complete = functions.inputStreamFrom && functions.inputStreamFree && functions.readerNew
-        && functions.readerSetDirPolicy && functions.readerNextFile && functions.readerExtract && functions.readerFree;
-    return complete ? &functions : nullptr;
+    return library.foundAll() ? &functions : nullptr;
 }
 
 // The archiver's own command line, "x archive destination", which is not split like a program's (see parse).

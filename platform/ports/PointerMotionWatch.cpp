@@ -25,7 +25,7 @@ const InputExtension *inputExtension()
         library.symbol<decltype(xcb_input_id)>("xcb_input_id"),
         library.symbol<decltype(xcb_input_xi_select_events)>("xcb_input_xi_select_events"),
     };
-    return symbols.id && symbols.selectEvents ? &symbols : nullptr;
+    return library.foundAll() ? &symbols : nullptr;
 }
 
 } // namespace
