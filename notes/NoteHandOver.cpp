@@ -8,3 +8,13 @@ std::optional<int> NoteHandOver::findFreeSlot() const
     }
     return std::nullopt;
 }
+
+void NoteHandOver::handBackDeleted(const QString &text, const NoteLook &look)
+{
+    if (composerText.isEmpty()) {
+        composerText = text;
+        composerLook = look;
+    } else if (!text.isEmpty()) {
+        composerText += QStringLiteral("\n\n") + text;
+    }
+}

@@ -13,10 +13,12 @@ inline constexpr int noteSlotCount = 5;
 // main program owns it. Slots are numbered 1 to 5.
 class NoteHandOver {
 public:
-    // The text and look the next created note gets, kept as the user types; a deleted note hands its text and
-    // codes back here.
+    // The text and look the next created note gets, kept as the user types.
     QString composerText;
     NoteLook composerLook = NoteLook::composerStart();
+    // A deleted note hands its text back after what is being typed, a blank line between, so nothing typed is
+    // lost; its look comes back only into an empty composer.
+    void handBackDeleted(const QString &text, const NoteLook &look);
 
     // The note the editor works on (0 for none) and the text it handed back (empty for no change).
     int editedNoteNumber = 0;

@@ -509,8 +509,7 @@ void NoteWindow::deleteNote()
     m_password.clear();
     NoteStore(m_context.settings, *m_context.platform.files, m_context.programDirectory)
         .resetEditorPlacement(m_slot, screenTwips(m_context));
-    m_handOver.composerText = m_text;
-    m_handOver.composerLook = m_look;
+    m_handOver.handBackDeleted(m_text, m_look);
     m_handOver.setInUse(m_slot, false);
     m_bellTime.clear();
     m_savedBellTime.clear();

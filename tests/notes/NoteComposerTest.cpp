@@ -285,8 +285,26 @@ private slots:
         QCOMPARE(composer->attachedFile(), QString());
     }
 
+    // A deleted note's text comes back after what is being typed; its look only into an empty composer.
+    void deletedTextComesBackAndReturnsToItsSlotsPlace_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("composed");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QString>("sizeCode");
+        QTest::newRow("empty composer") << QString() << u"three"_qs << 15.0 << QColor(0, 255, 0) << u"6"_qs;
+        QTest::newRow("text being typed")
+            << u"typed before"_qs << u"typed before\n\nthree"_qs << 12.0 << QColor(255, 255, 255) << u"2"_qs;
+    }
+
     void deletedTextComesBackAndReturnsToItsSlotsPlace()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, composed);
+        QFETCH(double, points);
+        QFETCH(QColor, background);
+        QFETCH(QString, sizeCode);
         f->prepareSlot(1, "one");
         f->prepareSlot(3, "three");
         f->setKey(u"MOVEFORM_3"_qs, u"PSTX_1"_qs, u"4"_qs);
@@ -294,22 +312,22 @@ private slots:
         f->setKey(u"Sample_FormPos2"_qs, u"FormLeft"_qs, u"1500"_qs);
         f->setKey(u"Sample_FormPos2"_qs, u"FormTop"_qs, u"3000"_qs);
         f->desk->openStartupNotes();
-        type(u"typed before"_qs);
+        type(typed);
 
         f->t.fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
         QTest::mousePress(f->note(3)->textLabel(), Qt::RightButton);
         composer->restoreFromHandOver();
-        QCOMPARE(box()->toPlainText(), u"three");
-        QCOMPARE(box()->font().pointSizeF(), 15.0);
-        QCOMPARE(box()->palette().color(QPalette::Base), QColor(0, 255, 0));
+        QCOMPARE(box()->toPlainText(), composed);
+        QCOMPARE(box()->font().pointSizeF(), points);
+        QCOMPARE(box()->palette().color(QPalette::Base), background);
 
         create();
         NoteWindow *note = f->note(2);
         QVERIFY(note);
-        QCOMPARE(note->text(), u"three");
+        QCOMPARE(note->text(), composed);
         QCOMPARE(note->pos(), QPoint(100, 200));
-        QCOMPARE(note->textLabel()->font().pointSizeF(), 15.0);
-        QCOMPARE(f->key(u"MOVEFORM_2"_qs, u"PSTX_3"_qs), u"6");
+        QCOMPARE(note->textLabel()->font().pointSizeF(), points);
+        QCOMPARE(f->key(u"MOVEFORM_2"_qs, u"PSTX_3"_qs), sizeCode);
     }
 
     void activationKeepsWhatIsBeingTyped()
