@@ -496,8 +496,20 @@ void CalendarWindow::tidyClicked()
     backClicked();
 }
 
+bool CalendarWindow::holdsTextWithoutADay() const
+{
+    return !m_selectedDay && !m_text->toPlainText().isEmpty();
+}
+
 void CalendarWindow::saveClicked()
 {
+    // After a month change no day is chosen: the text has nowhere to go, and saying so keeps it in the box.
+    if (holdsTextWithoutADay()) {
+        m_context.platform.dialogs->messageBox(this, ScheduleTexts::noDayChosen,
+                                               MessageBoxStyle::Ok | MessageBoxStyle::IconExclamation,
+                                               ScheduleTexts::calendarTitle);
+        return;
+    }
     if (!m_text->toPlainText().isEmpty()) {
         say(ScheduleTexts::haitVoice);
         say(ScheduleTexts::wakariVoice);
@@ -507,6 +519,12 @@ void CalendarWindow::saveClicked()
 
 void CalendarWindow::closeClicked()
 {
+    using namespace MessageBoxStyle;
+    if (holdsTextWithoutADay()
+        && m_context.platform.dialogs->messageBox(this, ScheduleTexts::discardQuestion,
+                                                  YesNo | IconQuestion | DefButton2, ScheduleTexts::calendarTitle)
+            != DialogResult::Yes)
+        return;
     say(ScheduleTexts::okVoice);
     if (saveSelectedDay())
         close();

@@ -61,6 +61,8 @@ private:
     void ringOnSelectedDay();
     // False when the text could not be saved; the user has been told.
     bool saveSelectedDay();
+    // Text typed while no day is chosen, which neither "作成" nor "終了" can save.
+    bool holdsTextWithoutADay() const;
     void showParts();
 
     void dayClicked(int day);

@@ -37,6 +37,9 @@ inline const QString tidyTitle = QStringLiteral("前年スケジュール消去"
 inline const QString save = QStringLiteral("作成");
 inline const QString close = QStringLiteral("終了");
 inline const QString cancel = QStringLiteral("ｷｬﾝｾﾙ");
+inline const QString noDayChosen = QStringLiteral("日付が選択されていません。\r\n予定を書く日をクリックしてください。");
+inline const QString discardQuestion
+    = QStringLiteral("日付が選択されていないため、書いた予定は保存されません。\r\n終了しますか？");
 
 inline const QString filledCircle = QStringLiteral("●");
 inline const QString openCircle = QStringLiteral("○");

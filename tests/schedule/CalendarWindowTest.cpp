@@ -196,7 +196,7 @@ private slots:
         QVERIFY(t->playedVoices().isEmpty());
     }
 
-    void afterChangingMonthTheBoxIsEmptyAndCloseSavesNothing()
+    void afterChangingMonthTheBoxIsEmptyAndNoDayIsChosen()
     {
         writeDay(QStringLiteral("20240420.DAY"), " 1 2 3today");
         open();
@@ -207,8 +207,54 @@ private slots:
         QVERIFY(text()->toPlainText().isEmpty());
         QCOMPARE(window->codes(), StyleCodes {});
 
-        QTest::keyClicks(text(), QStringLiteral("lost"));
+        // 作成 says the text has no day to go to, with no voice of success, and keeps it.
+        QTest::keyClicks(text(), QStringLiteral("kept"));
+        t->fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
+        click("saveButton");
+        QCOMPARE(t->fakes.dialogs->messageBoxes().size(), size_t(1));
+        QCOMPARE(t->fakes.dialogs->messageBoxes().at(0).text,
+                 QStringLiteral("日付が選択されていません。\r\n予定を書く日をクリックしてください。"));
+        QVERIFY(t->playedVoices().isEmpty());
+        QCOMPARE(text()->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(dayFiles(), QStringList { QStringLiteral("20240420.DAY") });
+
+        // The day chosen now takes the next text.
+        clickDay(3);
+        commitText(text(), QStringLiteral("五月三日"));
+        click("saveButton");
+        QCOMPARE(dayFiles(), (QStringList { QStringLiteral("20240420.DAY"), QStringLiteral("20240503.DAY") }));
+    }
+
+    void closeAsksBeforeDroppingTextWithoutADay_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<DialogResult>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("nothing typed closes") << QString() << DialogResult::Cancel << true;
+        QTest::newRow("text kept on no") << QStringLiteral("plan") << DialogResult::No << false;
+        QTest::newRow("text dropped on yes") << QStringLiteral("plan") << DialogResult::Yes << true;
+    }
+    void closeAsksBeforeDroppingTextWithoutADay()
+    {
+        QFETCH(QString, typed);
+        QFETCH(DialogResult, answer);
+        QFETCH(bool, closes);
+        writeDay(QStringLiteral("20240420.DAY"), " 1 2 3today");
+        open();
+        click("nextMonthButton");
+        QTest::keyClicks(text(), typed);
+        if (!typed.isEmpty())
+            t->fakes.dialogs->answerNextMessageBox(answer);
         click("closeButton");
+
+        QCOMPARE(t->fakes.dialogs->messageBoxes().size(), size_t(typed.isEmpty() ? 0 : 1));
+        if (!typed.isEmpty()) {
+            QCOMPARE(t->fakes.dialogs->messageBoxes().at(0).text,
+                     QStringLiteral("日付が選択されていないため、書いた予定は保存されません。\r\n終了しますか？"));
+            QCOMPARE(t->fakes.dialogs->messageBoxes().at(0).style, unsigned(YesNo | IconQuestion | DefButton2));
+        }
+        QCOMPARE(window->isVisible(), !closes);
+        QCOMPARE(text()->toPlainText(), typed);
         QCOMPARE(dayFiles(), QStringList { QStringLiteral("20240420.DAY") });
         QCOMPARE(dayBytes(QStringLiteral("20240420.DAY")), QByteArray(" 1 2 3today"));
     }
