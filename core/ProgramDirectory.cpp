@@ -22,7 +22,7 @@ QStringList shippedFolders(const QString &executableFolder)
     const QDir prefix(executableFolder + QStringLiteral("/.."));
     const QString share = prefix.absoluteFilePath(QStringLiteral("share/tavisu"));
     if (QFileInfo(share).isDir())
-        return { withSlash(share), withSlash(prefix.absoluteFilePath(QStringLiteral("lib/tavisu"))) };
+        return { withSlash(share), withSlash(prefix.absoluteFilePath(QStringLiteral(TAVISU_MODULE_DIR))) };
     // A build tree or a copy of it: everything side by side.
     return { withSlash(executableFolder) };
 }

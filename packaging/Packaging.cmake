@@ -2,9 +2,8 @@
 include(GNUInstallDirs)
 
 # The installed tree: the executable in bin, the libraries, the media module and the screen-saver starter in
-# lib/tavisu, pictures and voices in share/tavisu, all read-only and found relative to the executable; she keeps
-# her own files in the user's data folder.
-set(TAVISU_MODULE_DIR lib/tavisu)
+# TAVISU_MODULE_DIR, pictures and voices in share/tavisu, all read-only and found relative to the executable; she
+# keeps her own files in the user's data folder.
 # The installed binaries are built with their installed search path, which finds their libraries in the build tree
 # too (beside them). A build-tree path would be padded with an empty entry to leave room for rewriting it at
 # install, and an empty entry makes the loader look in the current folder for every library.
@@ -40,6 +39,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavisu)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Tavisu developers <developers@tavisu.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://tavisu.org/")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop companion with clocks, notes, a schedule and a launcher")

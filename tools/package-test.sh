@@ -10,7 +10,8 @@ build=${1:-build}
 
 cmake --build "$build" --target package
 deb=$(ls "$build"/tavisu_*.deb)
-lintian --fail-on error "$deb"
+# Clean at every level: hardening flags, no maintainer scripts for her private libraries.
+lintian --pedantic --fail-on error,warning,info,pedantic "$deb"
 appstreamcli validate --no-net app/desktop/org.tavisu.Tavisu.metainfo.xml
 
 scratch=$(mktemp -d)
