@@ -19,7 +19,7 @@ run=(
 # What compiling her, speaking her voices and making her Debian package need.
 build=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6opengl6-dev libgl-dev
     libsndfile1-dev libsdl2-dev libasound2-dev libicu-dev libsodium-dev liblhasa-dev
     libcdio-dev libcdio-paranoia-dev libxcb-xinput-dev
     open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001 espeak-ng sox

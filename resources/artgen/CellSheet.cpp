@@ -41,17 +41,18 @@ QImage drawCharacterSheet(int scale)
     return scale == 1 ? sheet.convertToFormat(QImage::Format_Indexed8, reducedColorTable(sheet, 256)) : sheet;
 }
 
-QImage drawApplicationIcon()
+qreal applicationIconRadius(QSizeF size)
 {
-    const QSize size = ResourceNames::applicationIcon.size;
+    return size.width() / 2 - 4;
+}
+
+void paintApplicationIcon(QPainter &painter, QSizeF size)
+{
     const qreal scale = 2.55;
-    QImage large(size * 2, QImage::Format_ARGB32_Premultiplied);
-    large.fill(Qt::transparent);
-    QPainter painter(&large);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(2, 2);
+    const qreal radius = applicationIconRadius(size);
     QPainterPath round;
-    round.addEllipse(QRectF(4, 4, size.width() - 8, size.height() - 8));
+    round.addEllipse(QPointF(size.width() / 2, size.height() / 2), radius, radius);
     painter.setClipPath(round);
     // Her head fills the circle: the cell point (60, 56) between her eyes goes just below the middle.
     painter.save();
@@ -70,6 +71,16 @@ QImage drawApplicationIcon()
     painter.drawEllipse(QRectF(7, 7, size.width() - 14, size.height() - 14));
     painter.setPen(QPen(QColor(176, 150, 160), 1.5));
     painter.drawEllipse(QRectF(4.75, 4.75, size.width() - 9.5, size.height() - 9.5));
+}
+
+QImage drawApplicationIcon()
+{
+    const QSize size = ResourceNames::applicationIcon.size;
+    QImage large(size * 2, QImage::Format_ARGB32_Premultiplied);
+    large.fill(Qt::transparent);
+    QPainter painter(&large);
+    painter.scale(2, 2);
+    paintApplicationIcon(painter, size);
     painter.end();
     return large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -3,14 +3,56 @@
 #include "PictureFiles.h"
 #include "ResourceNames.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QSvgGenerator>
 
 #include <cstdio>
 
 namespace {
 
-// The desktop's icon theme wants her icon at each of these sizes: DIRECTORY/NxN/apps/tavisu.png.
+// The theme's scalable icon, DIRECTORY/scalable/apps/tavisu.svg, painted at the picture's size. Qt's SVG writer
+// leaves clipping out, so the drawing is put into a group clipped by the icon's circle here; the frame lies inside
+// that circle, as in the picture.
+bool writeScalableIcon(const QDir &directory)
+{
+    const QSize size = ResourceNames::applicationIcon.size;
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setResolution(96);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QStringLiteral("Tavisu"));
+    QPainter painter(&svg);
+    paintApplicationIcon(painter, size);
+    painter.end();
+
+    QByteArray text = buffer.data();
+    const QByteArray circle
+        = QStringLiteral("<clipPath id=\"round\"><circle cx=\"%1\" cy=\"%2\" r=\"%3\"/></clipPath>\n")
+              .arg(size.width() / 2.0)
+              .arg(size.height() / 2.0)
+              .arg(applicationIconRadius(size))
+              .toUtf8();
+    text.replace("version=\"1.2\" baseProfile=\"tiny\"", "version=\"1.1\"");
+    text.replace("</defs>\n", circle + "</defs>\n<g clip-path=\"url(#round)\">\n");
+    text.replace("</svg>", "</g>\n</svg>");
+
+    const QString folder = QStringLiteral("scalable/apps");
+    const QString path = directory.filePath(folder + QStringLiteral("/tavisu.svg"));
+    QFile file(path);
+    if (!directory.mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+        std::fprintf(stderr, "tavisu_artgen: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// The desktop's icon theme wants her icon at each of these sizes, DIRECTORY/NxN/apps/tavisu.png, and scalable.
 bool writeThemeIcons(const QDir &directory)
 {
     const QImage icon = drawApplicationIcon();
@@ -24,7 +66,7 @@ bool writeThemeIcons(const QDir &directory)
             written = false;
         }
     }
-    return written;
+    return writeScalableIcon(directory) && written;
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QStringList>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -115,6 +117,41 @@ INSTANTIATE_TEST_SUITE_P(Icons, PanelPictureTest, ::testing::ValuesIn(everyIcon(
                          [](const ::testing::TestParamInfo<ResourceNames::Picture> &info) {
                              return info.param.name().section(QLatin1Char('.'), 0, 0).toStdString();
                          });
+
+// The icon theme's scalable icon is her face as the picture shows it, cut to the same circle.
+TEST(ScalableIconTest, DrawsTheFaceOfTheIconPicture)
+{
+    const QString path = QStringLiteral(TAVISU_ICON_DIR "/scalable/apps/tavisu.svg");
+    QSvgRenderer svg(path);
+    ASSERT_TRUE(svg.isValid()) << path.toStdString();
+    const QImage picture
+        = QImage(programFile(ResourceNames::applicationIcon.name())).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(svg.viewBox().size(), picture.size());
+    QImage drawn(picture.size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+
+    // Inside the frame (Qt's own renderer leaves the clipping out, so the corners are left to other renderers).
+    const QPointF centre(picture.width() / 2.0, picture.height() / 2.0);
+    int inside = 0;
+    int changed = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (QLineF(centre, QPointF(x + 0.5, y + 0.5)).length() > picture.width() / 2.0 - 12)
+                continue;
+            ++inside;
+            changed += clearlyDifferent(drawn.pixel(x, y), picture.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    EXPECT_LT(changed, inside / 100) << changed << " of " << inside << " pixels differ";
+    const QByteArray text = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    EXPECT_TRUE(text.contains(R"x(<g clip-path="url(#round)">)x"));
+}
 
 // Every picture the build draws into the program directory has its 2x form, drawn anew rather than enlarged, and
 // recording the 1x file it goes with.
