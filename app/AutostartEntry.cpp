@@ -17,6 +17,15 @@ QString quotedForExec(const QString &command)
     return u'"' + quoted + u'"';
 }
 
+// A plain string value: the backslash is escaped, and a line break, which would end the line.
+QString escapedString(const QString &value)
+{
+    QString escaped = value;
+    escaped.replace(u'\\', QStringLiteral("\\\\"));
+    escaped.replace(u'\n', QStringLiteral("\\n"));
+    return escaped;
+}
+
 } // namespace
 
 AutostartEntry::AutostartEntry(QString configFolder, QString command)
@@ -53,8 +62,8 @@ bool AutostartEntry::setEnabled(bool on) const
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Tavisu\n"
-                                         "Exec=")
-        + quotedForExec(m_command)
+                                         "TryExec=")
+        + escapedString(m_command) + QStringLiteral("\nExec=") + quotedForExec(m_command)
         + QStringLiteral("\n"
                          "Icon=tavisu\n"
                          "Terminal=false\n"

@@ -32,6 +32,8 @@ TEST(AutostartEntry, WritesTheEntryCreatingTheFolderAndRemovesIt)
     const QString text = fileText(entry.path());
     EXPECT_TRUE(text.startsWith(u"[Desktop Entry]\n"_qs));
     EXPECT_TRUE(text.contains(u"\nExec=\"/opt/my apps/tavisu\"\n"_qs)) << text.toStdString();
+    // Once she is removed, a login finds the program missing and starts nothing.
+    EXPECT_TRUE(text.contains(u"\nTryExec=/opt/my apps/tavisu\n"_qs)) << text.toStdString();
     ASSERT_TRUE(entry.setEnabled(false));
     EXPECT_FALSE(entry.enabled());
     EXPECT_TRUE(entry.setEnabled(false));
