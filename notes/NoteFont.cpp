@@ -8,6 +8,10 @@ QFont noteFont(double points)
     font.setFamilies({ QStringLiteral("IPAMincho"), QStringLiteral("IPAexMincho"), QStringLiteral("Noto Serif CJK JP"),
                        QStringLiteral("serif") });
     font.setStyleHint(QFont::Serif);
+    // Smooth and unhinted, at the note's larger sizes: the face's own hinting, smoothed, loses its underscore and the
+    // stem of a "D" ("EDITED").
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setPointSizeF(points);
     return font;
 }
