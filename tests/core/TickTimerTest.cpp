@@ -1,6 +1,5 @@
 #include "core/TickTimer.h"
-
-#include <QTest>
+#include "tests/core/FakeTickTime.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +7,12 @@
 
 namespace {
 
-// A timer whose handler is given by the test and whose ticks are counted.
+// A timer on time that moves only when the test says, whose handler is given by the test and whose ticks are
+// counted.
 struct TickTimerTest : ::testing::Test {
     static constexpr int interval = 200;
-    TickTimer timer { interval };
+    FakeTickTime time;
+    TickTimer timer { interval, time };
     int ticks = 0;
     std::function<void()> onTick = [] {};
 
@@ -27,9 +28,15 @@ struct TickTimerTest : ::testing::Test {
 TEST_F(TickTimerTest, TicksOnEveryIntervalUntilTold)
 {
     timer.start();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ticks == 3; }, 5000));
+    time.advance(3 * interval - 1);
+    EXPECT_EQ(ticks, 2);
+    time.advance(1);
+    EXPECT_EQ(ticks, 3);
     EXPECT_TRUE(timer.isActive());
     EXPECT_EQ(timer.interval(), interval);
+    timer.stop();
+    time.advance(10 * interval);
+    EXPECT_EQ(ticks, 3);
 }
 
 TEST_F(TickTimerTest, ASleepEndsOnTheTickOfTheGrid)
@@ -39,11 +46,14 @@ TEST_F(TickTimerTest, ASleepEndsOnTheTickOfTheGrid)
             timer.sleep(5);
     };
     timer.start();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ticks == 1; }, 5000));
+    time.advance(interval + 30);
+    EXPECT_EQ(ticks, 1);
     // The first tick came at 200 ms; the sixth of the grid, at 1200 ms, runs next.
-    EXPECT_GT(timer.remainingTime(), 3 * interval);
-    EXPECT_LE(timer.remainingTime(), 5 * interval);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ticks == 2; }, 5000));
+    EXPECT_EQ(timer.remainingTime(), 6 * interval - (interval + 30));
+    time.advance(6 * interval - (interval + 30) - 1);
+    EXPECT_EQ(ticks, 1);
+    time.advance(1);
+    EXPECT_EQ(ticks, 2);
 }
 
 TEST_F(TickTimerTest, TicksUntilAMomentRoundUpToTheTickAfterIt)
@@ -58,14 +68,16 @@ TEST_F(TickTimerTest, AWakeEndsASleepUntilWokenAtTheNextTick)
 {
     onTick = [this] { timer.sleepUntilWoken(); };
     timer.start();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ticks == 1; }, 5000));
+    time.advance(interval);
+    EXPECT_EQ(ticks, 1);
     EXPECT_EQ(timer.remainingTime(), -1);
     EXPECT_TRUE(timer.isActive());
-    QTest::qWait(interval);
+    time.advance(interval + 50);
     EXPECT_EQ(ticks, 1);
     timer.wake();
-    EXPECT_LE(timer.remainingTime(), interval);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ticks == 2; }, 5000));
+    EXPECT_EQ(timer.remainingTime(), interval - 50);
+    time.advance(interval - 50);
+    EXPECT_EQ(ticks, 2);
 }
 
 TEST_F(TickTimerTest, ACatchUpRunsTheLatestPassedTickOnce)
@@ -74,8 +86,9 @@ TEST_F(TickTimerTest, ACatchUpRunsTheLatestPassedTickOnce)
     timer.start();
     timer.catchUp();
     EXPECT_EQ(ticks, 0); // no tick has passed yet
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ticks == 1; }, 5000));
-    QTest::qWait(3 * interval);
+    time.advance(interval);
+    EXPECT_EQ(ticks, 1);
+    time.advance(3 * interval);
     timer.catchUp();
     timer.catchUp();
     EXPECT_EQ(ticks, 2);
@@ -90,24 +103,36 @@ TEST_F(TickTimerTest, ACaughtUpTickKnowsHowLongAgoItWasDue)
         timer.sleepUntilWoken();
     };
     timer.start();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ticks == 1; }, 5000));
-    QTest::qWait(3 * interval + interval / 2);
+    time.advance(interval);
+    time.advance(3 * interval + interval / 2);
     timer.catchUp();
-    ASSERT_EQ(since.size(), 2U);
-    for (const qint64 ago : since) {
-        EXPECT_GE(ago, 0);
-        EXPECT_LT(ago, interval);
-    }
+    EXPECT_EQ(since, (std::vector<qint64> { 0, interval / 2 }));
 }
 
 TEST_F(TickTimerTest, AHandlerThatStopsTheTimerGetsNoMoreTicks)
 {
     onTick = [this] { timer.stop(); };
     timer.start();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ticks == 1; }, 5000));
-    EXPECT_FALSE(timer.isActive());
-    QTest::qWait(2 * interval);
+    time.advance(interval);
     EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(timer.isActive());
+    time.advance(2 * interval);
+    EXPECT_EQ(ticks, 1);
+}
+
+// A handler that ran past the next ticks does not get them all at once: the next one in the future runs.
+TEST_F(TickTimerTest, ALongHandlerSkipsTheTicksItLetPass)
+{
+    onTick = [this] {
+        if (ticks == 1)
+            time.advance(2 * interval + 10);
+    };
+    timer.start();
+    time.advance(interval);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(timer.remainingTime(), interval - 10);
+    time.advance(interval - 10);
+    EXPECT_EQ(ticks, 2);
 }
 
 } // namespace
