@@ -1,3 +1,4 @@
+#include "DisplayLoss.h"
 #include "MainWindow.h"
 #include "Program.h"
 #include "StartOptions.h"
@@ -143,6 +144,7 @@ int main(int argc, char *argv[])
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &program.mainWindow(),
                      [&program] { program.endForSignal(); });
+    const DisplayLoss displayLoss([&program] { program.endForSignal(); });
     QObject::connect(&channel, &InstanceChannel::quitRequested, &program.mainWindow(), &QWidget::close);
     QObject::connect(&channel, &InstanceChannel::showRequested, &program.mainWindow(),
                      [&program] { bringToFront(program.mainWindow()); });
