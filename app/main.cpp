@@ -146,6 +146,7 @@ int main(int argc, char *argv[])
                      [&program] { program.endForSignal(); });
     const DisplayLoss displayLoss([&program] { program.endForSignal(); });
     QObject::connect(&channel, &InstanceChannel::quitRequested, &program.mainWindow(), &QWidget::close);
+    const WindowMapRetry mapRetry(program.mainWindow());
     QObject::connect(&channel, &InstanceChannel::showRequested, &program.mainWindow(),
                      [&program] { bringToFront(program.mainWindow()); });
     TrayIcon tray(program.mainWindow(), program.context().settings,
