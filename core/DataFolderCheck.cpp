@@ -55,8 +55,8 @@ QString problem(const QString &folder)
 void tell(Dialogs &dialogs, const QString &folder, const QString &problem)
 {
     dialogs.messageBox(nullptr,
-                       QStringLiteral("データ フォルダ「") + folder
-                           + QStringLiteral("」を使えません。設定もメモも保存されません。\r\n") + problem,
+                       QStringLiteral("データ フォルダ「") + folder + QStringLiteral("」を使えません。\r\n") + problem
+                           + QStringLiteral("\r\n設定もメモも保存されません。"),
                        MessageBoxStyle::Ok | MessageBoxStyle::IconExclamation, QStringLiteral("注意"));
 }
 

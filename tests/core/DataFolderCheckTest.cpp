@@ -46,8 +46,8 @@ TEST(DataFolderCheck, TellsTheFolderAndTheReasonInABox)
     ASSERT_EQ(dialogs.messageBoxes().size(), 1u);
     const MessageBoxCall &box = dialogs.messageBoxes().front();
     EXPECT_EQ(box.text,
-              u"データ フォルダ「/home/mio/.local/share/tavisu/」を使えません。設定もメモも保存されません。\r\n"
-              u"書き込みが許可されていません。"_qs);
+              u"データ フォルダ「/home/mio/.local/share/tavisu/」を使えません。\r\n"
+              u"書き込みが許可されていません。\r\n設定もメモも保存されません。"_qs);
     EXPECT_EQ(box.title, u"注意"_qs);
     EXPECT_EQ(box.style, MessageBoxStyle::Ok | MessageBoxStyle::IconExclamation);
 }
