@@ -1,9 +1,11 @@
+#include "DisplayLoss.h"
 #include "MainWindow.h"
 #include "Program.h"
 #include "StartOptions.h"
 #include "TerminationSignals.h"
 #include "TrayIcon.h"
 #include "WindowFront.h"
+#include "core/DataFolderCheck.h"
 #include "core/ProgramDirectory.h"
 #include "platform/forms/SystemFont.h"
 #include "platform/ports/DisplayCheck.h"
@@ -13,7 +15,6 @@
 #include "platform/ports/SingleInstance.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <cstdio>
 #include <memory>
@@ -118,7 +119,7 @@ int main(int argc, char *argv[])
     setShippedFolders(folders.data, folders.shipped);
     const QString &directory = folders.data;
     InstanceChannel channel(directory);
-    SingleInstance instance(directory + QStringLiteral("TAVISUP.lock"));
+    SingleInstance instance(instanceFilePath(directory, QStringLiteral("lock")));
     if (options.action == StartAction::Quit) {
         if (!instance.acquire() && channel.send(InstanceRequest::Quit))
             return 0;
@@ -126,20 +127,26 @@ int main(int argc, char *argv[])
         return exitFailure;
     }
 
-    if (!QDir().mkpath(directory))
-        print(stderr, QStringLiteral("tavisu: cannot create her data folder ") + directory + u'\n');
+    const QString folderProblem = DataFolderCheck::problem(directory);
     if (!instance.acquire()) {
         channel.send(InstanceRequest::Show);
         return 0;
     }
+    Platform platform = Platform::real();
+    // Told before anything could ask her window to show: her start waits for the user's answer.
+    if (!folderProblem.isEmpty()) {
+        print(stderr, QStringLiteral("tavisu: her data folder ") + directory + QStringLiteral(" cannot be used\n"));
+        DataFolderCheck::tell(*platform.dialogs, directory, folderProblem);
+    }
     channel.listen();
 
-    Platform platform = Platform::real();
     Program program(platform, directory);
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &program.mainWindow(),
                      [&program] { program.endForSignal(); });
+    const DisplayLoss displayLoss([&program] { program.endForSignal(); });
     QObject::connect(&channel, &InstanceChannel::quitRequested, &program.mainWindow(), &QWidget::close);
+    const WindowMapRetry mapRetry(program.mainWindow());
     QObject::connect(&channel, &InstanceChannel::showRequested, &program.mainWindow(),
                      [&program] { bringToFront(program.mainWindow()); });
     TrayIcon tray(program.mainWindow(), program.context().settings,

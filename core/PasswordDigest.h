@@ -8,7 +8,7 @@
 // that form was stored in plain text by an earlier version and is compared as it stands.
 namespace PasswordDigest {
 
-// nullopt when the digest could not be made (no memory for the hash, or no hash library).
+// nullopt when the digest could not be made (no memory for the hash).
 std::optional<QString> digest(const QString &password);
 bool isDigest(const QString &stored);
 bool matches(const QString &stored, const QString &candidate);

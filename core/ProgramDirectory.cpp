@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -33,13 +34,23 @@ bool isPortableCopy(const QString &executableFolder)
         && QFileInfo(findFileIgnoringCase(settingsPathIn(withSlash(executableFolder)))).isFile();
 }
 
+// $HOME, or the password database's home when it is unset (a service or a bare session may start her without it).
+QString homeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty())
+        return home;
+    const passwd *user = ::getpwuid(::getuid());
+    return user && user->pw_dir ? QFile::decodeName(user->pw_dir) : QDir::rootPath();
+}
+
 QString userDataFolder()
 {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     // A relative XDG_DATA_HOME is not a data home, as desktops read it: the default stands.
     if (!QDir::isAbsolutePath(base))
-        base = QDir::homePath() + QStringLiteral("/.local/share");
-    return withSlash(base + QStringLiteral("/tavisu"));
+        base = homeFolder() + QStringLiteral("/.local/share");
+    return withSlash(QDir::cleanPath(base + QStringLiteral("/tavisu")));
 }
 
 } // namespace

@@ -57,10 +57,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/program)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# What the shared libraries do not name: Qt's X platform plug-in, the libraries she opens at their first use (the
-# LZH reader, the password hash, the X input extension), her Japanese fonts, the desktop's opener and the screen
-# saver's xset.
+# What her binaries do not name (the shared-library scan gives the rest): Qt's X platform plug-in, her Japanese
+# fonts, the desktop's opener and the screen saver's xset.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, liblhasa0, libsodium23, libxcb-xinput0, \
+    "qt6-qpa-plugins, \
 fonts-ipafont-mincho, fonts-ipafont-gothic, fontconfig, xdg-utils, x11-xserver-utils")
 include(CPack)

@@ -82,7 +82,7 @@ run cp "$root/usr/share/tavisu/UFUT.WAV" "$data/UFUT.WAV"
 run dbus-run-session -- strace -f -qq -e trace=openat -o "$home/trace" "$tavisu" >"$scratch/first.out" 2>"$scratch/first.err" &
 first_pid=$!
 window=$(her_visible_window) || fail "her window did not appear"
-[ -e "$data/TAVISUP.lock" ] || fail "nothing was made in $data"
+[ -d "$data" ] && ls "$home"/run/tavisu-*.lock >/dev/null 2>&1 || fail "her data folder or her lock was not made"
 
 # A second start restores her minimized window and ends at once.
 sleep 3

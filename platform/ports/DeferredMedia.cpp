@@ -3,17 +3,20 @@
 #include "FileLookup.h"
 #include "MediaModule.h"
 
+#include <QLibrary>
+
 #include <cstdio>
 #include <utility>
 
 namespace {
 
-// Each adapter loads the module through a handle of its own; the system unloads it when the last one lets go.
-// A module that cannot be loaded is reported once for the whole run.
-QFunctionPointer resolveInMediaModule(QLibrary &module, const char *entry)
+// The module is loaded once and never unloaded. A module that cannot be loaded is reported once for the whole run.
+QFunctionPointer mediaModuleEntry(const char *entry)
 {
+    static QLibrary module;
     if (!module.isLoaded()) {
         module.setFileName(findShippedFile(QLatin1StringView(MediaModule::fileName)));
+        module.setLoadHints(QLibrary::PreventUnloadHint);
         if (!module.load()) {
             static bool reported = false;
             if (!std::exchange(reported, true))
@@ -26,20 +29,8 @@ QFunctionPointer resolveInMediaModule(QLibrary &module, const char *entry)
 
 } // namespace
 
-DeferredSoundOut::DeferredSoundOut()
-{
-    m_release.setSingleShot(true);
-    m_release.callOnTimeout([this] { release(); });
-}
-
-DeferredSoundOut::~DeferredSoundOut()
-{
-    release();
-}
-
 bool DeferredSoundOut::play(const QString &path, Playback mode, MissingFile missing)
 {
-    m_release.stop();
     SoundOut *sound = real();
     return sound && sound->play(findProgramFile(path), mode, missing);
 }
@@ -52,23 +43,11 @@ void DeferredSoundOut::stop()
 
 SoundOut *DeferredSoundOut::real()
 {
-    if (!m_real && !m_failed) {
-        auto *make = reinterpret_cast<MediaModule::SoundOutFactory *>(
-            resolveInMediaModule(m_module, MediaModule::soundOutEntry));
-        m_failed = !make;
-        if (make)
-            m_real.reset(make([this] { m_release.start(0); }));
+    if (!std::exchange(m_tried, true)) {
+        if (auto *make = reinterpret_cast<MediaModule::SoundOutFactory *>(mediaModuleEntry(MediaModule::soundOutEntry)))
+            m_real.reset(make());
     }
     return m_real.get();
-}
-
-// The adapter's code lives in the module: it goes first.
-void DeferredSoundOut::release()
-{
-    if (!m_real)
-        return;
-    m_real.reset();
-    m_module.unload();
 }
 
 DeferredCdAudio::DeferredCdAudio(QString device)
@@ -116,10 +95,8 @@ void DeferredCdAudio::setTo(int position)
 
 CdAudio *DeferredCdAudio::real()
 {
-    if (!m_tried) {
-        m_tried = true;
-        if (auto *make = reinterpret_cast<MediaModule::CdAudioFactory *>(
-                resolveInMediaModule(m_module, MediaModule::cdAudioEntry))) {
+    if (!std::exchange(m_tried, true)) {
+        if (auto *make = reinterpret_cast<MediaModule::CdAudioFactory *>(mediaModuleEntry(MediaModule::cdAudioEntry))) {
             m_real.reset(make(m_device));
             m_real->setDeviceType(m_deviceType);
             m_real->setTo(m_to);

@@ -3,35 +3,24 @@
 #include "CdAudio.h"
 #include "SoundOut.h"
 
-#include <QLibrary>
 #include <QString>
-#include <QTimer>
 
 #include <memory>
 
-// The real sound and CD adapters, made from the media module at their first use. When the module cannot be
-// loaded (a damaged installation) she stays silent and the CD device cannot be opened; the reason is printed once.
-// Once the sound adapter has closed its device after a quiet spell it is let go, and the module with it unless
-// the CD adapter holds it: between her words the audio libraries take no memory. The next sound loads them again.
+// The real sound and CD adapters, made from the media module at their first use. The module stays loaded for the
+// rest of the run once loaded: the adapters, their timers and the calls they queued all run its code. When it
+// cannot be loaded (a damaged installation) she stays silent and the CD device cannot be opened; the reason is
+// printed once.
 class DeferredSoundOut final : public SoundOut {
 public:
-    DeferredSoundOut();
-    ~DeferredSoundOut() override;
-    DeferredSoundOut(const DeferredSoundOut &) = delete;
-    DeferredSoundOut &operator=(const DeferredSoundOut &) = delete;
-
     bool play(const QString &path, Playback mode, MissingFile missing = MissingFile::PlayDefault) override;
     void stop() override;
 
 private:
     SoundOut *real();
-    void release();
 
-    bool m_failed = false;
-    QLibrary m_module;
+    bool m_tried = false;
     std::unique_ptr<SoundOut> m_real;
-    // The adapter says it went idle from inside its own timer: it is destroyed once that has returned.
-    QTimer m_release;
 };
 
 class DeferredCdAudio final : public CdAudio {
@@ -48,7 +37,6 @@ public:
 private:
     CdAudio *real();
 
-    QLibrary m_module;
     QString m_device;
     QString m_deviceType;
     int m_to = 0;

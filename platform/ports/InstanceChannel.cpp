@@ -29,16 +29,6 @@ const QByteArray showLine = QByteArrayLiteral("show\n");
 const QByteArray quitLine = QByteArrayLiteral("quit\n");
 const QByteArray takenLine = QByteArrayLiteral("ok\n");
 
-QString socketPath(const QString &dataFolder)
-{
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty() || !QFileInfo(runtime).isDir())
-        return dataFolder + QStringLiteral("TAVISUP.socket");
-    const QByteArray folderHash
-        = QCryptographicHash::hash(dataFolder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    return runtime + QStringLiteral("/tavisu-") + QString::fromLatin1(folderHash) + QStringLiteral(".socket");
-}
-
 // The socket address of `path`; nullopt when the path is too long for one.
 std::optional<sockaddr_un> addressOf(const QString &path)
 {
@@ -155,8 +145,18 @@ private:
 
 } // namespace
 
+QString instanceFilePath(const QString &dataFolder, const QString &extension)
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty() || !QFileInfo(runtime).isDir())
+        return dataFolder + QStringLiteral("TAVISUP.") + extension;
+    const QByteArray folderHash
+        = QCryptographicHash::hash(dataFolder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return runtime + QStringLiteral("/tavisu-") + QString::fromLatin1(folderHash) + u'.' + extension;
+}
+
 InstanceChannel::InstanceChannel(const QString &dataFolder)
-    : m_path(socketPath(dataFolder))
+    : m_path(instanceFilePath(dataFolder, QStringLiteral("socket")))
 {
 }
 

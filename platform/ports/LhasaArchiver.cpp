@@ -1,6 +1,5 @@
 #include "LhasaArchiver.h"
 
-#include "LateLibrary.h"
 #include "platform/text/Cp932.h"
 
 #include <QDir>
@@ -18,33 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The functions of liblhasa that extracting calls, from the library opened at the first extraction.
-struct Lhasa {
-    decltype(lha_input_stream_from) *inputStreamFrom;
-    decltype(lha_input_stream_free) *inputStreamFree;
-    decltype(lha_reader_new) *readerNew;
-    decltype(lha_reader_set_dir_policy) *readerSetDirPolicy;
-    decltype(lha_reader_next_file) *readerNextFile;
-    decltype(lha_reader_extract) *readerExtract;
-    decltype(lha_reader_free) *readerFree;
-};
-
-// Null when the library or one of its functions cannot be found.
-const Lhasa *lhasa()
-{
-    static LateLibrary library("lhasa", 0);
-    static const Lhasa functions {
-        library.symbol<decltype(lha_input_stream_from)>("lha_input_stream_from"),
-        library.symbol<decltype(lha_input_stream_free)>("lha_input_stream_free"),
-        library.symbol<decltype(lha_reader_new)>("lha_reader_new"),
-        library.symbol<decltype(lha_reader_set_dir_policy)>("lha_reader_set_dir_policy"),
-        library.symbol<decltype(lha_reader_next_file)>("lha_reader_next_file"),
-        library.symbol<decltype(lha_reader_extract)>("lha_reader_extract"),
-        library.symbol<decltype(lha_reader_free)>("lha_reader_free"),
-    };
-    return library.foundAll() ? &functions : nullptr;
-}
 
 // The archiver's own command line, "x archive destination", which is not split like a program's (see parse).
 struct ArchiverCommand {
@@ -263,7 +235,7 @@ bool cameOutWhole(const QByteArray &path, const LHAFileHeader &header)
 
 // Extracts the current entry to a temporary file beside `target` and puts it in place only when it came out
 // whole, so a damaged entry never replaces a good file. Returns 0 or the errno.
-int extractFile(const Lhasa &library, LHAReader *reader, const LHAFileHeader &header, std::optional<quint64> wideLength,
+int extractFile(LHAReader *reader, const LHAFileHeader &header, std::optional<quint64> wideLength,
                 const QString &target)
 {
     // liblhasa takes a size past 4 GiB modulo 2^32 and would write out only that much.
@@ -275,7 +247,7 @@ int extractFile(const Lhasa &library, LHAReader *reader, const LHAFileHeader &he
         return errno;
     ::close(descriptor);
     errno = 0;
-    if (!library.readerExtract(reader, temporary.data(), nullptr, nullptr)) {
+    if (!lha_reader_extract(reader, temporary.data(), nullptr, nullptr)) {
         const int error = errno ? errno : EIO;
         ::unlink(temporary.constData());
         return error;
@@ -306,18 +278,13 @@ ArchiverResult LhasaArchiver::lha(const QString &commandLine)
         result.error = EINVAL;
         return result;
     }
-    const Lhasa *library = lhasa();
-    if (!library) {
-        result.error = ELIBACC;
-        return result;
-    }
     QString destination
         = QDir::cleanPath(parsed.destination.isEmpty() ? QFileInfo(parsed.archive).absolutePath() : parsed.destination);
     if (destination == u"/")
         destination.clear();
     QByteArray archivePath = QFile::encodeName(parsed.archive);
     errno = 0;
-    LHAInputStream *stream = library->inputStreamFrom(archivePath.data());
+    LHAInputStream *stream = lha_input_stream_from(archivePath.data());
     if (!stream) {
         result.error = errno ? errno : ENOENT;
         return result;
@@ -325,13 +292,13 @@ ArchiverResult LhasaArchiver::lha(const QString &commandLine)
     const bool absolute = destination.isEmpty() || destination.startsWith(u'/');
     result.error = makeFolders(absolute ? QString() : QStringLiteral("."), destination.split(u'/', Qt::SkipEmptyParts));
     if (result.error) {
-        library->inputStreamFree(stream);
+        lha_input_stream_free(stream);
         return result;
     }
-    LHAReader *reader = library->readerNew(stream);
-    library->readerSetDirPolicy(reader, LHA_READER_DIR_PLAIN);
+    LHAReader *reader = lha_reader_new(stream);
+    lha_reader_set_dir_policy(reader, LHA_READER_DIR_PLAIN);
     int entries = 0;
-    while (LHAFileHeader *header = library->readerNextFile(reader)) {
+    while (LHAFileHeader *header = lha_reader_next_file(reader)) {
         ++entries;
         const std::optional<StoredHeader> stored = storedHeader(*header);
         const std::optional<QStringList> parts = safeParts(*header, stored);
@@ -349,7 +316,7 @@ ArchiverResult LhasaArchiver::lha(const QString &commandLine)
         } else {
             error = makeFolders(destination, parts->mid(0, parts->size() - 1));
             if (!error)
-                error = extractFile(*library, reader, *header, stored ? stored->wideLength : std::nullopt,
+                error = extractFile(reader, *header, stored ? stored->wideLength : std::nullopt,
                                     destination + u'/' + parts->join(u'/'));
         }
         if (error) {
@@ -363,7 +330,7 @@ ArchiverResult LhasaArchiver::lha(const QString &commandLine)
     // Nothing readable at all: not an LZH archive, or a damaged one.
     if (entries == 0 && !result.error)
         result.error = EIO;
-    library->readerFree(reader);
-    library->inputStreamFree(stream);
+    lha_reader_free(reader);
+    lha_input_stream_free(stream);
     return result;
 }

@@ -6,8 +6,7 @@
 // spaces: the archive is the longest leading part of the line that names an existing file). Every entry gets its output
 // path below the destination from its stored name read as CP932 bytes, a name stored from the root included; an
 // entry whose name names a drive or climbs out with ".." is skipped, as are stored symbolic links, so nothing is
-// written outside the destination. liblhasa is opened at the first extraction; without it extracting fails with
-// ELIBACC.
+// written outside the destination.
 class LhasaArchiver final : public Archiver {
 public:
     ArchiverResult lha(const QString &commandLine) override;

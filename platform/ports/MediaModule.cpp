@@ -17,20 +17,14 @@ void silenceAlsa()
     snd_lib_error_set_handler(ignoreAlsaMessage);
 }
 
-// The module may be unloaded while the ALSA library stays: it must not keep calling a function that is gone.
-__attribute__((destructor)) void restoreAlsaMessages()
-{
-    snd_lib_error_set_handler(nullptr);
-}
-
 } // namespace
 
 extern "C" {
 
-__attribute__((visibility("default"))) SoundOut *tavisu_media_sound_out(std::function<void()> closedWhenIdle)
+__attribute__((visibility("default"))) SoundOut *tavisu_media_sound_out()
 {
     silenceAlsa();
-    return new SdlSoundOut(std::move(closedWhenIdle));
+    return new SdlSoundOut;
 }
 
 __attribute__((visibility("default"))) CdAudio *tavisu_media_cd_audio(const QString &device)

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include <functional>
-
 // The sound and CD adapters live in a module of their own beside the executable, so that the audio libraries
 // and everything they pull in are loaded when she first speaks, not before her first frame. These are its entry
 // points; each returns a new adapter the caller owns.
@@ -16,8 +14,7 @@ inline constexpr char fileName[] = "libtavisumedia.so";
 inline constexpr char soundOutEntry[] = "tavisu_media_sound_out";
 inline constexpr char cdAudioEntry[] = "tavisu_media_cd_audio";
 
-// `closedWhenIdle` is called once the sound adapter has closed its device after a quiet spell.
-using SoundOutFactory = SoundOut *(std::function<void()> closedWhenIdle);
+using SoundOutFactory = SoundOut *();
 // `device` is a drive or a CUE/BIN image; empty for the system's default drive.
 using CdAudioFactory = CdAudio *(const QString &device);
 

@@ -1,7 +1,5 @@
 #include "PointerMotionWatch.h"
 
-#include "LateLibrary.h"
-
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
@@ -9,34 +7,13 @@
 
 #include <utility>
 
-namespace {
-
-// What is used of the input extension's library, opened when the pointer is first asked for.
-struct InputExtension {
-    decltype(xcb_input_id) *id;
-    decltype(xcb_input_xi_select_events) *selectEvents;
-};
-
-// Null when the library cannot be found.
-const InputExtension *inputExtension()
-{
-    static LateLibrary library("xcb-xinput", 0);
-    static const InputExtension symbols {
-        library.symbol<decltype(xcb_input_id)>("xcb_input_id"),
-        library.symbol<decltype(xcb_input_xi_select_events)>("xcb_input_xi_select_events"),
-    };
-    return library.foundAll() ? &symbols : nullptr;
-}
-
-} // namespace
-
 PointerMotionWatch::PointerMotionWatch()
 {
     const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection() || !inputExtension())
+    if (!x11 || !x11->connection())
         return;
     xcb_connection_t *connection = x11->connection();
-    const xcb_query_extension_reply_t *input = xcb_get_extension_data(connection, inputExtension()->id);
+    const xcb_query_extension_reply_t *input = xcb_get_extension_data(connection, &xcb_input_id);
     if (!input || !input->present)
         return;
     m_connection = connection;
@@ -105,7 +82,7 @@ void PointerMotionWatch::listen(bool on)
         xcb_input_event_mask_t head;
         std::uint32_t bits;
     } mask { { XCB_INPUT_DEVICE_ALL_MASTER, 1 }, on ? std::uint32_t { XCB_INPUT_XI_EVENT_MASK_RAW_MOTION } : 0 };
-    inputExtension()->selectEvents(m_connection, m_root, 1, &mask.head);
+    xcb_input_xi_select_events(m_connection, m_root, 1, &mask.head);
     xcb_flush(m_connection);
     m_listening = on;
 }

@@ -10,7 +10,7 @@ struct xcb_connection_t;
 // Whether the pointer may have moved since the position was last asked for, from the X server's motion events:
 // while the pointer is still, asking for its position needs no round trip to the server. One motion event
 // is enough, so listening stops at the first and starts again at the next question. Without an X display, or
-// without its input extension (on the server, or its library here), the answer is always yes.
+// without its input extension, the answer is always yes.
 class PointerMotionWatch final : public QAbstractNativeEventFilter {
 public:
     PointerMotionWatch();

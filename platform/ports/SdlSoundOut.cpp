@@ -25,8 +25,7 @@ SDL_AudioDeviceID openWithCurrentDriver(const SDL_AudioSpec &wanted, SDL_AudioSp
 
 } // namespace
 
-SdlSoundOut::SdlSoundOut(std::function<void()> closedWhenIdle)
-    : m_closedWhenIdle(std::move(closedWhenIdle))
+SdlSoundOut::SdlSoundOut()
 {
     m_idleClose.setSingleShot(true);
     m_idleClose.callOnTimeout([this] { closeWhenIdle(); });
@@ -152,6 +151,4 @@ void SdlSoundOut::closeWhenIdle()
         return;
     }
     closeDevice();
-    if (m_closedWhenIdle)
-        m_closedWhenIdle();
 }

@@ -6,17 +6,15 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 
 struct PcmSound;
 
 // Plays WAV files through SDL's audio queue. The device is opened on first use, with SDL's silent dummy driver
 // when no real one works, so a synchronous play takes the sound's time on every machine. After a quiet second it
-// is closed again and `closedWhenIdle` is called, so the owner may let the whole sound system go until the next
-// sound.
+// is closed again, and the next sound opens it anew.
 class SdlSoundOut final : public SoundOut {
 public:
-    explicit SdlSoundOut(std::function<void()> closedWhenIdle = {});
+    SdlSoundOut();
     ~SdlSoundOut() override;
     SdlSoundOut(const SdlSoundOut &) = delete;
     SdlSoundOut &operator=(const SdlSoundOut &) = delete;
@@ -41,5 +39,4 @@ private:
     std::chrono::steady_clock::time_point m_startedAt;
     std::chrono::milliseconds m_length {};
     QTimer m_idleClose;
-    std::function<void()> m_closedWhenIdle;
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A window mapped while the window manager is still starting can be missed by the manager and stay off the screen.
-# Her second start puts it on the screen. The miss is made certain: a manager holds the root window while stopped,
-# so her map request goes to it and is never answered, then it dies and a fresh one starts, which finds her window
-# unmapped and leaves it.
+# She asks again every two seconds until her window is on the screen, and a second start leaves it there. The miss
+# is made certain: a manager holds the root window while stopped, so her map requests go to it and are never
+# answered, then it dies and a fresh one starts, which finds her window unmapped and leaves it.
 #   late-window-manager.sh PROGRAM_DIR     (on the X server of $DISPLAY, with no manager running)
 set -euo pipefail
 . "$(dirname "$0")/../../tools/private-display.sh"
@@ -31,20 +31,25 @@ for _ in $(seq 1 100); do
     sleep 0.1
 done
 [ -n "$(her_windows)" ] || fail "her window was not made"
-# Her map request is sent with the window's making; give it time to reach the stopped manager.
-sleep 1
+# Her map request is sent with the window's making, and asked again two and four seconds later: all of them reach
+# the stopped manager. The fresh one is ready before she asks for the fourth time, six seconds after.
+sleep 4.5
 kill -KILL "$wm"
 wait "$wm" 2>/dev/null || true
 xprop -root -remove _NET_SUPPORTING_WM_CHECK
 openbox --sm-disable &
 wm=$!
 wait_for_window_manager
-sleep 1
 [ -z "$(her_windows --onlyvisible)" ] || fail "the manager took her window on: nothing was missed"
 
+visible_within() {
+    for _ in $(seq 1 "$1"); do
+        [ -n "$(her_windows --onlyvisible)" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+visible_within 50 || fail "her window was not put on the screen when she asked again"
 "$home/tavisu" || fail "the second start failed"
-for _ in $(seq 1 50); do
-    [ -n "$(her_windows --onlyvisible)" ] && exit 0
-    sleep 0.1
-done
-fail "the second start did not put her window on the screen"
+sleep 1
+visible_within 1 || fail "the second start took her window off the screen"

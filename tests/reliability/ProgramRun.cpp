@@ -12,7 +12,7 @@
 
 using namespace std::chrono_literals;
 
-ProgramRun::ProgramRun(const QString &programDirectory, ErrorOutput errorOutput)
+ProgramRun::ProgramRun(const QString &programDirectory, ErrorOutput errorOutput, const QStringList &overrides)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The program must open real windows on the X server, whatever the test runner sets for headless tests.
@@ -20,6 +20,8 @@ ProgramRun::ProgramRun(const QString &programDirectory, ErrorOutput errorOutput)
     environment.insert(QStringLiteral("TAVISU_HOME"), programDirectory);
     environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), programDirectory + QStringLiteral("config"));
+    for (const QString &setting : overrides)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(errorOutput == ErrorOutput::Kept ? QProcess::ForwardedOutputChannel
                                                                      : QProcess::ForwardedChannels);

@@ -9,11 +9,12 @@
 #include <string>
 
 // The real program started on a program directory, on the X server of $DISPLAY, with silent sound. Its standard
-// error goes to the test's, or is kept for the test to read.
+// error goes to the test's, or is kept for the test to read. `environment` ("NAME=value") is set over the rest.
 class ProgramRun {
 public:
     enum class ErrorOutput { Forwarded, Kept };
-    explicit ProgramRun(const QString &programDirectory, ErrorOutput errorOutput = ErrorOutput::Forwarded);
+    explicit ProgramRun(const QString &programDirectory, ErrorOutput errorOutput = ErrorOutput::Forwarded,
+                        const QStringList &environment = {});
     ~ProgramRun();
     ProgramRun(const ProgramRun &) = delete;
     ProgramRun &operator=(const ProgramRun &) = delete;

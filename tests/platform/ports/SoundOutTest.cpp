@@ -1,6 +1,7 @@
 #include "platform/ports/SdlSoundOut.h"
 #include "platform/ports/SoundDecoder.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -205,18 +206,15 @@ private slots:
     // A sound played during the quiet spell puts the closing off until a quiet second after it.
     void closesTheDeviceAQuietSecondAfterTheLastSound()
     {
-        int closings = 0;
-        SdlSoundOut sound([&closings] { ++closings; });
+        SdlSoundOut sound;
         QElapsedTimer elapsed;
         elapsed.start();
         QVERIFY(sound.play(path(u"PCM8.WAV"_qs), Playback::Sync));
         QTest::qWait(500);
-        QCOMPARE(closings, 0);
+        QVERIFY(audioDeviceOpen());
         QVERIFY(sound.play(path(u"PCM8.WAV"_qs), Playback::Async));
-        QTRY_COMPARE_WITH_TIMEOUT(closings, 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!audioDeviceOpen(), 5000);
         QVERIFY2(elapsed.elapsed() >= 2200, QByteArray::number(elapsed.elapsed()));
-        QTest::qWait(200);
-        QCOMPARE(closings, 1);
     }
 
     void findsAFileNamedInAnotherCase()
@@ -229,6 +227,18 @@ private slots:
     }
 
 private:
+    // SDL plays through a thread of its own while a device is open.
+    static bool audioDeviceOpen()
+    {
+        const QDir tasks(u"/proc/self/task"_qs);
+        for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile name(tasks.filePath(task + u"/comm"_qs));
+            if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("SDLAudio"))
+                return true;
+        }
+        return false;
+    }
+
     QString path(const QString &name) const { return m_dir.path() + u'/' + name; }
 
     QTemporaryDir m_dir;
