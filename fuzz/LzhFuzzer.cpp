@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     fillFile(archive, bytes);
 
-    const ArchiverResult result = archiver.lha(QStringLiteral("x ") + archive + u' ' + destination);
+    const ArchiverResult result = archiver.lha(QStringLiteral("x ") + archive + u' ' + destination, {});
     FUZZ_CHECK(strayEntries(scratch.path()).isEmpty());
     QFile file(archive);
     FUZZ_CHECK(file.open(QIODevice::ReadOnly) && file.readAll() == bytes);

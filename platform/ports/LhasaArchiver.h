@@ -10,7 +10,7 @@
 // ELIBACC.
 class LhasaArchiver final : public Archiver {
 public:
-    ArchiverResult lha(const QString &commandLine) override;
+    ArchiverResult lha(const QString &commandLine, const ReplaceQuestion &askReplace) override;
     int getRunning() override { return 0; }
     int getBackGroundMode() override { return m_backgroundMode; }
     void setBackGroundMode(int mode) override { m_backgroundMode = mode; }

@@ -84,13 +84,18 @@ private slots:
 
     void listingShowsTheStoredFiles()
     {
-        store({ QStringLiteral("b.txt"), QStringLiteral("写真.jpg"), QStringLiteral("a.txt") });
+        store({ QStringLiteral("b.txt"), QStringLiteral("写真.jpg"), QStringLiteral("a.txt"),
+                QStringLiteral(".hidden_notes.txt") });
         QDir().mkpath(stored(QStringLiteral("folder")));
+        // A copy still being written is no file she keeps.
+        store({ QStringLiteral(".tavisu-copy-Ab12Cd") });
         openStoragePanel();
         QCOMPARE(list().header().text(), QStringLiteral(" 保管 ﾌｧｲﾙ"));
         QStringList names = listed();
         names.sort();
-        QCOMPARE(names, (QStringList { QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("写真.jpg") }));
+        QCOMPARE(names,
+                 (QStringList { QStringLiteral(".hidden_notes.txt"), QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+                                QStringLiteral("写真.jpg") }));
         QCOMPARE(FittedLabel::text(&destinationLabel()), QStringLiteral("ｺﾋﾟｰ 先をﾏｳｽ 右ｸﾘｯｸで設定してね"));
         // Laid out whole and broken at its blanks, not left to word wrapping that cuts "右ｸﾘｯｸ".
         QVERIFY(!destinationLabel().wordWrap());
