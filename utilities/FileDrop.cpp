@@ -268,7 +268,8 @@ ReplaceAnswer FileDrop::askReplace(const QString &archivePath, const ExistingTar
     const QString text = overwritePromptText(archivePath + u'/' + target.entryName, entry, target.targetPath,
                                              FileOperations::examine(target.targetPath),
                                              QStringLiteral(" 　上書き　　 パスする　　 すべての転送中止"));
-    const unsigned style = MessageBoxStyle::YesNoCancel | MessageBoxStyle::IconExclamation | MessageBoxStyle::DefButton2;
+    const unsigned style
+        = MessageBoxStyle::YesNoCancel | MessageBoxStyle::IconExclamation | MessageBoxStyle::DefButton2;
     QApplication::restoreOverrideCursor();
     const DialogResult answer
         = m_context.platform.dialogs->messageBox(&m_host.window(), text, style, QStringLiteral("ファイル解凍操作"));

@@ -295,7 +295,7 @@ ArchiveContent contentWithoutEntries(const QString &archive)
     QFile file(archive);
     char first = 1;
     return file.open(QIODevice::ReadOnly) && file.getChar(&first) && first == 0 ? ArchiveContent::Nothing
-                                                                                 : ArchiveContent::NotAnArchive;
+                                                                                : ArchiveContent::NotAnArchive;
 }
 
 QDateTime modifiedTime(const LHAFileHeader &header)

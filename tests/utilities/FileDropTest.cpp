@@ -340,7 +340,8 @@ private slots:
         QTest::newRow("random bytes") << QByteArray("\x13\x99\x02 random bytes \xF0\x01", 20)
                                       << QStringLiteral("圧縮ファイルではありません。");
         QTest::newRow("empty archive") << QByteArray(1, '\0') << QStringLiteral("圧縮ファイルの中は空です。");
-        QTest::newRow("damaged archive") << damaged + QByteArray(1, '\0') << QStringLiteral("圧縮ファイルが壊れています。");
+        QTest::newRow("damaged archive") << damaged + QByteArray(1, '\0')
+                                         << QStringLiteral("圧縮ファイルが壊れています。");
     }
     void extractionTellsWhatTheArchiveIs()
     {
@@ -365,12 +366,12 @@ private slots:
         QTest::addColumn<QByteArray>("kept");
         QTest::addColumn<QByteArray>("next");
         QTest::addColumn<QString>("message");
-        QTest::newRow("yes replaces it") << DialogResult::Yes << QByteArray("from the archive")
-                                         << QByteArray("next") << QString();
+        QTest::newRow("yes replaces it") << DialogResult::Yes << QByteArray("from the archive") << QByteArray("next")
+                                         << QString();
         QTest::newRow("no passes it") << DialogResult::No << QByteArray("hers") << QByteArray("next")
                                       << QStringLiteral("パスしたﾌｧｲﾙが 1 個あります。");
-        QTest::newRow("cancel stops the rest") << DialogResult::Cancel << QByteArray("hers")
-                                               << QByteArray("<missing>") << QString();
+        QTest::newRow("cancel stops the rest")
+            << DialogResult::Cancel << QByteArray("hers") << QByteArray("<missing>") << QString();
     }
     void extractionAsksBeforeReplacingAFile()
     {

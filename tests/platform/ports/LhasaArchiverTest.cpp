@@ -6,13 +6,16 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -198,7 +201,8 @@ TEST_F(LhasaArchiverTest, AnEntryWrittenShortIsAFailureAndTheOthersStillComeOut)
         // The one entry past the limit is cut short when its output is closed.
         const FileSizeLimit limit(100);
         ASSERT_TRUE(limit.set());
-        full = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("full.lzh")) + u' ' + path(QStringLiteral("a")), {});
+        full = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("full.lzh")) + u' ' + path(QStringLiteral("a")),
+                            {});
     }
     const ArchiverResult huge
         = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("huge.lzh")) + u' ' + path(QStringLiteral("b")), {});
@@ -270,13 +274,19 @@ TEST_F(LhasaArchiverTest, ALinkAlreadyBelowTheDestinationIsNeverGoneThrough)
     ASSERT_TRUE(QFile::link(path(QStringLiteral("elsewhere")), path(QStringLiteral("dest/plant"))));
     ASSERT_TRUE(QFile::link(path(QStringLiteral("elsewhere")), path(QStringLiteral("dest/real/deeper"))));
     ASSERT_TRUE(QFile::link(target, path(QStringLiteral("dest/mine.txt"))));
-    ASSERT_TRUE(LzhFixture::write(
-        path(QStringLiteral("a.lzh")),
-        { LzhFixture::level0(LzhFixture::Method::Stored, "plant\\evil9.txt", "evil"),
-          LzhFixture::level2(LzhFixture::Method::Directory, {}, "plant\xFF" "made\xFF", {}),
-          LzhFixture::level2(LzhFixture::Method::Stored, "evil.txt", "real\xFF" "deeper\xFF" "sub\xFF", "evil"),
-          LzhFixture::level0(LzhFixture::Method::Stored, "mine.txt", "from the archive"),
-          LzhFixture::level0(LzhFixture::Method::Stored, "real\\fine.txt", "fine") }));
+    ASSERT_TRUE(LzhFixture::write(path(QStringLiteral("a.lzh")),
+                                  { LzhFixture::level0(LzhFixture::Method::Stored, "plant\\evil9.txt", "evil"),
+                                    LzhFixture::level2(LzhFixture::Method::Directory, {},
+                                                       "plant\xFF"
+                                                       "made\xFF",
+                                                       {}),
+                                    LzhFixture::level2(LzhFixture::Method::Stored, "evil.txt",
+                                                       "real\xFF"
+                                                       "deeper\xFF"
+                                                       "sub\xFF",
+                                                       "evil"),
+                                    LzhFixture::level0(LzhFixture::Method::Stored, "mine.txt", "from the archive"),
+                                    LzhFixture::level0(LzhFixture::Method::Stored, "real\\fine.txt", "fine") }));
 
     const ArchiverResult result
         = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("a.lzh")) + u' ' + path(QStringLiteral("dest")), {});
@@ -302,10 +312,20 @@ TEST_F(LhasaArchiverTest, AFileAlreadyThereIsReplacedOnlyWhenTheUserSaysSo)
         int passed;
     };
     const Case cases[] = {
-        { "replace all", { ReplaceAnswer::Replace, ReplaceAnswer::Replace, ReplaceAnswer::Replace }, "new a",
-          "new b", "new c", "new d", 0 },
-        { "pass one", { ReplaceAnswer::Replace, ReplaceAnswer::Pass, ReplaceAnswer::Replace }, "new a", "old",
-          "new c", "new d", 1 },
+        { "replace all",
+          { ReplaceAnswer::Replace, ReplaceAnswer::Replace, ReplaceAnswer::Replace },
+          "new a",
+          "new b",
+          "new c",
+          "new d",
+          0 },
+        { "pass one",
+          { ReplaceAnswer::Replace, ReplaceAnswer::Pass, ReplaceAnswer::Replace },
+          "new a",
+          "old",
+          "new c",
+          "new d",
+          1 },
         { "stop all", { ReplaceAnswer::Pass, ReplaceAnswer::StopAll }, "old", "old", "old", "<missing>", 1 },
     };
     for (const Case &c : cases) {
@@ -324,12 +344,12 @@ TEST_F(LhasaArchiverTest, AFileAlreadyThereIsReplacedOnlyWhenTheUserSaysSo)
                                         LzhFixture::level0(LzhFixture::Method::Stored, "c.txt", "new c"),
                                         LzhFixture::level0(LzhFixture::Method::Stored, "d.txt", "new d") }));
         std::vector<ExistingTarget> asked;
-        const ArchiverResult result = archiver.lha(
-            QStringLiteral("x ") + scratch.filePath(QStringLiteral("a.lzh")) + u' ' + destination,
-            [&](const ExistingTarget &target) {
-                asked.push_back(target);
-                return c.answers.at(asked.size() - 1);
-            });
+        const ArchiverResult result
+            = archiver.lha(QStringLiteral("x ") + scratch.filePath(QStringLiteral("a.lzh")) + u' ' + destination,
+                           [&](const ExistingTarget &target) {
+                               asked.push_back(target);
+                               return c.answers.at(asked.size() - 1);
+                           });
 
         EXPECT_EQ(result.error, 0);
         EXPECT_EQ(result.passed, c.passed);
@@ -343,6 +363,27 @@ TEST_F(LhasaArchiverTest, AFileAlreadyThereIsReplacedOnlyWhenTheUserSaysSo)
         EXPECT_EQ(readFile(destination + QStringLiteral("/c.txt")), c.c);
         EXPECT_EQ(readFile(destination + QStringLiteral("/d.txt")), c.fresh);
     }
+}
+
+TEST_F(LhasaArchiverTest, AFullDiskIsToldAndLeavesNoEmptyFoldersBehind)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QString disk = path(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkpath(disk));
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k"), 0) << errno;
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+    ASSERT_TRUE(LzhFixture::write(path(QStringLiteral("a.lzh")),
+                                  { LzhFixture::level2(LzhFixture::Method::Lh5, "big.bin",
+                                                       "deep\xFF"
+                                                       "er\xFF",
+                                                       QByteArray(200000, 'b')) }));
+
+    const ArchiverResult result
+        = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("a.lzh")) + u' ' + disk + QStringLiteral("/out"), {});
+
+    EXPECT_EQ(result.error, ENOSPC) << result.output.toStdString();
+    EXPECT_TRUE(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(LhasaArchiverTest, ADamagedEntryNeverReplacesAGoodFile)
