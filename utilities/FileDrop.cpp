@@ -40,7 +40,8 @@ QString notExtractedMessage(int count)
     return QStringLiteral("解凍出来なかったﾌｧｲﾙが ") + QString::number(count) + QStringLiteral(" 個あります。");
 }
 
-// What the user is told of an extraction, or nothing when every entry came out.
+// What the user is told of an extraction, or nothing when every entry came out: what stopped it, or a line for
+// each kind of entry that did not come out.
 QString extractionMessage(const ArchiverResult &result)
 {
     if (result.error)
@@ -49,13 +50,14 @@ QString extractionMessage(const ArchiverResult &result)
         return QStringLiteral("圧縮ファイルではありません。");
     if (result.content == ArchiveContent::Nothing)
         return QStringLiteral("圧縮ファイルの中は空です。");
+    QStringList lines;
     if (result.damaged > 0)
-        return QStringLiteral("圧縮ファイルが壊れています。");
+        lines << QStringLiteral("圧縮ファイルが壊れています。");
     if (result.notExtracted > 0)
-        return notExtractedMessage(result.notExtracted);
+        lines << notExtractedMessage(result.notExtracted);
     if (result.passed > 0)
-        return QStringLiteral("パスしたﾌｧｲﾙが ") + QString::number(result.passed) + QStringLiteral(" 個あります。");
-    return {};
+        lines << QStringLiteral("パスしたﾌｧｲﾙが ") + QString::number(result.passed) + QStringLiteral(" 個あります。");
+    return lines.join(u'\n');
 }
 
 QString readOnlyMessage(const QString &path)

@@ -366,10 +366,11 @@ private slots:
         QTest::addColumn<QByteArray>("kept");
         QTest::addColumn<QByteArray>("next");
         QTest::addColumn<QString>("message");
+        const QString climbing = QStringLiteral("解凍出来なかったﾌｧｲﾙが 1 個あります。");
         QTest::newRow("yes replaces it") << DialogResult::Yes << QByteArray("from the archive") << QByteArray("next")
-                                         << QString();
+                                         << climbing;
         QTest::newRow("no passes it") << DialogResult::No << QByteArray("hers") << QByteArray("next")
-                                      << QStringLiteral("パスしたﾌｧｲﾙが 1 個あります。");
+                                      << climbing + QStringLiteral("\nパスしたﾌｧｲﾙが 1 個あります。");
         QTest::newRow("cancel stops the rest")
             << DialogResult::Cancel << QByteArray("hers") << QByteArray("<missing>") << QString();
     }
@@ -390,7 +391,8 @@ private slots:
         const QString archive = dropped("a.lzh");
         QVERIFY(LzhFixture::write(archive,
                                   { LzhFixture::level0(LzhFixture::Method::Stored, "notes.txt", "from the archive"),
-                                    LzhFixture::level0(LzhFixture::Method::Stored, "next.txt", "next") }));
+                                    LzhFixture::level0(LzhFixture::Method::Stored, "next.txt", "next"),
+                                    LzhFixture::level0(LzhFixture::Method::Stored, "..\\climbs.txt", "out") }));
         QVERIFY(rig->drop({ archive }));
         rig->t.fakes.sound->clear();
         rig->t.fakes.dialogs->answerNextInputBox(rig->file(QStringLiteral("out")));
