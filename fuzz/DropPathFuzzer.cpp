@@ -119,14 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string path(input.substr(0, input.find('\0')));
 
     checkSplit(path);
-    // Paths the host's text holds byte for byte; characters of the user-defined area may stand for blanks that
-    // only the Shell's side knows.
+    // Paths the host's text holds byte for byte.
     const QString decoded = HostText::decode(QByteArrayView(path.data(), qsizetype(path.size())));
     const bool exact = hostBytes(decoded) == path;
-    const bool plainArea = std::none_of(path.begin(), path.end(), [](char c) {
-        return static_cast<unsigned char>(c) >= 0xF0 && static_cast<unsigned char>(c) <= 0xF9;
-    });
-    if (bufferSize > 0 && exact && plainArea)
+    if (bufferSize > 0 && exact)
         FUZZ_CHECK(programPartIn(path, bufferSize) == hostBytes(started(path).program).substr(0, bufferSize - 1));
     if (!path.empty() && exact) {
         const std::string commandLine = commandLineFor(path.c_str());

@@ -60,35 +60,71 @@ bool isProgramExtension(const std::string &extension)
 
 namespace {
 
-// 2 for a lead byte followed by a second byte, else 1: a blank or a quote is never the second byte.
+// The user-defined area, where the host carries a character code page 932 lacks as two characters that together
+// name its code point: lead bytes 0xF0-0xF9, 188 second bytes each.
+constexpr unsigned firstUserLead = 0xF0;
+constexpr unsigned lastUserLead = 0xF9;
+constexpr unsigned userTrails = 188;
+constexpr unsigned userCount = (lastUserLead - firstUserLead + 1) * userTrails;
+
+bool isTrailByte(unsigned char byte)
+{
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
+// The index of the user-defined character at `at`, or -1.
+long userIndex(const std::string &text, size_t at)
+{
+    if (at + 1 >= text.size())
+        return -1;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const auto trail = static_cast<unsigned char>(text[at + 1]);
+    if (lead < firstUserLead || lead > lastUserLead || !isTrailByte(trail))
+        return -1;
+    return static_cast<long>((lead - firstUserLead) * userTrails + trail - 0x40 - (trail > 0x7F ? 1 : 0));
+}
+
+// The code point carried by the pair of user-defined characters at `at`, or 0 when none is there.
+char32_t carriedCodePoint(const std::string &text, size_t at)
+{
+    const long high = userIndex(text, at);
+    const long low = high < 0 ? -1 : userIndex(text, at + 2);
+    if (low < 0)
+        return 0;
+    const auto codePoint = static_cast<char32_t>(high * userCount + low);
+    return codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF) ? 0 : codePoint;
+}
+
+// The bytes of the character at `at`: 4 for a carried code point, 2 for a lead byte with its second byte, else 1.
+// A blank or a quote is never a second byte.
 size_t characterWidth(const std::string &text, size_t at)
 {
-    if (!isLeadByte(static_cast<unsigned char>(text[at])) || at + 1 >= text.size())
-        return 1;
-    const auto second = static_cast<unsigned char>(text[at + 1]);
-    return (second >= 0x40 && second <= 0x7E) || (second >= 0x80 && second <= 0xFC) ? 2 : 1;
+    if (carriedCodePoint(text, at))
+        return 4;
+    const bool pair = isLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size()
+        && isTrailByte(static_cast<unsigned char>(text[at + 1]));
+    return pair ? 2 : 1;
 }
 
-bool isAsciiBlank(unsigned char byte)
+// The blanks of the host's splitting: ASCII white space, the separators of Unicode and U+0085.
+bool isBlankCodePoint(char32_t c)
 {
-    return byte == ' ' || (byte >= '\t' && byte <= '\r');
+    return c == ' ' || (c >= '\t' && c <= '\r') || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A)
+        || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-// The ideographic space of code page 932.
-bool isWideBlank(const std::string &text, size_t at)
+bool isBlankAt(const std::string &text, size_t at)
 {
-    return static_cast<unsigned char>(text[at]) == 0x81 && at + 1 < text.size()
-        && static_cast<unsigned char>(text[at + 1]) == 0x40;
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const bool wideSpace = byte == 0x81 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) == 0x40;
+    return (byte < 0x80 && isBlankCodePoint(byte)) || wideSpace || isBlankCodePoint(carriedCodePoint(text, at));
 }
 
-// Whether the path must be quoted to stay one word: it holds a blank, a double quote, or a character of the
-// user-defined area (lead bytes 0xF0-0xF9), where the host keeps characters code page 932 lacks, other blanks
-// among them.
+// Whether the path must be quoted to stay one word: it holds a blank or a double quote.
 bool needsQuotes(const std::string &text)
 {
     for (size_t i = 0; i < text.size(); i += characterWidth(text, i)) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (isAsciiBlank(byte) || byte == '"' || isWideBlank(text, i) || (byte >= 0xF0 && byte <= 0xF9))
+        if (text[i] == '"' || isBlankAt(text, i))
             return true;
     }
     return false;
@@ -116,8 +152,7 @@ void programPart(const char *commandLine, char *program, size_t size)
     std::string word;
     bool quoted = false;
     while (at < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte == '"') {
+        if (text[at] == '"') {
             // A run of quotes: every third stands for a quote itself, and a run of one more opens or closes.
             size_t run = 0;
             for (; at < text.size() && text[at] == '"'; ++at)
@@ -128,7 +163,7 @@ void programPart(const char *commandLine, char *program, size_t size)
             continue;
         }
         // A blank ends the word; an empty word ("" alone) is no word at all.
-        if (!quoted && (isAsciiBlank(byte) || isWideBlank(text, at))) {
+        if (!quoted && isBlankAt(text, at)) {
             if (!word.empty())
                 break;
             at += characterWidth(text, at);

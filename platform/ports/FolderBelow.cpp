@@ -15,10 +15,6 @@ constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 FolderBelow::~FolderBelow()
 {
-    for (const Made &made : m_made) {
-        if (made.parent >= 0)
-            ::close(made.parent);
-    }
     if (m_folder >= 0)
         ::close(m_folder);
 }
@@ -30,7 +26,7 @@ int FolderBelow::open(const QString &destination)
     for (const QString &part : destination.split(u'/', Qt::SkipEmptyParts)) {
         path += '/' + QFile::encodeName(part);
         if (::mkdir(path.constData(), 0777) == 0)
-            m_made.push_back({ -1, path });
+            m_madeOnTheWay.push_back(path);
         else if (errno != EEXIST)
             return errno;
     }
@@ -40,14 +36,17 @@ int FolderBelow::open(const QString &destination)
 
 int FolderBelow::openFolder(const QStringList &parts, int &error)
 {
+    return walk(parts, Make::Yes, error);
+}
+
+int FolderBelow::walk(const QStringList &parts, Make make, int &error)
+{
     int folder = ::dup(m_folder);
     error = folder < 0 ? errno : 0;
-    for (const QString &part : parts) {
-        if (folder < 0)
-            break;
-        const QByteArray name = QFile::encodeName(part);
-        if (::mkdirat(folder, name.constData(), 0777) == 0)
-            m_made.push_back({ ::dup(folder), name });
+    for (qsizetype i = 0; i < parts.size() && folder >= 0; ++i) {
+        const QByteArray name = QFile::encodeName(parts[i]);
+        if (make == Make::Yes && ::mkdirat(folder, name.constData(), 0777) == 0)
+            m_madeBelow.push_back(parts.mid(0, i + 1));
         const int next = ::openat(folder, name.constData(), folderFlags | O_NOFOLLOW);
         error = next < 0 ? errno : 0;
         // Opening a link as a folder without following it fails as for a file: tell the two apart.
@@ -63,10 +62,14 @@ int FolderBelow::openFolder(const QStringList &parts, int &error)
 
 void FolderBelow::removeEmptyMade()
 {
-    for (auto made = m_made.crbegin(); made != m_made.crend(); ++made) {
-        if (made->parent >= 0)
-            ::unlinkat(made->parent, made->name.constData(), AT_REMOVEDIR);
-        else
-            ::rmdir(made->name.constData());
+    for (auto made = m_madeBelow.crbegin(); made != m_madeBelow.crend(); ++made) {
+        int error = 0;
+        const int parent = walk(made->mid(0, made->size() - 1), Make::No, error);
+        if (parent < 0)
+            continue;
+        ::unlinkat(parent, QFile::encodeName(made->back()).constData(), AT_REMOVEDIR);
+        ::close(parent);
     }
+    for (auto made = m_madeOnTheWay.crbegin(); made != m_madeOnTheWay.crend(); ++made)
+        ::rmdir(made->constData());
 }

@@ -29,11 +29,10 @@ public:
     int descriptor() const { return m_folder; }
 
 private:
-    struct Made {
-        int parent; // a descriptor of its own, or -1 for a folder of the destination's path
-        QByteArray name; // the name in that parent, or the whole path
-    };
+    enum class Make { No, Yes };
+    int walk(const QStringList &parts, Make make, int &error);
 
     int m_folder = -1;
-    std::vector<Made> m_made;
+    std::vector<QByteArray> m_madeOnTheWay; // folders of the destination's own path, as paths
+    std::vector<QStringList> m_madeBelow; // folders below it, as their parts
 };

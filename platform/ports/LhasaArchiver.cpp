@@ -321,7 +321,7 @@ int putEntry(const Lhasa &library, LHAReader *reader, const LHAFileHeader &heade
     const quint64 length = stored && stored->wideLength ? *stored->wideLength : header.length;
     if (!folder && askReplace && ::fstatat(parent, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
         replace = askReplace({ parts.join(u'/'), static_cast<qint64>(length), modifiedTime(header),
-                               destinationPath + u'/' + parts.join(u'/') });
+                               QDir(destinationPath).filePath(parts.join(u'/')) });
     }
     if (!folder && replace == ReplaceAnswer::Replace)
         error = extractFile(library, reader, header, length, parent, name);

@@ -5,9 +5,10 @@
 // The archiver over liblhasa. It understands the extract command "x archive destination" (the two paths may hold
 // spaces: the archive is the longest leading part of the line that names an existing file). Every entry gets its output
 // path below the destination from its stored name read as CP932 bytes, a name stored from the root included; an
-// entry whose name names a drive or climbs out with ".." is skipped, as are stored symbolic links, so nothing is
-// written outside the destination. liblhasa is opened at the first extraction; without it extracting fails with
-// ELIBACC.
+// entry whose name names a drive or climbs out with ".." is skipped, as are stored symbolic links and entries whose
+// way leads through a link already below the destination, so nothing is written outside it. A file already where
+// an entry goes is replaced only when the question says so. liblhasa is opened at the first extraction; without it
+// extracting fails with ELIBACC.
 class LhasaArchiver final : public Archiver {
 public:
     ArchiverResult lha(const QString &commandLine, const ReplaceQuestion &askReplace) override;

@@ -231,6 +231,7 @@ private slots:
             QStringLiteral("tab\there.exe"),
             QStringLiteral("new\nline.exe"),
             QStringLiteral("全角　空白.exe"),
+            QStringLiteral("em\u2003space\u00A0.exe"),
             QStringLiteral("'single' $(x) `y` ;&|.exe"),
         };
         for (const QString &name : names)
@@ -238,6 +239,7 @@ private slots:
         // A backslash belongs to the name on this system: the caption keeps it.
         QTest::newRow("backslash") << QStringLiteral("x\\y.exe") << QStringLiteral("x\\y.exe");
         QTest::newRow("plain") << QStringLiteral("plain.exe") << QStringLiteral("plain.exe");
+        QTest::newRow("Korean, carried as it is") << QStringLiteral("메모장.exe") << QStringLiteral("메모장.exe");
     }
     void theDroppedProgramIsTheOneStarted()
     {
