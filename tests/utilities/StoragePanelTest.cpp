@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <functional>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using Voices = QStringList;
 
@@ -206,6 +209,28 @@ private slots:
                 boxes()[0].text.contains(QStringLiteral(" TO : ") + destination + QStringLiteral("a.txt\n 5ﾊﾞｲﾄ ")));
         }
         QVERIFY(QFile::exists(stored(QStringLiteral("a.txt"))));
+    }
+
+    // A destination on a full file system: the copy says so in words and leaves no partial file there.
+    void copyingToAFullDiskSaysSo()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small file system needs root");
+        const QString destination = rig->file(QStringLiteral("full/"));
+        QVERIFY(QDir().mkpath(destination));
+        QCOMPARE(::mount("tmpfs", QFile::encodeName(destination).constData(), "tmpfs", 0, "size=64k"), 0);
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(destination).constData(), MNT_DETACH); });
+        rig->write(stored(QStringLiteral("big.bin")), QByteArray(200000, 'b'));
+        setDestination(destination);
+        openStoragePanel();
+        select({ QStringLiteral("big.bin") });
+
+        QTest::mouseClick(&destinationLabel(), Qt::LeftButton);
+
+        QCOMPARE(int(boxes().size()), 1);
+        QCOMPARE(boxes()[0].text, QStringLiteral("ディスクの空きがありません。"));
+        QCOMPARE(boxes()[0].title, QStringLiteral("注意"));
+        QVERIFY(QDir(destination).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     }
 
     void copyingShowsEachResultForASecondAndReportsAWriteProtectedDestination()
