@@ -258,11 +258,11 @@ bool roomFor(int folder, quint64 bytes)
 int extractFile(const Lhasa &library, LHAReader *reader, const LHAFileHeader &header, quint64 length, int folder,
                 const QByteArray &name)
 {
-    if (!roomFor(folder, length))
-        return ENOSPC;
     // liblhasa takes a size past 4 GiB modulo 2^32 and would write out only that much.
     if (length != header.length)
         return EFBIG;
+    if (!roomFor(folder, length))
+        return ENOSPC;
     const QByteArray folderPath = "/proc/self/fd/" + QByteArray::number(folder) + '/';
     QByteArray temporary = folderPath + ".tavisu-lzh-XXXXXX";
     const int descriptor = ::mkstemp(temporary.data());
@@ -363,6 +363,7 @@ ArchiverResult LhasaArchiver::lha(const QString &commandLine, const ReplaceQuest
     LHAReader *reader = library->readerNew(stream);
     library->readerSetDirPolicy(reader, LHA_READER_DIR_PLAIN);
     int entries = 0;
+    int extracted = 0;
     while (LHAFileHeader *header = library->readerNextFile(reader)) {
         ++entries;
         const std::optional<StoredHeader> stored = storedHeader(*header);
@@ -383,8 +384,8 @@ ArchiverResult LhasaArchiver::lha(const QString &commandLine, const ReplaceQuest
         if (replace == ReplaceAnswer::Pass) {
             result.output += QStringLiteral("passed: ") + name + u'\n';
             ++result.passed;
-        } else if (error == ELOOP) {
-            // A link below the destination stands where a folder of the entry goes.
+        } else if (error == ELOOP || error == EFBIG) {
+            // A link below the destination stands where a folder of the entry goes, or the entry is past 4 GiB.
             result.output += QStringLiteral("skipped: ") + name + u'\n';
             ++result.notExtracted;
         } else if (error == EBADMSG) {
@@ -397,12 +398,13 @@ ArchiverResult LhasaArchiver::lha(const QString &commandLine, const ReplaceQuest
                 result.error = error;
         } else {
             result.output += QStringLiteral("extracted: ") + name + u'\n';
+            ++extracted;
         }
     }
     if (entries == 0)
         result.content = contentWithoutEntries(parsed.archive);
     // What a failed extraction made and left empty goes again.
-    if (result.error || result.damaged > 0 || result.content != ArchiveContent::Entries)
+    if (result.error || result.damaged > 0 || extracted == 0)
         destination.removeEmptyMade();
     library->readerFree(reader);
     library->inputStreamFree(stream);

@@ -340,6 +340,9 @@ private slots:
         QTest::newRow("random bytes") << QByteArray("\x13\x99\x02 random bytes \xF0\x01", 20)
                                       << QStringLiteral("圧縮ファイルではありません。");
         QTest::newRow("empty archive") << QByteArray(1, '\0') << QStringLiteral("圧縮ファイルの中は空です。");
+        QTest::newRow("5 GiB claim") << LzhFixture::level2(LzhFixture::Method::Stored, "huge.bin", {}, "small", 'U',
+                                                           (quint64(5) << 30) + 5)
+                + QByteArray(1, '\0') << QStringLiteral("解凍出来なかったﾌｧｲﾙが 1 個あります。");
         QTest::newRow("damaged archive") << damaged + QByteArray(1, '\0')
                                          << QStringLiteral("圧縮ファイルが壊れています。");
     }

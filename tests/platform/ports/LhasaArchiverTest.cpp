@@ -211,7 +211,7 @@ TEST_F(LhasaArchiverTest, AnEntryWrittenShortIsAFailureAndTheOthersStillComeOut)
     EXPECT_EQ(full.notExtracted, 1);
     EXPECT_EQ(filesBelow(path(QStringLiteral("a"))),
               (QStringList { QStringLiteral("first.txt"), QStringLiteral("last.txt") }));
-    EXPECT_EQ(huge.error, EFBIG) << huge.output.toStdString();
+    EXPECT_EQ(huge.error, 0) << huge.output.toStdString();
     EXPECT_EQ(huge.notExtracted, 1);
     EXPECT_EQ(filesBelow(path(QStringLiteral("b"))), QStringList { QStringLiteral("last.txt") });
     EXPECT_EQ(readFile(path(QStringLiteral("b/last.txt"))), small);
