@@ -1,11 +1,14 @@
 // Takes arbitrary bytes apart as the path of a file dropped on a launch button, read as Shift-JIS. The directory
-// runs to the last separator character, the name to the last dot character after it, the extension from there;
-// name and extension are each cut to whole characters within 255 bytes, and put together they give the path again
-// when nothing was cut. The command line made for a path gives that path back as its program, and the program
-// part of any command line fills its buffer without running past it. The first byte of the input is the size of
-// that buffer, the rest is the path (up to a NUL byte, as the button gets it).
+// runs to the last "/", the name to the last dot character after it, the extension from there; name and extension
+// are each cut to whole characters within 255 bytes, and put together they give the path again when nothing was
+// cut. The command line made for a path, split as the Shell splits it, starts exactly that path with no argument,
+// whatever blanks and quotes it holds; the program part of any command line is the Shell's program, cut to its
+// buffer without running past it. The first byte of the input is the size of that buffer, the rest is the path (up
+// to a NUL byte, as the button gets it).
 #include "FuzzSupport.h"
 #include "launch/DroppedPath.h"
+#include "platform/ports/CommandLine.h"
+#include "platform/text/HostText.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -32,7 +35,7 @@ std::vector<std::string_view> characters(std::string_view bytes)
 
 bool isSeparator(std::string_view character)
 {
-    return character == "\\" || character == "/";
+    return character == "/";
 }
 
 // Where the last dot character of `bytes` begins; the end when there is none.
@@ -83,12 +86,15 @@ void checkSplit(const std::string &path)
     FUZZ_CHECK(isProgramExtension(parts.extension) == (upper == ".COM" || upper == ".EXE"));
 }
 
-// A command line's program: inside its leading double quotes, or up to its first blank.
-std::string_view programOf(std::string_view commandLine)
+// The program the Shell starts for a command line of host bytes, and its arguments.
+CommandLine started(const std::string &commandLine)
 {
-    const bool quoted = commandLine.starts_with('"');
-    const std::string_view rest = commandLine.substr(quoted ? 1 : 0);
-    return rest.substr(0, rest.find(quoted ? '"' : ' '));
+    return splitCommandLine(HostText::decode(QByteArrayView(commandLine.data(), qsizetype(commandLine.size()))));
+}
+
+std::string hostBytes(const QString &text)
+{
+    return HostText::encode(text).toStdString();
 }
 
 // The program part of `commandLine` as the button reads it into a buffer of `bufferSize` bytes.
@@ -113,10 +119,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string path(input.substr(0, input.find('\0')));
 
     checkSplit(path);
-    if (bufferSize > 0)
-        FUZZ_CHECK(programPartIn(path, bufferSize) == programOf(path).substr(0, bufferSize - 1));
-    if (path.find('"') == std::string::npos) {
+    // Paths the host's text holds byte for byte.
+    const QString decoded = HostText::decode(QByteArrayView(path.data(), qsizetype(path.size())));
+    const bool exact = hostBytes(decoded) == path;
+    if (bufferSize > 0 && exact)
+        FUZZ_CHECK(programPartIn(path, bufferSize) == hostBytes(started(path).program).substr(0, bufferSize - 1));
+    if (!path.empty() && exact) {
         const std::string commandLine = commandLineFor(path.c_str());
+        const CommandLine command = started(commandLine);
+        FUZZ_CHECK(command.program == decoded && command.arguments.isEmpty());
         FUZZ_CHECK(programPartIn(commandLine, commandLine.size() + 1) == path);
     }
     return 0;

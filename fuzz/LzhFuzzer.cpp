@@ -1,7 +1,7 @@
 // Extracts arbitrary bytes as an LZH archive into a scratch folder through the archiver port, which reads the
 // archive's listing entry by entry and writes out each entry it can. Nothing is written outside the destination,
-// however an entry is named, the archive stays as it was, and an archive without a single readable entry is an
-// error.
+// however an entry is named and whatever links stand in the destination already, the archive stays as it was, and
+// every entry read has its line in the log.
 #include "FuzzSupport.h"
 #include "platform/ports/LhasaArchiver.h"
 
@@ -56,12 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     fillFile(archive, bytes);
 
-    const ArchiverResult result = archiver.lha(QStringLiteral("x ") + archive + u' ' + destination);
+    // Links to the scratch folder stand where an entry's folder or file may go (the seeds name them).
+    FUZZ_CHECK(QDir().mkpath(destination));
+    for (const QString &name : { QStringLiteral("plant"), QStringLiteral("a"), QStringLiteral("a.txt") })
+        FUZZ_CHECK(QFile::link(scratch.path(), destination + u'/' + name));
+
+    const ArchiverResult result = archiver.lha(QStringLiteral("x ") + archive + u' ' + destination, {});
     FUZZ_CHECK(strayEntries(scratch.path()).isEmpty());
     QFile file(archive);
     FUZZ_CHECK(file.open(QIODevice::ReadOnly) && file.readAll() == bytes);
     // Every entry read, whether written, failed or skipped, has its line in the log.
-    FUZZ_CHECK(!result.output.isEmpty() || result.error != 0);
+    FUZZ_CHECK(!result.output.isEmpty() || result.error != 0 || result.content != ArchiveContent::Entries);
     FUZZ_CHECK(QDir(destination).removeRecursively());
     return 0;
 }

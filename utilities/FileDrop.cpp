@@ -40,6 +40,26 @@ QString notExtractedMessage(int count)
     return QStringLiteral("解凍出来なかったﾌｧｲﾙが ") + QString::number(count) + QStringLiteral(" 個あります。");
 }
 
+// What the user is told of an extraction, or nothing when every entry came out: what stopped it, or a line for
+// each kind of entry that did not come out.
+QString extractionMessage(const ArchiverResult &result)
+{
+    if (result.error)
+        return FileErrors::message(FileErrors::errorNumberOf(result.error));
+    if (result.content == ArchiveContent::NotAnArchive)
+        return QStringLiteral("圧縮ファイルではありません。");
+    if (result.content == ArchiveContent::Nothing)
+        return QStringLiteral("圧縮ファイルの中は空です。");
+    QStringList lines;
+    if (result.damaged > 0)
+        lines << QStringLiteral("圧縮ファイルが壊れています。");
+    if (result.notExtracted > 0)
+        lines << notExtractedMessage(result.notExtracted);
+    if (result.passed > 0)
+        lines << QStringLiteral("パスしたﾌｧｲﾙが ") + QString::number(result.passed) + QStringLiteral(" 個あります。");
+    return lines.join(u'\n');
+}
+
 QString readOnlyMessage(const QString &path)
 {
     return QStringLiteral("読み出し専用ファイルです。") + u'\n' + path;
@@ -226,19 +246,39 @@ void FileDrop::extract()
     hideIcon(ActionIcon::Keep);
     hideIcon(ActionIcon::Peek);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ArchiverResult result
-        = m_context.platform.archiver->lha(QStringLiteral("x ") + archive.fullPath + u' ' + destination);
+    const ArchiverResult result = m_context.platform.archiver->lha(
+        QStringLiteral("x ") + archive.fullPath + u' ' + destination,
+        [this, &archive](const ExistingTarget &target) { return askReplace(archive.fullPath, target); });
     QApplication::restoreOverrideCursor();
     // An archive that could not be read or written out whole is reported, not acknowledged as done.
-    Dialogs &dialogs = *m_context.platform.dialogs;
-    if (result.error)
-        FileErrors::show(dialogs, &m_host.window(), FileErrors::errorNumberOf(result.error));
-    else if (result.notExtracted > 0)
-        FileErrors::showText(dialogs, &m_host.window(), notExtractedMessage(result.notExtracted));
+    if (const QString message = extractionMessage(result); !message.isEmpty())
+        FileErrors::showText(*m_context.platform.dialogs, &m_host.window(), message);
     else
         voice.playVoice(VoiceNames::ok);
     hideIcon(ActionIcon::Extract);
     m_dropPending = false;
+}
+
+// The keep action's overwrite prompt, the entry standing for the source file. The hourglass gives way to the
+// pointer while the user answers.
+ReplaceAnswer FileDrop::askReplace(const QString &archivePath, const ExistingTarget &target)
+{
+    FileOperations::Facts entry;
+    entry.exists = true;
+    entry.size = target.entrySize;
+    entry.modified = target.entryModified;
+    const QString text = overwritePromptText(archivePath + u'/' + target.entryName, entry, target.targetPath,
+                                             FileOperations::examine(target.targetPath),
+                                             QStringLiteral(" 　上書き　　 パスする　　 すべての転送中止"));
+    const unsigned style
+        = MessageBoxStyle::YesNoCancel | MessageBoxStyle::IconExclamation | MessageBoxStyle::DefButton2;
+    QApplication::restoreOverrideCursor();
+    const DialogResult answer
+        = m_context.platform.dialogs->messageBox(&m_host.window(), text, style, QStringLiteral("ファイル解凍操作"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (answer == DialogResult::Yes)
+        return ReplaceAnswer::Replace;
+    return answer == DialogResult::No ? ReplaceAnswer::Pass : ReplaceAnswer::StopAll;
 }
 
 void FileDrop::closeActionRow()

@@ -2,6 +2,7 @@
 
 #include "DroppedFile.h"
 #include "UtilityHost.h"
+#include "platform/ports/Archiver.h"
 
 #include <QPoint>
 
@@ -44,6 +45,7 @@ private:
     bool narrow() const;
     bool confirm(const QString &question);
     void moveIntoStorage();
+    ReplaceAnswer askReplace(const QString &archivePath, const ExistingTarget &target);
 
     AppContext &m_context;
     UtilityHost &m_host;

@@ -67,6 +67,8 @@ QString message(int errorNumber)
         return QStringLiteral("ディバイスの準備が出来ていません。");
     case diskNotReady:
         return QStringLiteral("ドライブの準備が出来ていません。");
+    case diskFull:
+        return QStringLiteral("ディスクの空きがありません。");
     default:
         return QStringLiteral("予期しないエラーです、ｅｒｒ=") + QString::number(errorNumber);
     }

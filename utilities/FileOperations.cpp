@@ -11,6 +11,8 @@ namespace FileOperations {
 
 namespace {
 
+const QString temporaryPrefix = QStringLiteral(".tavisu-copy-");
+
 QByteArray native(const QString &path)
 {
     return QFile::encodeName(path);
@@ -87,7 +89,7 @@ int copy(const QString &from, const QString &to)
         return error;
     }
     const qsizetype slash = to.lastIndexOf(u'/');
-    QByteArray temporary = native(to.left(slash + 1) + QStringLiteral(".tavisu-copy-XXXXXX"));
+    QByteArray temporary = native(to.left(slash + 1) + temporaryPrefix + QStringLiteral("XXXXXX"));
     const int target = ::mkstemp(temporary.data());
     if (target < 0) {
         const int error = errno;
@@ -127,6 +129,11 @@ int makeFolder(const QString &path)
         return errno;
     struct stat info { };
     return ::stat(native(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+}
+
+bool isTemporaryName(const QString &fileName)
+{
+    return fileName.startsWith(temporaryPrefix);
 }
 
 } // namespace FileOperations

@@ -26,5 +26,7 @@ int copy(const QString &from, const QString &to);
 int move(const QString &from, const QString &to);
 // Creates the folder when it is missing.
 int makeFolder(const QString &path);
+// Whether the name is that of the temporary file a copy writes before it renames it into place.
+bool isTemporaryName(const QString &fileName);
 
 } // namespace FileOperations

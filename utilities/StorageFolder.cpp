@@ -1,5 +1,6 @@
 #include "StorageFolder.h"
 
+#include "FileOperations.h"
 #include "platform/ports/FileLookup.h"
 
 #include <QDir>
@@ -15,9 +16,12 @@ QString path(const QString &programDirectory)
 QStringList fileNames(const QString &folder)
 {
     QStringList names;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
-    for (const QFileInfo &entry : entries)
-        names << entry.fileName();
+    const QFileInfoList entries
+        = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QFileInfo &entry : entries) {
+        if (!FileOperations::isTemporaryName(entry.fileName()))
+            names << entry.fileName();
+    }
     return names;
 }
 

@@ -10,7 +10,8 @@
 namespace StorageFolder {
 
 QString path(const QString &programDirectory);
-// The names of the plain files in it (no folders, links or hidden files), in the order the folder lists them.
+// The names of the plain files in it, hidden ones too (no folders, links or copies still being written), in the
+// order the folder lists them.
 QStringList fileNames(const QString &folder);
 
 } // namespace StorageFolder

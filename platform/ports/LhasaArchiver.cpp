@@ -1,5 +1,6 @@
 #include "LhasaArchiver.h"
 
+#include "FolderBelow.h"
 #include "platform/text/Cp932.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -196,24 +198,6 @@ std::optional<QStringList> safeParts(const LHAFileHeader &header, const std::opt
     return parts;
 }
 
-// Creates every folder of `parts` below `base`; an existing folder is fine. Returns 0 or the errno.
-int makeFolders(const QString &base, const QStringList &parts)
-{
-    QString path = base;
-    for (const QString &part : parts) {
-        path += u'/' + part;
-        const QByteArray native = QFile::encodeName(path);
-        if (::mkdir(native.constData(), 0777) != 0 && errno != EEXIST)
-            return errno;
-        struct stat info { };
-        if (::stat(native.constData(), &info) != 0)
-            return errno;
-        if (!S_ISDIR(info.st_mode))
-            return ENOTDIR;
-    }
-    return 0;
-}
-
 mode_t currentUmask()
 {
     const mode_t mask = ::umask(0);
@@ -224,53 +208,102 @@ mode_t currentUmask()
 // True when the file written holds as many bytes as the header gives. liblhasa does not check the closing of its
 // output, so a write that failed there goes unnoticed but leaves the file short. A Mac archiver's entry may lose
 // the MacBinary header that liblhasa strips off.
-bool cameOutWhole(const QByteArray &path, const LHAFileHeader &header)
+bool cameOutWhole(int folder, const QByteArray &name, const LHAFileHeader &header)
 {
     struct stat written { };
-    if (::stat(path.constData(), &written) != 0)
+    if (::fstatat(folder, name.constData(), &written, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     const auto size = static_cast<std::size_t>(written.st_size);
     return header.os_type == LHA_OS_TYPE_MACOS ? size <= header.length : size == header.length;
 }
 
-// Extracts the current entry to a temporary file beside `target` and puts it in place only when it came out
-// whole, so a damaged entry never replaces a good file. Returns 0 or the errno.
-int extractFile(LHAReader *reader, const LHAFileHeader &header, std::optional<quint64> wideLength,
-                const QString &target)
+bool roomFor(int folder, quint64 bytes)
+{
+    struct statvfs space { };
+    return ::fstatvfs(folder, &space) != 0 || quint64(space.f_bavail) * space.f_frsize >= bytes;
+}
+
+// Extracts the current entry to a temporary file in `folder` and renames it to `name` only when it came out
+// whole, so a damaged entry never replaces a good file; a link standing at `name` is replaced, never followed.
+// liblhasa opens its output by path: the path goes through this process's descriptor of the folder, so no link
+// on the way is looked up again. Returns 0, the errno, or EBADMSG for data that fails its check sum.
+int extractFile(LHAReader *reader, const LHAFileHeader &header, quint64 length, int folder,
+                const QByteArray &name)
 {
     // liblhasa takes a size past 4 GiB modulo 2^32 and would write out only that much.
-    if (wideLength && *wideLength != header.length)
+    if (length != header.length)
         return EFBIG;
-    QByteArray temporary = QFile::encodeName(QFileInfo(target).path() + QStringLiteral("/.tavisu-lzh-XXXXXX"));
+    if (!roomFor(folder, length))
+        return ENOSPC;
+    const QByteArray folderPath = "/proc/self/fd/" + QByteArray::number(folder) + '/';
+    QByteArray temporary = folderPath + ".tavisu-lzh-XXXXXX";
     const int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0)
         return errno;
     ::close(descriptor);
-    errno = 0;
-    if (!lha_reader_extract(reader, temporary.data(), nullptr, nullptr)) {
-        const int error = errno ? errno : EIO;
-        ::unlink(temporary.constData());
+    const QByteArray temporaryName = temporary.mid(folderPath.size());
+    const auto fail = [&](int error) {
+        ::unlinkat(folder, temporaryName.constData(), 0);
         return error;
-    }
-    if (!cameOutWhole(temporary, header)) {
-        ::unlink(temporary.constData());
-        return EIO;
-    }
+    };
+    errno = 0;
+    if (!lha_reader_extract(reader, temporary.data(), nullptr, nullptr))
+        return fail(errno ? errno : EBADMSG);
+    if (!cameOutWhole(folder, temporaryName, header))
+        return fail(errno == ENOSPC || errno == EDQUOT ? errno : EIO);
     // Permission bits as the archive gives them (only the plain ones) or as for any new file.
     const bool unixPermissions = LHA_FILE_HAVE_EXTRA(&header, LHA_FILE_UNIX_PERMS);
     const mode_t permissions = (unixPermissions ? (header.unix_perms & 0777) : 0666) & ~currentUmask();
-    ::chmod(temporary.constData(), permissions);
-    if (::rename(temporary.constData(), QFile::encodeName(target).constData()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        return error;
-    }
+    ::fchmodat(folder, temporaryName.constData(), permissions, 0);
+    if (::renameat(folder, temporaryName.constData(), folder, name.constData()) != 0)
+        return fail(errno);
     return 0;
+}
+
+// Whether an archive without a readable entry is a well-formed empty one: its end mark where the first header
+// would be.
+ArchiveContent contentWithoutEntries(const QString &archive)
+{
+    QFile file(archive);
+    char first = 1;
+    return file.open(QIODevice::ReadOnly) && file.getChar(&first) && first == 0 ? ArchiveContent::Nothing
+                                                                                : ArchiveContent::NotAnArchive;
+}
+
+QDateTime modifiedTime(const LHAFileHeader &header)
+{
+    return header.timestamp ? QDateTime::fromSecsSinceEpoch(header.timestamp) : QDateTime();
+}
+
+// One entry below the destination: made as a folder, or asked about and extracted as a file. Returns 0 or the
+// errno; `replace` is the user's answer when a file of its name was there.
+int putEntry(LHAReader *reader, const LHAFileHeader &header,
+             const std::optional<StoredHeader> &stored, const QStringList &parts, FolderBelow &destination,
+             const QString &destinationPath, const ReplaceQuestion &askReplace, ReplaceAnswer &replace)
+{
+    const bool folder = isDirectory(header);
+    int error = 0;
+    const int parent = destination.openFolder(folder ? parts : parts.mid(0, parts.size() - 1), error);
+    if (parent < 0)
+        return error;
+    const QByteArray name = QFile::encodeName(parts.isEmpty() ? QString() : parts.back());
+    struct stat existing { };
+    replace = ReplaceAnswer::Replace;
+    // The size the entry claims, past 4 GiB included.
+    const quint64 length = stored && stored->wideLength ? *stored->wideLength : header.length;
+    if (!folder && askReplace && ::fstatat(parent, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0) {
+        replace = askReplace({ parts.join(u'/'), static_cast<qint64>(length), modifiedTime(header),
+                               QDir(destinationPath).filePath(parts.join(u'/')) });
+    }
+    if (!folder && replace == ReplaceAnswer::Replace)
+        error = extractFile(reader, header, length, parent, name);
+    ::close(parent);
+    return error;
 }
 
 } // namespace
 
-ArchiverResult LhasaArchiver::lha(const QString &commandLine)
+ArchiverResult LhasaArchiver::lha(const QString &commandLine, const ReplaceQuestion &askReplace)
 {
     ArchiverResult result;
     const ArchiverCommand parsed = parse(commandLine);
@@ -278,10 +311,8 @@ ArchiverResult LhasaArchiver::lha(const QString &commandLine)
         result.error = EINVAL;
         return result;
     }
-    QString destination
+    const QString destinationPath
         = QDir::cleanPath(parsed.destination.isEmpty() ? QFileInfo(parsed.archive).absolutePath() : parsed.destination);
-    if (destination == u"/")
-        destination.clear();
     QByteArray archivePath = QFile::encodeName(parsed.archive);
     errno = 0;
     LHAInputStream *stream = lha_input_stream_from(archivePath.data());
@@ -289,47 +320,59 @@ ArchiverResult LhasaArchiver::lha(const QString &commandLine)
         result.error = errno ? errno : ENOENT;
         return result;
     }
-    const bool absolute = destination.isEmpty() || destination.startsWith(u'/');
-    result.error = makeFolders(absolute ? QString() : QStringLiteral("."), destination.split(u'/', Qt::SkipEmptyParts));
+    FolderBelow destination;
+    result.error = destination.open(destinationPath);
     if (result.error) {
+        destination.removeEmptyMade();
         lha_input_stream_free(stream);
         return result;
     }
     LHAReader *reader = lha_reader_new(stream);
     lha_reader_set_dir_policy(reader, LHA_READER_DIR_PLAIN);
     int entries = 0;
+    int extracted = 0;
     while (LHAFileHeader *header = lha_reader_next_file(reader)) {
         ++entries;
         const std::optional<StoredHeader> stored = storedHeader(*header);
         const std::optional<QStringList> parts = safeParts(*header, stored);
-        const bool folder = isDirectory(*header);
-        if (!parts || (parts->isEmpty() && !folder) || header->symlink_target) {
+        if (!parts || (parts->isEmpty() && !isDirectory(*header)) || header->symlink_target) {
             const QByteArray name
                 = QByteArray(header->path ? header->path : "") + QByteArray(header->filename ? header->filename : "");
             result.output += QStringLiteral("skipped: ") + Cp932::decode(name) + u'\n';
             ++result.notExtracted;
             continue;
         }
-        int error = 0;
-        if (folder) {
-            error = makeFolders(destination, *parts);
-        } else {
-            error = makeFolders(destination, parts->mid(0, parts->size() - 1));
-            if (!error)
-                error = extractFile(reader, *header, stored ? stored->wideLength : std::nullopt,
-                                    destination + u'/' + parts->join(u'/'));
-        }
-        if (error) {
+        ReplaceAnswer replace = ReplaceAnswer::Replace;
+        const int error
+            = putEntry(reader, *header, stored, *parts, destination, destinationPath, askReplace, replace);
+        const QString name = parts->join(u'/');
+        if (replace == ReplaceAnswer::StopAll)
+            break;
+        if (replace == ReplaceAnswer::Pass) {
+            result.output += QStringLiteral("passed: ") + name + u'\n';
+            ++result.passed;
+        } else if (error == ELOOP || error == EFBIG) {
+            // A link below the destination stands where a folder of the entry goes, or the entry is past 4 GiB.
+            result.output += QStringLiteral("skipped: ") + name + u'\n';
+            ++result.notExtracted;
+        } else if (error == EBADMSG) {
+            result.output += QStringLiteral("damaged: ") + name + u'\n';
+            ++result.damaged;
+        } else if (error) {
+            result.output += QStringLiteral("failed: ") + name + u'\n';
             ++result.notExtracted;
             if (!result.error)
                 result.error = error;
+        } else {
+            result.output += QStringLiteral("extracted: ") + name + u'\n';
+            ++extracted;
         }
-        result.output
-            += (error ? QStringLiteral("failed: ") : QStringLiteral("extracted: ")) + parts->join(u'/') + u'\n';
     }
-    // Nothing readable at all: not an LZH archive, or a damaged one.
-    if (entries == 0 && !result.error)
-        result.error = EIO;
+    if (entries == 0)
+        result.content = contentWithoutEntries(parsed.archive);
+    // What a failed extraction made and left empty goes again.
+    if (result.error || result.damaged > 0 || extracted == 0)
+        destination.removeEmptyMade();
     lha_reader_free(reader);
     lha_input_stream_free(stream);
     return result;

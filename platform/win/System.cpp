@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -95,7 +96,8 @@ UINT WinExec(LPCSTR commandLine, UINT)
     if (!platform())
         return 0;
     QString line = decode(commandLine);
-    const QString program = programOf(line);
+    // The program as the Shell will split the line.
+    const QString program = QProcess::splitCommand(line).value(0);
     if (isDesktopEntryFile(program)) {
         const std::optional<DesktopEntry> entry = readDesktopEntry(program);
         if (!entry || entry->exec.isEmpty())

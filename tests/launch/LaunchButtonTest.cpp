@@ -1,6 +1,7 @@
 // A LaunchButton of the real launch library, clicked, double-clicked and given files as a user would.
 #include "LaunchFixture.h"
 
+#include "platform/ports/CommandLine.h"
 #include "platform/profile/Profile.h"
 #include "platform/win/WinHost.h"
 
@@ -214,6 +215,51 @@ private slots:
         const QString expectedPath = path.startsWith(u'"') ? u'"' + root + path.mid(1) : root + path;
         QCOMPARE(button->propertyValue(u"Path").toString(), expectedPath);
         QCOMPARE(button->propertyValue(u"Caption").toString(), caption);
+    }
+
+    // Whatever quotes and blanks a name holds, a click starts the program dropped and hands it no argument.
+    void theDroppedProgramIsTheOneStarted_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path"); // as stored: unchanged for a name that needs no quotes
+        const QStringList names {
+            QStringLiteral("say\"hi\".exe"),
+            QStringLiteral("spaced \"q\" name.exe"),
+            QStringLiteral("\"lead.exe"),
+            QStringLiteral("a\"\"b.exe"),
+            QStringLiteral("three\"\"\"quotes\".exe"),
+            QStringLiteral("tab\there.exe"),
+            QStringLiteral("new\nline.exe"),
+            QStringLiteral("全角　空白.exe"),
+            QStringLiteral("em\u2003space\u00A0.exe"),
+            QStringLiteral("'single' $(x) `y` ;&|.exe"),
+        };
+        for (const QString &name : names)
+            QTest::newRow(name.toUtf8().constData()) << name << QString();
+        // A backslash belongs to the name on this system: the caption keeps it.
+        QTest::newRow("backslash") << QStringLiteral("x\\y.exe") << QStringLiteral("x\\y.exe");
+        QTest::newRow("plain") << QStringLiteral("plain.exe") << QStringLiteral("plain.exe");
+        QTest::newRow("Korean, carried as it is") << QStringLiteral("메모장.exe") << QStringLiteral("메모장.exe");
+    }
+    void theDroppedProgramIsTheOneStarted()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        LaunchFixture fixture;
+        CustomControl *button = fixture.button({});
+        const QString program = fixture.file(name);
+        QVERIFY(QFile::exists(program));
+
+        QVERIFY(LaunchFixture::drop(button->widget(), { program }));
+        QTest::mouseClick(button->widget(), Qt::LeftButton);
+
+        QCOMPARE(button->propertyValue(u"Caption").toString(), name);
+        if (!path.isEmpty())
+            QCOMPARE(button->propertyValue(u"Path").toString(), fixture.scratch.path() + u'/' + path);
+        QCOMPARE(fixture.fakes.shell->commandLines().size(), 1);
+        const CommandLine started = splitCommandLine(fixture.fakes.shell->commandLines().front());
+        QCOMPARE(started.program, program);
+        QCOMPARE(started.arguments, QStringList());
     }
 
     void dropTurnsAScreenSaverButtonIntoAProgramButton()

@@ -8,7 +8,7 @@
 // next commands, how many times getRunning says busy, and the modes it reports until they are set.
 class FakeArchiver final : public Archiver {
 public:
-    ArchiverResult lha(const QString &commandLine) override
+    ArchiverResult lha(const QString &commandLine, const ReplaceQuestion &) override
     {
         m_calls << QStringLiteral("lha ") + commandLine;
         return m_result;

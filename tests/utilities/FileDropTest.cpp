@@ -1,7 +1,9 @@
 #include "utilities/FileDrop.h"
 #include "UtilitiesRig.h"
 #include "platform/forms/Twips.h"
+#include "platform/ports/LhasaArchiver.h"
 #include "platform/text/Cp932.h"
+#include "tests/platform/ports/LzhFixture.h"
 #include "utilities/FileList.h"
 
 #include <QLabel>
@@ -325,6 +327,96 @@ private slots:
         for (ActionIcon icon : { ActionIcon::Burn, ActionIcon::Keep, ActionIcon::Peek, ActionIcon::Extract })
             QVERIFY(!rig->host.iconShown(icon));
         QVERIFY(rig->utilities.dropWelcome());
+    }
+
+    // The real archiver on archives that hold nothing to extract, or a broken one: each gets a message of its own.
+    void extractionTellsWhatTheArchiveIs_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QString>("message");
+        QByteArray damaged = LzhFixture::level0(LzhFixture::Method::Stored, "a.txt", "hello");
+        damaged[damaged.size() - 1] = 'X';
+        QTest::newRow("0-byte file") << QByteArray() << QStringLiteral("圧縮ファイルではありません。");
+        QTest::newRow("random bytes") << QByteArray("\x13\x99\x02 random bytes \xF0\x01", 20)
+                                      << QStringLiteral("圧縮ファイルではありません。");
+        QTest::newRow("empty archive") << QByteArray(1, '\0') << QStringLiteral("圧縮ファイルの中は空です。");
+        QTest::newRow("5 GiB claim") << LzhFixture::level2(LzhFixture::Method::Stored, "huge.bin", {}, "small", 'U',
+                                                           (quint64(5) << 30) + 5)
+                + QByteArray(1, '\0') << QStringLiteral("解凍出来なかったﾌｧｲﾙが 1 個あります。");
+        QTest::newRow("damaged archive") << damaged + QByteArray(1, '\0')
+                                         << QStringLiteral("圧縮ファイルが壊れています。");
+    }
+    void extractionTellsWhatTheArchiveIs()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(QString, message);
+        rig->t.fakes.platform.archiver = std::make_unique<LhasaArchiver>();
+        QVERIFY(rig->drop({ dropped("a.lzh", archive) }));
+        rig->t.fakes.dialogs->answerNextInputBox(rig->file(QStringLiteral("out")));
+
+        rig->utilities.extractClicked();
+
+        QCOMPARE(int(boxes().size()), 1);
+        QCOMPARE(boxes().front().text, message);
+        QCOMPARE(boxes().front().title, QStringLiteral("注意"));
+        QVERIFY(!QFileInfo::exists(rig->file(QStringLiteral("out"))));
+    }
+
+    // A file of hers where an entry goes is replaced only when she says so, as the keep action asks.
+    void extractionAsksBeforeReplacingAFile_data()
+    {
+        QTest::addColumn<DialogResult>("answer");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::addColumn<QByteArray>("next");
+        QTest::addColumn<QString>("message");
+        const QString climbing = QStringLiteral("解凍出来なかったﾌｧｲﾙが 1 個あります。");
+        QTest::newRow("yes replaces it") << DialogResult::Yes << QByteArray("from the archive") << QByteArray("next")
+                                         << climbing;
+        QTest::newRow("no passes it") << DialogResult::No << QByteArray("hers") << QByteArray("next")
+                                      << climbing + QStringLiteral("\nパスしたﾌｧｲﾙが 1 個あります。");
+        QTest::newRow("cancel stops the rest")
+            << DialogResult::Cancel << QByteArray("hers") << QByteArray("<missing>") << QString();
+    }
+    void extractionAsksBeforeReplacingAFile()
+    {
+        QFETCH(DialogResult, answer);
+        QFETCH(QByteArray, kept);
+        QFETCH(QByteArray, next);
+        QFETCH(QString, message);
+        rig->t.fakes.platform.archiver = std::make_unique<LhasaArchiver>();
+        const QString hers = rig->file(QStringLiteral("out/notes.txt"));
+        rig->write(hers, "hers");
+        {
+            QFile file(hers);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.setFileTime(QDateTime(QDate(2020, 5, 6), QTime(7, 8, 9)), QFileDevice::FileModificationTime);
+        }
+        const QString archive = dropped("a.lzh");
+        QVERIFY(LzhFixture::write(archive,
+                                  { LzhFixture::level0(LzhFixture::Method::Stored, "notes.txt", "from the archive"),
+                                    LzhFixture::level0(LzhFixture::Method::Stored, "next.txt", "next"),
+                                    LzhFixture::level0(LzhFixture::Method::Stored, "..\\climbs.txt", "out") }));
+        QVERIFY(rig->drop({ archive }));
+        rig->t.fakes.sound->clear();
+        rig->t.fakes.dialogs->answerNextInputBox(rig->file(QStringLiteral("out")));
+        rig->t.fakes.dialogs->answerNextMessageBox(answer);
+
+        rig->utilities.extractClicked();
+
+        QVERIFY(!boxes().empty());
+        const MessageBoxCall &prompt = boxes().front();
+        QCOMPARE(prompt.title, QStringLiteral("ファイル解凍操作"));
+        QCOMPARE(
+            prompt.style,
+            unsigned(MessageBoxStyle::YesNoCancel | MessageBoxStyle::IconExclamation | MessageBoxStyle::DefButton2));
+        QCOMPARE(prompt.text,
+                 QStringLiteral("指定されたファイル はすでに存在しています｡\n\n From : ") + archive
+                     + QStringLiteral("/notes.txt\n 16ﾊﾞｲﾄ 2024/01/01 0:00:00\n TO : ") + hers
+                     + QStringLiteral("\n 4ﾊﾞｲﾄ 2020/05/06 7:08:09\n\n 　上書き　　 パスする　　 すべての転送中止"));
+        QCOMPARE(rig->read(hers), kept);
+        QCOMPARE(rig->read(rig->file(QStringLiteral("out/next.txt"))), next);
+        QCOMPARE(boxes().size() > 1 ? boxes().back().text : QString(), message);
+        QCOMPARE(rig->voices().back(), message.isEmpty() ? QStringLiteral("OK!.WAV") : QStringLiteral("WAKARI.WAV"));
     }
 
     void cancellingAWaitingDropClosesItsRow()

@@ -83,7 +83,8 @@ TEST(FileErrorTable, SystemErrorsGetTheNumbersAndMessagesOfTheTable)
         { ENAMETOOLONG, 64, "ファイル名が無効です。消去出来ません。" },
         { ENODEV, 68, "ディバイスの準備が出来ていません。" },
         { ENOMEDIUM, 71, "ドライブの準備が出来ていません。" },
-        { ENOSPC, 61, "予期しないエラーです、ｅｒｒ=61" },
+        { ENOSPC, 61, "ディスクの空きがありません。" },
+        { EDQUOT, 61, "ディスクの空きがありません。" },
         { EIO, 57, "予期しないエラーです、ｅｒｒ=57" },
         { EXDEV, 74, "予期しないエラーです、ｅｒｒ=74" },
     };
@@ -277,9 +278,10 @@ TEST(StorageFolderListing, PlainFilesOnlyAndTheFolderUnderAnyCase)
     writeFile(folder + QStringLiteral("/b.txt"), "b");
     writeFile(folder + QStringLiteral("/a.txt"), "a");
     writeFile(folder + QStringLiteral("/.hidden"), "h");
+    writeFile(folder + QStringLiteral("/.tavisu-copy-x1Y2z3"), "a copy being written");
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("sub")));
     ASSERT_TRUE(QFile::link(folder + QStringLiteral("/a.txt"), folder + QStringLiteral("/link")));
     QStringList names = StorageFolder::fileNames(folder);
     names.sort();
-    EXPECT_EQ(names, (QStringList { QStringLiteral("a.txt"), QStringLiteral("b.txt") }));
+    EXPECT_EQ(names, (QStringList { QStringLiteral(".hidden"), QStringLiteral("a.txt"), QStringLiteral("b.txt") }));
 }

@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <functional>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using Voices = QStringList;
 
@@ -84,13 +87,18 @@ private slots:
 
     void listingShowsTheStoredFiles()
     {
-        store({ QStringLiteral("b.txt"), QStringLiteral("写真.jpg"), QStringLiteral("a.txt") });
+        store({ QStringLiteral("b.txt"), QStringLiteral("写真.jpg"), QStringLiteral("a.txt"),
+                QStringLiteral(".hidden_notes.txt") });
         QDir().mkpath(stored(QStringLiteral("folder")));
+        // A copy still being written is no file she keeps.
+        store({ QStringLiteral(".tavisu-copy-Ab12Cd") });
         openStoragePanel();
         QCOMPARE(list().header().text(), QStringLiteral(" 保管 ﾌｧｲﾙ"));
         QStringList names = listed();
         names.sort();
-        QCOMPARE(names, (QStringList { QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("写真.jpg") }));
+        QCOMPARE(names,
+                 (QStringList { QStringLiteral(".hidden_notes.txt"), QStringLiteral("a.txt"), QStringLiteral("b.txt"),
+                                QStringLiteral("写真.jpg") }));
         QCOMPARE(FittedLabel::text(&destinationLabel()), QStringLiteral("ｺﾋﾟｰ 先をﾏｳｽ 右ｸﾘｯｸで設定してね"));
         // Laid out whole and broken at its blanks, not left to word wrapping that cuts "右ｸﾘｯｸ".
         QVERIFY(!destinationLabel().wordWrap());
@@ -201,6 +209,28 @@ private slots:
                 boxes()[0].text.contains(QStringLiteral(" TO : ") + destination + QStringLiteral("a.txt\n 5ﾊﾞｲﾄ ")));
         }
         QVERIFY(QFile::exists(stored(QStringLiteral("a.txt"))));
+    }
+
+    // A destination on a full file system: the copy says so in words and leaves no partial file there.
+    void copyingToAFullDiskSaysSo()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small file system needs root");
+        const QString destination = rig->file(QStringLiteral("full/"));
+        QVERIFY(QDir().mkpath(destination));
+        QCOMPARE(::mount("tmpfs", QFile::encodeName(destination).constData(), "tmpfs", 0, "size=64k"), 0);
+        const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(destination).constData(), MNT_DETACH); });
+        rig->write(stored(QStringLiteral("big.bin")), QByteArray(200000, 'b'));
+        setDestination(destination);
+        openStoragePanel();
+        select({ QStringLiteral("big.bin") });
+
+        QTest::mouseClick(&destinationLabel(), Qt::LeftButton);
+
+        QCOMPARE(int(boxes().size()), 1);
+        QCOMPARE(boxes()[0].text, QStringLiteral("ディスクの空きがありません。"));
+        QCOMPARE(boxes()[0].title, QStringLiteral("注意"));
+        QVERIFY(QDir(destination).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     }
 
     void copyingShowsEachResultForASecondAndReportsAWriteProtectedDestination()

@@ -6,13 +6,16 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,7 +73,7 @@ TEST_F(LhasaArchiverTest, ExtractsStoredAndCompressedEntriesUnderTheirShiftJisNa
     decoy.close();
 
     const ArchiverResult result
-        = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("日本語 の書庫.lzh")) + u' ' + destination);
+        = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("日本語 の書庫.lzh")) + u' ' + destination, {});
 
     EXPECT_EQ(result.error, 0) << result.output.toStdString();
     EXPECT_EQ(filesBelow(destination),
@@ -101,7 +104,7 @@ TEST_F(LhasaArchiverTest, EntriesThatWouldLeaveTheDestinationAreSkipped)
     const QString destination = path(QStringLiteral("inside/out"));
 
     const ArchiverResult result
-        = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("evil.lzh")) + u' ' + destination);
+        = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("evil.lzh")) + u' ' + destination, {});
 
     EXPECT_EQ(result.error, 0);
     EXPECT_EQ(filesBelow(directory.path()),
@@ -145,7 +148,7 @@ TEST_F(LhasaArchiverTest, NamesFromTheRootOrWithACommentAreExtractedBelowTheDest
         const QString destination = scratch.filePath(QStringLiteral("out"));
 
         const ArchiverResult result
-            = archiver.lha(QStringLiteral("x ") + scratch.filePath(QStringLiteral("a.lzh")) + u' ' + destination);
+            = archiver.lha(QStringLiteral("x ") + scratch.filePath(QStringLiteral("a.lzh")) + u' ' + destination, {});
 
         EXPECT_EQ(result.error, 0) << result.output.toStdString();
         EXPECT_EQ(result.notExtracted, 0) << result.output.toStdString();
@@ -198,54 +201,189 @@ TEST_F(LhasaArchiverTest, AnEntryWrittenShortIsAFailureAndTheOthersStillComeOut)
         // The one entry past the limit is cut short when its output is closed.
         const FileSizeLimit limit(100);
         ASSERT_TRUE(limit.set());
-        full = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("full.lzh")) + u' ' + path(QStringLiteral("a")));
+        full = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("full.lzh")) + u' ' + path(QStringLiteral("a")),
+                            {});
     }
     const ArchiverResult huge
-        = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("huge.lzh")) + u' ' + path(QStringLiteral("b")));
+        = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("huge.lzh")) + u' ' + path(QStringLiteral("b")), {});
 
     EXPECT_EQ(full.error, EIO) << full.output.toStdString();
     EXPECT_EQ(full.notExtracted, 1);
     EXPECT_EQ(filesBelow(path(QStringLiteral("a"))),
               (QStringList { QStringLiteral("first.txt"), QStringLiteral("last.txt") }));
-    EXPECT_EQ(huge.error, EFBIG) << huge.output.toStdString();
+    EXPECT_EQ(huge.error, 0) << huge.output.toStdString();
     EXPECT_EQ(huge.notExtracted, 1);
     EXPECT_EQ(filesBelow(path(QStringLiteral("b"))), QStringList { QStringLiteral("last.txt") });
     EXPECT_EQ(readFile(path(QStringLiteral("b/last.txt"))), small);
 }
 
-TEST_F(LhasaArchiverTest, FailuresReportTheSystemError)
+TEST_F(LhasaArchiverTest, FailuresTellWhatWentWrongAndLeaveNoFoldersBehind)
 {
     struct Case {
         const char *name;
-        QByteArray archive; // written as "a.lzh" unless empty
+        std::optional<QByteArray> archive; // written as "a.lzh"
         const char *destination;
         int error;
+        ArchiveContent content;
+        int damaged;
     };
     QByteArray damaged = LzhFixture::level0(LzhFixture::Method::Stored, "a.txt", "hello");
     damaged[damaged.size() - 1] = 'X'; // the data no longer matches its check sum
+    const QByteArray fine = LzhFixture::level0(LzhFixture::Method::Stored, "a.txt", "hi") + QByteArray(1, '\0');
     const Case cases[] = {
-        { "no such archive", {}, "out", ENOENT },
-        { "not an archive", "just some text, no header at all", "out", EIO },
-        { "damaged entry", damaged + QByteArray(1, '\0'), "out", EIO },
-        { "destination under a file",
-          LzhFixture::level0(LzhFixture::Method::Stored, "a.txt", "hi") + QByteArray(1, '\0'), "blocker/out", ENOTDIR },
+        { "no such archive", std::nullopt, "out/deep", ENOENT, ArchiveContent::Entries, 0 },
+        { "empty file", QByteArray(), "out/deep", 0, ArchiveContent::NotAnArchive, 0 },
+        { "not an archive", "just some text, no header at all", "out/deep", 0, ArchiveContent::NotAnArchive, 0 },
+        { "an archive of nothing", QByteArray(1, '\0'), "out/deep", 0, ArchiveContent::Nothing, 0 },
+        { "damaged entry", damaged + QByteArray(1, '\0'), "out/deep", 0, ArchiveContent::Entries, 1 },
+        { "destination under a file", fine, "blocker/out", ENOTDIR, ArchiveContent::Entries, 0 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir scratch;
-        QFile::remove(scratch.filePath(QStringLiteral("a.lzh")));
-        if (!c.archive.isEmpty()) {
+        if (c.archive) {
             QFile file(scratch.filePath(QStringLiteral("a.lzh")));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.archive);
+            file.write(*c.archive);
         }
         QFile blocker(scratch.filePath(QStringLiteral("blocker")));
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         const ArchiverResult result = archiver.lha(QStringLiteral("x ") + scratch.filePath(QStringLiteral("a.lzh"))
-                                                   + u' ' + scratch.filePath(QString::fromUtf8(c.destination)));
+                                                       + u' ' + scratch.filePath(QString::fromUtf8(c.destination)),
+                                                   {});
         EXPECT_EQ(result.error, c.error);
+        EXPECT_EQ(result.content, c.content);
+        EXPECT_EQ(result.damaged, c.damaged);
+        EXPECT_EQ(result.notExtracted, 0);
+        EXPECT_FALSE(QFileInfo::exists(scratch.filePath(QStringLiteral("out"))));
     }
+}
+
+TEST_F(LhasaArchiverTest, ALinkAlreadyBelowTheDestinationIsNeverGoneThrough)
+{
+    ASSERT_TRUE(QDir(directory.path()).mkpath(QStringLiteral("dest/real")));
+    ASSERT_TRUE(QDir(directory.path()).mkpath(QStringLiteral("elsewhere")));
+    const QString target = path(QStringLiteral("elsewhere/mine.txt"));
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("mine");
+    }
+    // Links to a folder elsewhere, at the top and further down, and one to a file where an entry's file goes.
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("elsewhere")), path(QStringLiteral("dest/plant"))));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("elsewhere")), path(QStringLiteral("dest/real/deeper"))));
+    ASSERT_TRUE(QFile::link(target, path(QStringLiteral("dest/mine.txt"))));
+    ASSERT_TRUE(LzhFixture::write(path(QStringLiteral("a.lzh")),
+                                  { LzhFixture::level0(LzhFixture::Method::Stored, "plant\\evil9.txt", "evil"),
+                                    LzhFixture::level2(LzhFixture::Method::Directory, {},
+                                                       "plant\xFF"
+                                                       "made\xFF",
+                                                       {}),
+                                    LzhFixture::level2(LzhFixture::Method::Stored, "evil.txt",
+                                                       "real\xFF"
+                                                       "deeper\xFF"
+                                                       "sub\xFF",
+                                                       "evil"),
+                                    LzhFixture::level0(LzhFixture::Method::Stored, "mine.txt", "from the archive"),
+                                    LzhFixture::level0(LzhFixture::Method::Stored, "real\\fine.txt", "fine") }));
+
+    const ArchiverResult result
+        = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("a.lzh")) + u' ' + path(QStringLiteral("dest")), {});
+
+    EXPECT_EQ(result.error, 0) << result.output.toStdString();
+    EXPECT_EQ(result.notExtracted, 3) << result.output.toStdString();
+    EXPECT_EQ(filesBelow(path(QStringLiteral("elsewhere"))), QStringList { QStringLiteral("mine.txt") });
+    EXPECT_TRUE(QDir(path(QStringLiteral("elsewhere"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(readFile(target), "mine");
+    // The link standing where a file goes is replaced by the file, the one to a folder stays.
+    EXPECT_FALSE(QFileInfo(path(QStringLiteral("dest/mine.txt"))).isSymLink());
+    EXPECT_EQ(readFile(path(QStringLiteral("dest/mine.txt"))), "from the archive");
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("dest/plant"))).isSymLink());
+    EXPECT_EQ(readFile(path(QStringLiteral("dest/real/fine.txt"))), "fine");
+}
+
+TEST_F(LhasaArchiverTest, AFileAlreadyThereIsReplacedOnlyWhenTheUserSaysSo)
+{
+    struct Case {
+        const char *name;
+        std::vector<ReplaceAnswer> answers; // for a.txt, b.txt, c.txt in turn while asked
+        QByteArray a, b, c, fresh;
+        int passed;
+    };
+    const Case cases[] = {
+        { "replace all",
+          { ReplaceAnswer::Replace, ReplaceAnswer::Replace, ReplaceAnswer::Replace },
+          "new a",
+          "new b",
+          "new c",
+          "new d",
+          0 },
+        { "pass one",
+          { ReplaceAnswer::Replace, ReplaceAnswer::Pass, ReplaceAnswer::Replace },
+          "new a",
+          "old",
+          "new c",
+          "new d",
+          1 },
+        { "stop all", { ReplaceAnswer::Pass, ReplaceAnswer::StopAll }, "old", "old", "old", "<missing>", 1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir scratch;
+        const QString destination = scratch.filePath(QStringLiteral("out"));
+        ASSERT_TRUE(QDir(scratch.path()).mkpath(QStringLiteral("out/sub")));
+        for (const char *name : { "sub/a.txt", "b.txt", "c.txt" }) {
+            QFile file(destination + u'/' + QString::fromUtf8(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        ASSERT_TRUE(LzhFixture::write(scratch.filePath(QStringLiteral("a.lzh")),
+                                      { LzhFixture::level0(LzhFixture::Method::Stored, "sub\\a.txt", "new a"),
+                                        LzhFixture::level0(LzhFixture::Method::Stored, "b.txt", "new b"),
+                                        LzhFixture::level0(LzhFixture::Method::Stored, "c.txt", "new c"),
+                                        LzhFixture::level0(LzhFixture::Method::Stored, "d.txt", "new d") }));
+        std::vector<ExistingTarget> asked;
+        const ArchiverResult result
+            = archiver.lha(QStringLiteral("x ") + scratch.filePath(QStringLiteral("a.lzh")) + u' ' + destination,
+                           [&](const ExistingTarget &target) {
+                               asked.push_back(target);
+                               return c.answers.at(asked.size() - 1);
+                           });
+
+        EXPECT_EQ(result.error, 0);
+        EXPECT_EQ(result.passed, c.passed);
+        ASSERT_EQ(asked.size(), c.answers.size());
+        EXPECT_EQ(asked.front().entryName, QStringLiteral("sub/a.txt"));
+        EXPECT_EQ(asked.front().targetPath, destination + QStringLiteral("/sub/a.txt"));
+        EXPECT_EQ(asked.front().entrySize, 5);
+        EXPECT_EQ(asked.front().entryModified, QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+        EXPECT_EQ(readFile(destination + QStringLiteral("/sub/a.txt")), c.a);
+        EXPECT_EQ(readFile(destination + QStringLiteral("/b.txt")), c.b);
+        EXPECT_EQ(readFile(destination + QStringLiteral("/c.txt")), c.c);
+        EXPECT_EQ(readFile(destination + QStringLiteral("/d.txt")), c.fresh);
+    }
+}
+
+TEST_F(LhasaArchiverTest, AFullDiskIsToldAndLeavesNoEmptyFoldersBehind)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QString disk = path(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkpath(disk));
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k"), 0) << errno;
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(disk).constData(), MNT_DETACH); });
+    ASSERT_TRUE(LzhFixture::write(path(QStringLiteral("a.lzh")),
+                                  { LzhFixture::level2(LzhFixture::Method::Lh5, "big.bin",
+                                                       "deep\xFF"
+                                                       "er\xFF",
+                                                       QByteArray(200000, 'b')) }));
+
+    const ArchiverResult result
+        = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("a.lzh")) + u' ' + disk + QStringLiteral("/out"), {});
+
+    EXPECT_EQ(result.error, ENOSPC) << result.output.toStdString();
+    EXPECT_TRUE(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(LhasaArchiverTest, ADamagedEntryNeverReplacesAGoodFile)
@@ -260,8 +398,8 @@ TEST_F(LhasaArchiverTest, ADamagedEntryNeverReplacesAGoodFile)
         existing.write("good");
     }
     const ArchiverResult result
-        = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("a.lzh")) + u' ' + path(QStringLiteral("out")));
-    EXPECT_NE(result.error, 0);
+        = archiver.lha(QStringLiteral("x ") + path(QStringLiteral("a.lzh")) + u' ' + path(QStringLiteral("out")), {});
+    EXPECT_EQ(result.damaged, 1);
     EXPECT_EQ(readFile(path(QStringLiteral("out/keep.txt"))), "good");
     EXPECT_EQ(filesBelow(path(QStringLiteral("out"))), QStringList { QStringLiteral("keep.txt") });
 }
@@ -270,7 +408,7 @@ TEST_F(LhasaArchiverTest, OnlyTheExtractCommandIsKnown)
 {
     ASSERT_TRUE(LzhFixture::write(path(QStringLiteral("a.lzh")),
                                   { LzhFixture::level0(LzhFixture::Method::Stored, "a.txt", "a") }));
-    EXPECT_EQ(archiver.lha(QStringLiteral("d ") + path(QStringLiteral("a.lzh")) + QStringLiteral(" a.txt")).error,
+    EXPECT_EQ(archiver.lha(QStringLiteral("d ") + path(QStringLiteral("a.lzh")) + QStringLiteral(" a.txt"), {}).error,
               EINVAL);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("a.lzh"))));
 }
