@@ -254,7 +254,8 @@ int extractFile(LHAReader *reader, const LHAFileHeader &header, quint64 length, 
     // Permission bits as the archive gives them (only the plain ones) or as for any new file.
     const bool unixPermissions = LHA_FILE_HAVE_EXTRA(&header, LHA_FILE_UNIX_PERMS);
     const mode_t permissions = (unixPermissions ? (header.unix_perms & 0777) : 0666) & ~currentUmask();
-    ::fchmodat(folder, temporaryName.constData(), permissions, 0);
+    if (::fchmodat(folder, temporaryName.constData(), permissions, 0) != 0)
+        return fail(errno);
     if (::renameat(folder, temporaryName.constData(), folder, name.constData()) != 0)
         return fail(errno);
     return 0;
