@@ -100,6 +100,7 @@ private:
     QTimer m_ringingTimer;
 
     QString m_text;
+    bool m_textCut = false; // m_text is the first part of a longer file
     Tab m_tab = Tab::Plain;
     // The bell the note rings; the one it saves stays behind when a date without a time is entered.
     QString m_bellTime;
