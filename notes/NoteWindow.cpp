@@ -351,6 +351,18 @@ void NoteWindow::takeEditedText()
     sizeOpen();
 }
 
+void NoteWindow::showArrivedText(const NoteText &text)
+{
+    if (!text.complete || (text.text == m_text && text.cut == m_textCut))
+        return;
+    m_text = text.text;
+    m_textCut = text.cut;
+    m_label->setText(shownPart(m_text));
+    // A folded note stays folded; it shows the new text when opened.
+    if (width() > tabWidth && m_tab == Tab::Plain)
+        sizeOpen();
+}
+
 void NoteWindow::showMenu()
 {
     const QString text = QStringList { NoteTexts::menuLine1.toString(), QString(), NoteTexts::menuLine3.toString(),
