@@ -353,7 +353,12 @@ void NoteWindow::takeEditedText()
 
 void NoteWindow::showArrivedText(const NoteText &text)
 {
-    if (!text.complete || (text.text == m_text && text.cut == m_textCut))
+    if (!text.complete)
+        return;
+    // A text the editor handed back is on disk already: what the file holds now is newer, whoever wrote it.
+    if (m_handOver.editedNoteNumber == m_slot)
+        m_handOver.editedText.clear();
+    if (text.text == m_text && text.cut == m_textCut)
         return;
     m_text = text.text;
     m_textCut = text.cut;

@@ -223,6 +223,22 @@ private slots:
                           u"書き換えられた内容は「PST1.sync-conflict-20270104-130501.INI」に残してあります。"_qs });
     }
 
+    // Another program writes the note after "更新" handed its text back: the note shows the newer file.
+    void aTextArrivingAfterUpdateWinsOverTheHandBack()
+    {
+        openNotes({ 1, 2 });
+        doubleClick(1);
+        typeNewText(u"mine"_qs);
+        QTest::mouseClick(editor().updateButton(), Qt::LeftButton);
+        QVERIFY(activate(f->note(2)));
+        f->setText(1, "from the other computer");
+        f->desk->followText(1);
+        QVERIFY(activate(f->note(1)));
+        QCOMPARE(f->note(1)->text(), u"from the other computer");
+        doubleClick(1);
+        QCOMPARE(editor().textBox()->toPlainText(), u"from the other computer");
+    }
+
     // A note that exceeds what a note reads shows its first part; the editor says the rest goes on "更新".
     void aHugeNoteIsReadInPart()
     {
