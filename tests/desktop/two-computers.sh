@@ -175,21 +175,19 @@ wait_for 200 holds "$work/b/$day" 'b and day of a' || fail "the open calendar on
 wait_for 300 holds "$work/a/$day" 'b and day of a' || fail "the day text of b did not reach a"
 [ -z "$(find "$work" -name '*.sync-conflict-*' -path '*/DAY/*')" ] || fail "a day in step made a conflict copy"
 
-# --- One note edited on both sides, each on the copy it was shown: both texts stay on disk.
+# --- One note edited on both sides, each on the copy it was shown: b saves once a's save has reached it, and
+# keeps a's version beside its own.
 click_in a tavisu 28 8 2
 type_at_start a '付箋 Text EDIT' 100 100 'second of a '
 click_in b tavisu 28 8 2
 type_at_start b '付箋 Text EDIT' 100 100 'the second of b '
 click_in a '付箋 Text EDIT' 339 17
+wait_for 300 holds "$work/b/PST1.INI" 'second of a' || fail "the second edit of a did not reach b"
+sleep 1
 click_in b '付箋 Text EDIT' 339 17
-# Whichever saved over the other's version is told that it kept that version beside its own.
-sleep 3
-for side in a b; do
-    if has_window "$side" '注意'; then
-        click_in "$side" '注意' 10 10
-        xdotool key Return
-    fi
-done
+wait_for 100 has_window b '注意' || fail "b was not told that it kept the version of a"
+click_in b '注意' 10 10
+xdotool key Return
 both_kept() {
     local side
     for side in a b; do
@@ -197,6 +195,5 @@ both_kept() {
         cat "$work/$side"/PST1*.INI | grep -aq 'the second of b' || return 1
     done
 }
-# A sync engine that finds both changed keeps one as its own conflict copy; it retries a busy file after a minute.
-wait_for 1000 both_kept || fail "the two edits of one note did not both stay on disk"
+wait_for 300 both_kept || fail "the two edits of one note did not both stay on disk"
 echo "two computers: in step"
