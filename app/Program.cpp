@@ -10,11 +10,14 @@
 #include "notes/NoteComposer.h"
 #include "notes/NoteDesk.h"
 #include "platform/forms/CustomControl.h"
+#include "platform/ports/DataFolderWatch.h"
 #include "platform/ports/Platform.h"
 #include "schedule/ScheduleCalendar.h"
 #include "tarot/TarotWindow.h"
 #include "timesvc/TimeServices.h"
 #include "utilities/DesktopUtilities.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -33,7 +36,10 @@ Program::Program(Platform &platform, const QString &programDirectory)
     , m_utilities(std::make_unique<DesktopUtilities>(m_context, *m_utilityHost))
     , m_noteDesk(std::make_unique<NoteDesk>(m_context, m_noteHandOver, *m_mainWindow))
     , m_schedule(std::make_unique<ScheduleCalendar>(m_context))
+    , m_folderWatch(std::make_unique<DataFolderWatch>(programDirectory))
 {
+    QObject::connect(m_folderWatch.get(), &DataFolderWatch::fileChanged, m_noteDesk.get(),
+                     [this](const QString &name) { followDisk(name); });
     m_settings.setSaveFailureHandler([this](const SaveResult &result) { reportSettingsFailure(result); });
     m_utilityHost->install(*m_utilities);
     // The timed exit is checked first on every tick of the scheduler, and a new exit time is checked at the next.
@@ -69,6 +75,23 @@ void Program::reportSettingsFailure(const SaveResult &result)
         return;
     }
     SaveFailureNotice::show(*m_context.platform.dialogs, m_mainWindow.get(), m_settings.path(), result);
+}
+
+void Program::followDisk(const QString &name)
+{
+    if (name == u"TAVISUP.INI") {
+        // An emptied or half-written settings file would give her defaults for everything: she keeps what she has.
+        if (QFileInfo(m_settings.path()).size() == 0)
+            return;
+        m_settings.reload();
+        m_noteDesk->followInUse();
+        return;
+    }
+    if (name.startsWith(u"PST")) {
+        m_noteDesk->followText(name.mid(3, 1).toInt());
+        return;
+    }
+    m_schedule->followDisk(name);
 }
 
 void Program::loadState()

@@ -16,6 +16,7 @@
 #include <optional>
 
 class CalculatorWindow;
+class DataFolderWatch;
 class DesktopUtilities;
 class LauncherPanel;
 class MainWindowUtilityHost;
@@ -72,6 +73,9 @@ public:
 
 private:
     void reportSettingsFailure(const SaveResult &result);
+    // One of her files changed on disk (another program, or her own save): the part of her that shows it reads it
+    // again.
+    void followDisk(const QString &name);
 
     SettingsFile m_settings;
     ServiceSettings m_service;
@@ -98,6 +102,7 @@ private:
     std::unique_ptr<CalculatorWindow> m_calculator;
     std::unique_ptr<TarotWindow> m_tarot;
     std::unique_ptr<GuideWindow> m_guide;
+    std::unique_ptr<DataFolderWatch> m_folderWatch;
     bool m_endingForSignal = false;
     bool m_settingsFailureReported = false;
 };

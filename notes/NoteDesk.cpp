@@ -43,6 +43,7 @@ NoteEditor &NoteDesk::editor()
 
 void NoteDesk::openStartupNotes()
 {
+    m_following = true;
     m_handOver.composerLook = NoteLook::composerStart();
     const NoteStore store(m_context.settings, *m_context.platform.files, m_context.programDirectory);
     for (int slot = 1; slot <= noteSlotCount; ++slot) {
@@ -106,6 +107,32 @@ void NoteDesk::placeInLayer()
         // A closed note may be on its way to deletion.
         if (window && m_handOver.windowOpen(window->slot()))
             window->placeInLayer(m_layer->otherWindowShown());
+    }
+}
+
+void NoteDesk::followText(int slot)
+{
+    NoteWindow *window = noteWindow(slot);
+    if (!window || !m_handOver.windowOpen(slot))
+        return;
+    const NoteStore store(m_context.settings, *m_context.platform.files, m_context.programDirectory);
+    window->showArrivedText(store.readText(slot));
+}
+
+void NoteDesk::followInUse()
+{
+    if (!m_following)
+        return;
+    const NoteStore store(m_context.settings, *m_context.platform.files, m_context.programDirectory);
+    for (int slot = 1; slot <= noteSlotCount; ++slot) {
+        const bool inUse = store.readInUse(slot);
+        if (inUse == m_handOver.inUse(slot))
+            continue;
+        m_handOver.setInUse(slot, inUse);
+        if (inUse)
+            openNote(slot);
+        else if (NoteWindow *window = noteWindow(slot))
+            window->close();
     }
 }
 

@@ -35,6 +35,12 @@ public:
     void closeAll();
     // Applies the "notes on top" service setting to the open notes.
     void applyNotesOnTop();
+    // Another program has changed the text file of `slot`: its open note shows what the file holds now.
+    void followText(int slot);
+    // Another program has changed the in-use flags in the settings file: a slot set in use opens its note, a slot
+    // set free closes its note without handing its text to the composer. Nothing happens before start-up has
+    // opened the notes.
+    void followInUse();
 
     NoteWindow *noteWindow(int slot) const;
     // Made with the first note window: its text box is the first text she would otherwise lay out before her
@@ -51,4 +57,5 @@ private:
     std::unique_ptr<NoteLayer> m_layer;
     std::unique_ptr<NoteEditor> m_editor;
     std::array<QPointer<NoteWindow>, 5> m_windows;
+    bool m_following = false;
 };

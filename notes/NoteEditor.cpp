@@ -7,6 +7,7 @@
 #include "PictureButton.h"
 #include "TextBoxClipboard.h"
 #include "core/AppContext.h"
+#include "core/ConflictCopy.h"
 #include "core/SaveFailureNotice.h"
 #include "platform/forms/ControlDescription.h"
 #include "platform/forms/Twips.h"
@@ -109,9 +110,11 @@ void NoteEditor::buildToolBar()
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void NoteEditor::openFor(int slot, const QString &bellValue, const QString &fileValue, const QString &text)
+void NoteEditor::openFor(int slot, const QString &bellValue, const QString &fileValue, const QString &text,
+                         TextExtent extent)
 {
     m_slot = slot;
+    m_basedOn = text;
     m_handOver.editedText.clear();
     m_bellValue->setText(bellValue);
     m_fileValue->setText(fileValue);
@@ -120,6 +123,10 @@ void NoteEditor::openFor(int slot, const QString &bellValue, const QString &file
     show();
     raise();
     activateWindow();
+    if (extent == TextExtent::Cut)
+        m_context.platform.dialogs->messageBox(this, NoteTexts::textCut.toString(),
+                                               MessageBoxStyle::Ok | MessageBoxStyle::IconExclamation,
+                                               NoteTexts::programTitle.toString());
 }
 
 void NoteEditor::placeAtSavedPlace()
@@ -150,11 +157,16 @@ void NoteEditor::saveText()
     }
     if (NoteHandOver::isSlot(m_slot)) {
         const NoteStore store(m_context.settings, *m_context.platform.files, m_context.programDirectory);
+        const QString path = store.textFilePath(m_slot);
+        const NoteSave saved = store.writeTextOver(m_slot, text, m_basedOn, m_context.platform.clock->now());
         // A text that could not be saved stays in the open editor, so the user can try again or copy it away.
-        if (const SaveResult saved = store.writeText(m_slot, text); !saved.ok()) {
-            SaveFailureNotice::show(*m_context.platform.dialogs, this, store.textFilePath(m_slot), saved);
+        if (!saved.result.ok()) {
+            SaveFailureNotice::show(*m_context.platform.dialogs, this, path, saved.result);
             return;
         }
+        if (!saved.keptCopy.isEmpty())
+            ConflictCopy::tell(*m_context.platform.dialogs, this, path, saved.keptCopy);
+        m_basedOn = text;
         if (windowState() == Qt::WindowNoState)
             store.saveEditorPlacement(m_slot, QRect(Twips::fromPixels(pos()), twipsOf(size())));
     }

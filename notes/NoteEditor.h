@@ -12,6 +12,8 @@ class QPushButton;
 struct AppContext;
 
 enum class EditorTool { Copy, Paste, Cut, CopyAll };
+// Whether the text given to the editor is its file's whole text, or the part a note reads of a longer file.
+enum class TextExtent { Whole, Cut };
 
 // `MOVE_EDIT`, the one editor of note texts. A note window fills it and shows it; "更新" writes the text into
 // the slot's file and hands it back through the hand-over record, any other way of closing hands back nothing.
@@ -22,8 +24,10 @@ public:
 
     NoteEditor(AppContext &context, NoteHandOver &handOver);
 
-    // Shows the editor for `slot` at the slot's saved place; any hand-back still waiting is dropped.
-    void openFor(int slot, const QString &bellValue, const QString &fileValue, const QString &text);
+    // Shows the editor for `slot` at the slot's saved place; any hand-back still waiting is dropped. "更新" keeps
+    // a file that no longer holds `text` (another program wrote it meanwhile) as a conflict copy.
+    void openFor(int slot, const QString &bellValue, const QString &fileValue, const QString &text,
+                 TextExtent extent = TextExtent::Whole);
     void closeIfOpen();
     bool isOpenFor(int slot) const { return isVisible() && m_slot == slot; }
     int slot() const { return m_slot; }
@@ -51,6 +55,7 @@ private:
     AppContext &m_context;
     NoteHandOver &m_handOver;
     int m_slot = 0;
+    QString m_basedOn;
     bool m_closingWithUpdate = false;
     QWidget *m_toolBar = nullptr;
     QPlainTextEdit *m_text = nullptr;

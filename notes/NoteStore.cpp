@@ -1,9 +1,12 @@
 #include "NoteStore.h"
 
 #include "BellTime.h"
+#include "core/ConflictCopy.h"
 #include "core/settings/SettingsFile.h"
 #include "platform/ports/FileLookup.h"
 #include "platform/text/TextFile.h"
+
+#include <QFile>
 
 namespace {
 
@@ -80,7 +83,9 @@ NoteSlot NoteStore::readSlot(int slot, QSize screenTwips) const
     };
 
     NoteSlot record;
-    record.text = TextFile::read(textFilePath(slot));
+    const NoteText noteText = readText(slot);
+    record.text = noteText.text;
+    record.textCut = noteText.cut;
     record.inUse = readInUse(slot);
     NoteSettings &settings = record.settings;
     settings.bellTime = withCentury(text(bellTimeKey));
@@ -91,6 +96,21 @@ NoteSlot NoteStore::readSlot(int slot, QSize screenTwips) const
 
     record.placement = readPlacement(slot, screenTwips);
     return record;
+}
+
+NoteText NoteStore::readText(int slot) const
+{
+    QFile file(textFilePath(slot));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // One byte past the limit tells whether there is more, without reading a huge file whole.
+    QByteArray bytes = file.read(textLimit + 1);
+    NoteText text;
+    text.cut = bytes.size() > textLimit;
+    bytes.truncate(textLimit);
+    text.complete = !bytes.isEmpty() && !bytes.contains('\0');
+    text.text = TextFile::decode(bytes);
+    return text;
 }
 
 NotePlacement NoteStore::readPlacement(int slot, QSize screenTwips) const
@@ -113,12 +133,30 @@ bool NoteStore::readInUse(int slot) const
     return m_settings.readSettingString(inUseSection(), inUseName(slot), QString()).startsWith(u'1');
 }
 
-SaveResult NoteStore::writeText(int slot, const QString &text) const
+NewFileMode NoteStore::textFileMode(int slot) const
 {
     const bool hasPassword
         = !m_settings.readSettingString(passwordKey.section(slot), passwordKey.key, QString(), passwordKey.capacity)
                .isEmpty();
-    return TextFile::write(m_saver, textFilePath(slot), text, hasPassword ? NewFileMode::Private : NewFileMode::Shared);
+    return hasPassword ? NewFileMode::Private : NewFileMode::Shared;
+}
+
+SaveResult NoteStore::writeText(int slot, const QString &text) const
+{
+    return TextFile::write(m_saver, textFilePath(slot), text, textFileMode(slot));
+}
+
+NoteSave NoteStore::writeTextOver(int slot, const QString &text, const QString &basedOn, const QDateTime &now) const
+{
+    const NewFileMode mode = textFileMode(slot);
+    const QString path = textFilePath(slot);
+    const auto stillRead = [&](QByteArrayView bytes) {
+        return TextFile::decode(bytes.first(std::min(bytes.size(), textLimit))) == basedOn;
+    };
+    const KeptVersion kept = ConflictCopy::keepIfChanged(m_saver, path, stillRead, now, mode);
+    if (!kept.result.ok())
+        return { kept.result, kept.copyPath };
+    return { TextFile::write(m_saver, path, text, mode), kept.copyPath };
 }
 
 void NoteStore::writeNoteSettings(int slot, const NoteLook &look, const QString &attachedFile) const

@@ -3,6 +3,7 @@
 #include "NoteCodes.h"
 #include "platform/ports/FileSaver.h"
 
+#include <QDateTime>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -28,8 +29,24 @@ struct NotePlacement {
     QRect editor;
 };
 
+// A note's text as read: at most the first `NoteStore::textLimit` bytes of its file.
+struct NoteText {
+    QString text;
+    bool cut = false; // the file holds more than was read; the rest stays on disk until the text is saved
+    // The file is there, not empty and holds no NUL byte: not one a file-sync tool has only begun to write.
+    bool complete = false;
+};
+
+// A save of a note's text over the version she read: when another program had changed the file meanwhile, that
+// version was kept as `keptCopy` before the file was replaced.
+struct NoteSave {
+    SaveResult result;
+    QString keptCopy;
+};
+
 struct NoteSlot {
     QString text;
+    bool textCut = false;
     bool inUse = false;
     NoteSettings settings;
     NotePlacement placement;
@@ -51,18 +68,21 @@ class NoteStore {
 public:
     static constexpr QPoint defaultNotePosition { 1575, 1005 };
     static constexpr QSize defaultEditorSize { 6450, 3000 };
+    static constexpr qsizetype textLimit = 60000; // bytes
 
     NoteStore(SettingsFile &settings, FileSaver &saver, QString programDirectory);
 
     QString textFilePath(int slot) const;
+    NoteText readText(int slot) const;
 
     // The editor's default place centres it on a screen of `screenTwips`.
     NoteSlot readSlot(int slot, QSize screenTwips) const;
     NotePlacement readPlacement(int slot, QSize screenTwips) const;
     bool readInUse(int slot) const;
 
-    // The text of a note with a password is created readable by the user alone.
     SaveResult writeText(int slot, const QString &text) const;
+    // As writeText, for a text edited from `basedOn`: a file that no longer holds it is kept as a conflict copy.
+    NoteSave writeTextOver(int slot, const QString &text, const QString &basedOn, const QDateTime &now) const;
     // Creation: the in-use flag, the three codes, no bell and the attached file.
     void writeNoteSettings(int slot, const NoteLook &look, const QString &attachedFile) const;
     void saveWindowState(int slot, const NoteWindowState &state) const;
@@ -71,6 +91,9 @@ public:
     void resetEditorPlacement(int slot, QSize screenTwips) const;
 
 private:
+    // The text of a note with a password is created readable by the user alone.
+    NewFileMode textFileMode(int slot) const;
+
     SettingsFile &m_settings;
     FileSaver &m_saver;
     QString m_programDirectory;

@@ -40,6 +40,8 @@ inline constexpr QStringView fileCaption = u"選択 ﾌｧｲﾙ";
 inline constexpr QStringView update = u"更新";
 inline constexpr QStringView cancel = u"ｷｬﾝｾﾙ";
 inline constexpr QStringView noText = u"文章がありません。";
+inline constexpr QStringView textCut = u"この付箋のファイルは長すぎるため、先頭の60000バイトだけを表示しています。\r\n"
+                                       u"更新すると、それより後ろの文章はファイルから消えます。";
 inline constexpr QStringView create = u"付箋作成";
 inline constexpr QStringView choose = u"選択";
 inline constexpr QStringView noTextOrSlot = u"文章が無いか、付箋を使い果たしました。";

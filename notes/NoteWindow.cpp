@@ -125,6 +125,7 @@ void NoteWindow::open()
     const NoteSettings &settings = record.settings;
 
     m_text = record.text;
+    m_textCut = record.textCut;
     m_label->setText(shownPart(m_text));
     if (settings.bellTime.startsWith(BellTime::storedNone)) {
         setTab(Tab::Plain);
@@ -345,8 +346,26 @@ void NoteWindow::takeEditedText()
     if (m_handOver.editedNoteNumber != m_slot || m_handOver.editedText == m_text || m_handOver.editedText.isEmpty())
         return;
     m_text = m_handOver.editedText;
+    m_textCut = false;
     m_label->setText(shownPart(m_text));
     sizeOpen();
+}
+
+void NoteWindow::showArrivedText(const NoteText &text)
+{
+    if (!text.complete)
+        return;
+    // A text the editor handed back is on disk already: what the file holds now is newer, whoever wrote it.
+    if (m_handOver.editedNoteNumber == m_slot)
+        m_handOver.editedText.clear();
+    if (text.text == m_text && text.cut == m_textCut)
+        return;
+    m_text = text.text;
+    m_textCut = text.cut;
+    m_label->setText(shownPart(m_text));
+    // A folded note stays folded; it shows the new text when opened.
+    if (width() > tabWidth && m_tab == Tab::Plain)
+        sizeOpen();
 }
 
 void NoteWindow::showMenu()
@@ -492,7 +511,8 @@ void NoteWindow::openEditor()
     m_handOver.editedNoteNumber = m_slot;
     const QString notSet = NoteTexts::notSet.toString();
     m_editor.openFor(m_slot, m_bellTime.isEmpty() ? notSet : m_bellTime,
-                     m_attachedFile.isEmpty() ? notSet : fileNamePart(m_attachedFile), m_text);
+                     m_attachedFile.isEmpty() ? notSet : fileNamePart(m_attachedFile), m_text,
+                     m_textCut ? TextExtent::Cut : TextExtent::Whole);
 }
 
 void NoteWindow::deleteNote()

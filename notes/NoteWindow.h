@@ -13,6 +13,7 @@ class NoteHandOver;
 class PictureButton;
 class QLabel;
 struct AppContext;
+struct NoteText;
 
 // `MoveForm1` … `MoveForm5`: one sticky note on the desktop, the tab picture on the left and the text beside it.
 // Borderless and exactly as large as its contents; it folds to its tab, rings its bell, and keeps a password.
@@ -37,6 +38,9 @@ public:
     // A topmost note steps down to the normal layer while another window of hers is shown, so that window stands
     // above it; the window manager restacks it without the note being shown again.
     void placeInLayer(bool otherWindowShown);
+    // The text another program wrote into the note's file, sized as a new text is. A file that is empty, gone or
+    // only begun by a file-sync tool leaves the note as it is.
+    void showArrivedText(const NoteText &text);
 
     int slot() const { return m_slot; }
     QString text() const { return m_text; }
@@ -100,6 +104,7 @@ private:
     QTimer m_ringingTimer;
 
     QString m_text;
+    bool m_textCut = false; // m_text is the first part of a longer file
     Tab m_tab = Tab::Plain;
     // The bell the note rings; the one it saves stays behind when a date without a time is entered.
     QString m_bellTime;

@@ -17,6 +17,7 @@ public:
 
     void setMonth(const CalendarMonth &month, std::bitset<32> daysWithText);
     void setMarks(const MonthMarks &marks);
+    const MonthMarks &marks() const { return m_marks; }
     void setRing(std::optional<int> cell);
 
     std::optional<int> ringCell() const { return m_ringCell; }

@@ -7,6 +7,7 @@
 #include "ScheduleTexts.h"
 #include "StyledText.h"
 #include "core/AppContext.h"
+#include "core/ConflictCopy.h"
 #include "core/SaveFailureNotice.h"
 #include "platform/forms/ControlDescription.h"
 #include "platform/forms/Twips.h"
@@ -334,10 +335,38 @@ void CalendarWindow::loadMarks()
 void CalendarWindow::loadSelectedDay()
 {
     const DayText day = m_selectedDay ? m_store.loadDay(m_view.year, m_view.month, *m_selectedDay) : DayText {};
+    showDay(day);
+    loadMarks();
+}
+
+void CalendarWindow::showDay(const DayText &day)
+{
+    m_shownDay = day;
     m_codes = day.codes;
     applyCodes();
     m_text->setPlainText(day.text);
-    loadMarks();
+}
+
+bool CalendarWindow::typedSinceShown() const
+{
+    return m_codes != m_shownDay.codes || m_text->toPlainText() != m_shownDay.text;
+}
+
+void CalendarWindow::followDisk(const QString &name)
+{
+    if (name.compare(u"DAY_MARK.DAT", Qt::CaseInsensitive) == 0) {
+        m_marks = m_markStore.loadMarks(m_view.year, m_view.month);
+        m_grid->setMarks(m_marks);
+        return;
+    }
+    const std::optional<QDate> date = DayStore::dayOfFile(name);
+    if (!date || YearMonth { date->year(), date->month() } != m_view)
+        return;
+    buildGrid();
+    ringOnSelectedDay();
+    // What she is typing stays in the box; saving it keeps the other version as a conflict copy.
+    if (m_selectedDay == date->day() && !typedSinceShown())
+        showDay(m_store.loadDay(date->year(), date->month(), date->day()));
 }
 
 void CalendarWindow::applyCodes()
@@ -354,14 +383,18 @@ void CalendarWindow::ringOnSelectedDay()
 bool CalendarWindow::saveSelectedDay()
 {
     if (m_selectedDay) {
-        const SaveResult saved
-            = m_store.saveDay(m_view.year, m_view.month, *m_selectedDay, { m_codes, m_text->toPlainText() });
+        const DayText day { m_codes, m_text->toPlainText() };
+        const QString path = m_store.dayPath(m_view.year, m_view.month, *m_selectedDay);
+        const DaySave saved = m_store.saveDayOver(m_view.year, m_view.month, *m_selectedDay, day, m_shownDay,
+                                                  m_context.platform.clock->now());
         // The text stays in the box, so nothing she wrote is lost.
-        if (!saved.ok()) {
-            SaveFailureNotice::show(*m_context.platform.dialogs, this,
-                                    m_store.dayPath(m_view.year, m_view.month, *m_selectedDay), saved);
+        if (!saved.result.ok()) {
+            SaveFailureNotice::show(*m_context.platform.dialogs, this, path, saved.result);
             return false;
         }
+        m_shownDay = day;
+        if (!saved.keptCopy.isEmpty())
+            ConflictCopy::tell(*m_context.platform.dialogs, this, path, saved.keptCopy);
     }
     buildGrid();
     ringOnSelectedDay();
@@ -410,24 +443,25 @@ void CalendarWindow::deleteDayClicked()
         m_context.platform.clipboard->setText(m_text->toPlainText());
         m_text->clear();
     }
-    if (m_selectedDay)
-        m_store.deleteDay(m_view.year, m_view.month, *m_selectedDay);
-    buildGrid();
-    ringOnSelectedDay();
+    // Saving the emptied box deletes the day's file, keeping one another program wrote meanwhile.
+    saveSelectedDay();
 }
 
 void CalendarWindow::markChosen(int colourCode, int symbolCode)
 {
     if (!m_selectedDay)
         return;
-    MonthMarks marks = m_markStore.loadMarks(m_view.year, m_view.month);
-    marks.setMark(*m_selectedDay, colourCode, symbolCode);
-    if (const SaveResult saved = m_markStore.saveMarks(m_view.year, m_view.month, marks); !saved.ok()) {
-        SaveFailureNotice::show(*m_context.platform.dialogs, this, m_markStore.path(), saved);
+    const MarkSave saved = m_markStore.saveMark(m_view.year, m_view.month, *m_selectedDay, colourCode, symbolCode,
+                                                m_marks, m_context.platform.clock->now());
+    if (!saved.result.ok()) {
+        SaveFailureNotice::show(*m_context.platform.dialogs, this, m_markStore.path(), saved.result);
         return;
     }
-    // Only the marks are read again: the text being written stays in the box.
-    loadMarks();
+    if (!saved.keptCopy.isEmpty())
+        ConflictCopy::tell(*m_context.platform.dialogs, this, m_markStore.path(), saved.keptCopy);
+    // Only the marks are shown again, with those other programs wrote: the text being written stays in the box.
+    m_marks = saved.marks;
+    m_grid->setMarks(m_marks);
 }
 
 void CalendarWindow::lockClicked()

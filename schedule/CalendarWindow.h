@@ -34,6 +34,10 @@ public:
 
     // The clock label's 1000 ms tick.
     void clockTick();
+    // Another program has written, created or deleted `name` in the program directory ("DAY_MARK.DAT",
+    // "DAY/20240420.DAY"): the marks and the days with a text are shown afresh, and so is the selected day's text
+    // unless she has typed into it.
+    void followDisk(const QString &name);
 
     static constexpr int widthTwips = 4215;
     static constexpr int upperTwips = 3250;
@@ -57,6 +61,8 @@ private:
     void buildGrid();
     void loadMarks();
     void loadSelectedDay();
+    void showDay(const DayText &day);
+    bool typedSinceShown() const;
     void applyCodes();
     void ringOnSelectedDay();
     // False when the text could not be saved; the user has been told.
@@ -89,6 +95,8 @@ private:
     YearMonth m_view;
     std::optional<int> m_selectedDay;
     StyleCodes m_codes;
+    // The selected day as read or last saved, which a save checks the file against.
+    DayText m_shownDay;
     MonthMarks m_marks;
     int m_paletteColour = 1;
     int m_paletteSymbol = 1;

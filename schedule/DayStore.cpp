@@ -1,5 +1,6 @@
 #include "DayStore.h"
 
+#include "core/ConflictCopy.h"
 #include "platform/ports/FileLookup.h"
 
 #include <QDir>
@@ -76,6 +77,29 @@ SaveResult DayStore::saveDay(int year, int month, int day, const DayText &text) 
     }
     QDir().mkpath(dayDirectory());
     return m_saver.replaceFile(dayPath(year, month, day), DayFile::encode(text), NewFileMode::Shared);
+}
+
+DaySave DayStore::saveDayOver(int year, int month, int day, const DayText &text, const DayText &basedOn,
+                              const QDateTime &now) const
+{
+    const QString path = dayPath(year, month, day);
+    // An empty file counts as no day, as loadDay reads it.
+    const auto stillRead = [&](QByteArrayView bytes) { return DayFile::decode(bytes) == basedOn; };
+    const KeptVersion kept = ConflictCopy::keepIfChanged(m_saver, path, stillRead, now, NewFileMode::Shared);
+    if (!kept.result.ok())
+        return { kept.result, kept.copyPath };
+    return { saveDay(year, month, day, text), kept.copyPath };
+}
+
+std::optional<QDate> DayStore::dayOfFile(const QString &name)
+{
+    const QString upper = name.toUpper();
+    const QString prefix = QStringLiteral("DAY/");
+    const QString suffix = QStringLiteral(".DAY");
+    if (upper.size() != prefix.size() + 8 + suffix.size() || !upper.startsWith(prefix) || !upper.endsWith(suffix))
+        return std::nullopt;
+    const QDate date = QDate::fromString(upper.mid(prefix.size(), 8), QStringLiteral("yyyyMMdd"));
+    return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
 void DayStore::deleteDay(int year, int month, int day) const

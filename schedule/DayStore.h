@@ -3,10 +3,20 @@
 #include "DayFile.h"
 #include "platform/ports/FileSaver.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <bitset>
 #include <functional>
+#include <optional>
+
+// A save over the day she was shown: when another program had changed the file since, its version was kept as
+// `keptCopy` first.
+struct DaySave {
+    SaveResult result;
+    QString keptCopy;
+};
 
 // The day texts: one file per day, "DAY/yyyymmdd.DAY" in the program directory. A read error gives an empty day;
 // a save that fails leaves the old file and says why.
@@ -20,6 +30,9 @@ public:
     DayText loadDay(int year, int month, int day) const;
     // Empty text deletes the day's file; any other text replaces the file in one step.
     SaveResult saveDay(int year, int month, int day, const DayText &text) const;
+    // As saveDay, for a text edited from `basedOn`: a file that no longer holds it is kept as a conflict copy.
+    DaySave saveDayOver(int year, int month, int day, const DayText &text, const DayText &basedOn,
+                        const QDateTime &now) const;
     void deleteDay(int year, int month, int day) const;
     bool hasText(int year, int month, int day) const;
     // Bit d is set when day d of the month has a text; one look at the folder instead of 31.
@@ -30,6 +43,9 @@ public:
     void purgeYearsBefore(int limitYear, const std::function<void(int)> &progress) const;
 
     static constexpr int firstYear = 1990;
+
+    // The day a name in the program folder stands for ("DAY/20240420.DAY" in any case), or none.
+    static std::optional<QDate> dayOfFile(const QString &name);
 
 private:
     QString dayDirectory() const;

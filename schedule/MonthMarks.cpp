@@ -1,5 +1,6 @@
 #include "MonthMarks.h"
 
+#include "core/ConflictCopy.h"
 #include "core/settings/SettingsFile.h"
 #include "platform/ports/FileLookup.h"
 
@@ -89,6 +90,11 @@ void MonthMarks::setMark(int day, int colourCode, int symbolCode)
     m_value[at + 1] = QChar(u'0' + symbolCode);
 }
 
+QString MonthMarks::markCode(int day) const
+{
+    return m_value.mid(2 * (day - 1), 2);
+}
+
 MarkStore::MarkStore(QString programDirectory, FileSaver &saver)
     : m_programDirectory(std::move(programDirectory))
     , m_saver(saver)
@@ -112,4 +118,21 @@ SaveResult MarkStore::saveMarks(int year, int month, const MonthMarks &marks) co
     SettingsBatch batch(file);
     batch.writeSetting(sectionOf(year), keyOf(month), marks.value());
     return batch.commit();
+}
+
+MarkSave MarkStore::saveMark(int year, int month, int day, int colourCode, int symbolCode, const MonthMarks &shown,
+                             const QDateTime &now) const
+{
+    MarkSave saved;
+    saved.marks = loadMarks(year, month);
+    const bool sameDay = saved.marks.markCode(day) == shown.markCode(day);
+    const KeptVersion kept = ConflictCopy::keepIfChanged(
+        m_saver, path(), [sameDay](QByteArrayView) { return sameDay; }, now, NewFileMode::Shared);
+    saved.keptCopy = kept.copyPath;
+    saved.result = kept.result;
+    if (!saved.result.ok())
+        return saved;
+    saved.marks.setMark(day, colourCode, symbolCode);
+    saved.result = saveMarks(year, month, saved.marks);
+    return saved;
 }

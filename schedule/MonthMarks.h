@@ -3,6 +3,7 @@
 #include "platform/ports/FileSaver.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 
 // One day's mark: a coloured symbol, or none.
@@ -24,11 +25,21 @@ public:
     DayMark mark(int day) const;
     // Writes the two characters of one day; codes are 0–3.
     void setMark(int day, int colourCode, int symbolCode);
+    // The two characters of one day as stored; shorter values give what they hold.
+    QString markCode(int day) const;
 
     const QString &value() const { return m_value; }
 
 private:
     QString m_value;
+};
+
+// One mark set onto the marks file as it is on disk: `marks` is the month as saved, with the marks that other
+// programs wrote meanwhile; when one of them had changed this very day, the file was kept as `keptCopy` first.
+struct MarkSave {
+    SaveResult result;
+    MonthMarks marks;
+    QString keptCopy;
 };
 
 // The marks file "DAY_MARK.DAT" in the program directory, a profile file of its own.
@@ -40,6 +51,9 @@ public:
     MonthMarks loadMarks(int year, int month) const;
     // A failed save leaves the file as it was.
     SaveResult saveMarks(int year, int month, const MonthMarks &marks) const;
+    // Sets one day's mark in the month read afresh; `shown` is the month as she saw it.
+    MarkSave saveMark(int year, int month, int day, int colourCode, int symbolCode, const MonthMarks &shown,
+                      const QDateTime &now) const;
 
 private:
     QString m_programDirectory;

@@ -53,6 +53,12 @@ void ScheduleCalendar::showTodayNotice()
     m_context.voice.playVoice(ScheduleTexts::noticeVoice2);
 }
 
+void ScheduleCalendar::followDisk(const QString &name)
+{
+    if (m_calendar)
+        m_calendar->followDisk(name);
+}
+
 void ScheduleCalendar::closeWindows()
 {
     if (m_calendar)

@@ -25,6 +25,9 @@ public:
     void showTodayNotice();
     // Exit sequence and close-all: both windows close, each saving what it keeps.
     void closeWindows();
+    // A day file or the marks file another program changed reaches the open calendar; today's notice is not
+    // opened for it.
+    void followDisk(const QString &name);
 
     CalendarWindow *calendar() const { return m_calendar; }
     TodayNotice *notice() const { return m_notice; }

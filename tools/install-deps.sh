@@ -34,6 +34,7 @@ test=(
     xvfb xauth x11-xserver-utils x11-utils dbus-x11 imagemagick xdotool
     openbox trayer xfce4-panel
     lintian appstream strace iproute2 debootstrap
+    syncthing
 )
 
 # What the benchmarks measure her against and with.

@@ -82,6 +82,12 @@ bool SettingsFile::hasUnsavedChanges() const
     return m_editor && m_editor->hasChanges();
 }
 
+void SettingsFile::reload()
+{
+    if (!hasUnsavedChanges() && m_openBatches == 0)
+        m_editor.reset();
+}
+
 SaveResult SettingsFile::save()
 {
     const SaveResult result = editor().commit(m_saver, m_mode);

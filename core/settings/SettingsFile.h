@@ -63,6 +63,9 @@ public:
     // Saves what was written and not saved yet; nothing happens when everything is saved.
     SaveResult save();
     bool hasUnsavedChanges() const;
+    // Another program has changed the file: the next read takes it as it is on disk now. Changes not saved yet keep
+    // the document in memory, so that they are not lost.
+    void reload();
     void setSaveFailureHandler(std::function<void(const SaveResult &)> handler);
 
 private:

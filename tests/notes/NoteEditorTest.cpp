@@ -1,7 +1,11 @@
 #include "NoteDeskFixture.h"
 
 #include "notes/NoteEditor.h"
+#include "notes/NoteStore.h"
+#include "notes/NoteTexts.h"
 #include "notes/PictureButton.h"
+
+#include <QDir>
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,6 +13,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
 
 class NoteEditorTest : public QObject {
     Q_OBJECT
@@ -164,6 +169,95 @@ private slots:
         QTest::mouseClick(editor().updateButton(), Qt::LeftButton);
         QVERIFY(!editor().isVisible());
         QCOMPARE(f->textBytes(1), QByteArray("kept"));
+    }
+
+    // The user edits a copy of the note while another program (a file-sync tool, another computer) writes the file.
+    void aStaleUpdateKeepsTheNewerFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("replaced by rename") << u"rename"_qs << QByteArray("newer text");
+        QTest::newRow("rewritten in place") << u"in place"_qs << QByteArray("newer text");
+        QTest::newRow("deleted") << u"delete"_qs << QByteArray();
+        QTest::newRow("untouched") << u"none"_qs << QByteArray();
+        QTest::newRow("written again unchanged") << u"same"_qs << QByteArray();
+    }
+    void aStaleUpdateKeepsTheNewerFile()
+    {
+        QFETCH(QString, change);
+        QFETCH(QByteArray, kept);
+        openNotes({ 1 });
+        doubleClick(1);
+        const QString path = f->t.directory.filePath(u"PST1.INI"_qs);
+        if (change == u"rename") {
+            QFile other(path + u".part"_qs);
+            QVERIFY(other.open(QIODevice::WriteOnly) && other.write("newer text") == 10);
+            other.close();
+            QVERIFY(::rename(qPrintable(other.fileName()), qPrintable(path)) == 0);
+        } else if (change == u"in place") {
+            f->setText(1, "newer text");
+        } else if (change == u"delete") {
+            QVERIFY(QFile::remove(path));
+        } else if (change == u"same") {
+            f->setText(1, "text of note 1");
+        }
+        f->t.fakes.clock->setNow(QDateTime(QDate(2027, 1, 4), QTime(13, 5, 1)));
+        typeNewText(u"mine"_qs);
+        QTest::mouseClick(editor().updateButton(), Qt::LeftButton);
+
+        QVERIFY(!editor().isVisible());
+        QCOMPARE(f->textBytes(1), QByteArray("mine"));
+        const QStringList copies = QDir(f->t.directory.path()).entryList({ u"PST1.sync-conflict-*"_qs });
+        if (kept.isEmpty()) {
+            QCOMPARE(copies, QStringList());
+            QCOMPARE(f->messageTexts(), QStringList());
+            return;
+        }
+        QCOMPARE(copies, QStringList { u"PST1.sync-conflict-20270104-130501.INI"_qs });
+        QFile copy(f->t.directory.filePath(copies.at(0)));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), kept);
+        QCOMPARE(
+            f->messageTexts(),
+            QStringList { u"「PST1.INI」はほかのプログラムで書き換えられていました。\r\n"
+                          u"書き換えられた内容は「PST1.sync-conflict-20270104-130501.INI」に残してあります。"_qs });
+    }
+
+    // Another program writes the note after "更新" handed its text back: the note shows the newer file.
+    void aTextArrivingAfterUpdateWinsOverTheHandBack()
+    {
+        openNotes({ 1, 2 });
+        doubleClick(1);
+        typeNewText(u"mine"_qs);
+        QTest::mouseClick(editor().updateButton(), Qt::LeftButton);
+        QVERIFY(activate(f->note(2)));
+        f->setText(1, "from the other computer");
+        f->desk->followText(1);
+        QVERIFY(activate(f->note(1)));
+        QCOMPARE(f->note(1)->text(), u"from the other computer");
+        doubleClick(1);
+        QCOMPARE(editor().textBox()->toPlainText(), u"from the other computer");
+    }
+
+    // A note that exceeds what a note reads shows its first part; the editor says the rest goes on "更新".
+    void aHugeNoteIsReadInPart()
+    {
+        QByteArray huge(NoteStore::textLimit, 'a');
+        huge += "tail beyond the limit";
+        f->prepareSlot(1, huge);
+        f->desk->openStartupNotes();
+        f->note(1)->bellTimer().stop();
+        QCOMPARE(f->note(1)->text().size(), NoteStore::textLimit);
+        doubleClick(1);
+        QCOMPARE(f->messageTexts(), QStringList { NoteTexts::textCut.toString() });
+        QCOMPARE(editor().textBox()->toPlainText().size(), NoteStore::textLimit);
+        // Closed without "更新", the file keeps all of it.
+        QTest::mouseClick(editor().cancelButton(), Qt::LeftButton);
+        QCOMPARE(f->textBytes(1), huge);
+        doubleClick(1);
+        QTest::mouseClick(editor().updateButton(), Qt::LeftButton);
+        QCOMPARE(f->textBytes(1), QByteArray(NoteStore::textLimit, 'a'));
+        QCOMPARE(QDir(f->t.directory.path()).entryList({ u"PST1.sync-conflict-*"_qs }), QStringList());
     }
 
     void closingAnyOtherWayChangesNothing_data()

@@ -273,14 +273,17 @@ TEST_F(NoteStoreTest, SingleBytesOutsideTheTableSurviveASave)
     EXPECT_EQ(bytes(u"PST1.INI"_qs), note + "!");
 }
 
-TEST_F(NoteStoreTest, TextFilesAreReadWholeAndDamageDoesNotStopTheRead)
+TEST_F(NoteStoreTest, TextFilesAreReadUpToTheLimitAndDamageDoesNotStopTheRead)
 {
     QByteArray big;
     for (int line = 0; big.size() < 70000; ++line)
         big += "\x83\x65\x83\x4C\x83\x58\x83\x67 " + QByteArray::number(line) + "\r\n";
     setBytes(u"PST2.INI"_qs, big);
-    const QString text = store.readSlot(2, screen).text;
-    EXPECT_EQ(TextFile::encode(text), big);
+    const NoteSlot slot = store.readSlot(2, screen);
+    EXPECT_EQ(slot.text, TextFile::decode(big.first(NoteStore::textLimit)));
+    EXPECT_TRUE(slot.textCut);
+    setBytes(u"PST2.INI"_qs, big.first(NoteStore::textLimit));
+    EXPECT_FALSE(store.readSlot(2, screen).textCut);
 
     setBytes(u"PST3.INI"_qs, QByteArray("ok\x81\r\n\xFF", 6));
     EXPECT_TRUE(store.readSlot(3, screen).text.startsWith(u"ok"));
@@ -315,8 +318,9 @@ TEST_F(NoteStoreTest, KillDuringSaveLeavesOldOrNewText)
         ASSERT_EQ(kill(child, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        const QString text = store.readSlot(1, screen).text;
-        ASSERT_TRUE(text == small || text == large) << "round " << round << ": " << text.size() << " characters";
+        const QByteArray text = bytes(u"PST1.INI"_qs);
+        ASSERT_TRUE(text == TextFile::encode(small) || text == TextFile::encode(large))
+            << "round " << round << ": " << text.size() << " bytes";
     }
 }
 

@@ -4,9 +4,12 @@
 #include "core/settings/ServiceSettings.h"
 #include "notes/BellActions.h"
 #include "notes/PictureButton.h"
+#include "platform/ports/DataFolderWatch.h"
 
 #include <QLabel>
 #include <QTest>
+
+#include <cstdio>
 
 namespace {
 
@@ -87,6 +90,85 @@ private:
 private slots:
     void init() { f = std::make_unique<NoteDeskFixture>(); }
     void cleanup() { f.reset(); }
+
+    // Another program writes the note's file while she runs; the file is watched as the program watches it.
+    void aTextWrittenOnDiskIsShown_data()
+    {
+        QTest::addColumn<QByteArray>("arriving"); // "<deleted>": the file is removed
+        QTest::addColumn<bool>("folded");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a longer text") << QByteArray("a newer text,\r\nlonger than the old one") << false
+                                       << u"a newer text,\nlonger than the old one"_qs;
+        QTest::newRow("into a folded note") << QByteArray("newer") << true << u"newer"_qs;
+        QTest::newRow("an empty file") << QByteArray() << false << u"note text"_qs;
+        QTest::newRow("a file only begun") << QByteArray(16, '\0') << false << u"note text"_qs;
+        QTest::newRow("the file deleted") << QByteArray("<deleted>") << false << u"note text"_qs;
+    }
+    void aTextWrittenOnDiskIsShown()
+    {
+        QFETCH(QByteArray, arriving);
+        QFETCH(bool, folded);
+        QFETCH(QString, shown);
+        NoteWindow *note = openNote();
+        if (folded)
+            clickTab(note);
+        const QSize before = note->size();
+        DataFolderWatch watch(f->t.directory.path());
+        connect(&watch, &DataFolderWatch::fileChanged, this,
+                [this](const QString &name) { f->desk->followText(name.mid(3, 1).toInt()); });
+        const QString path = f->t.directory.filePath(u"PST1.INI"_qs);
+        if (arriving == "<deleted>") {
+            QVERIFY(QFile::remove(path));
+        } else {
+            QFile part(f->t.directory.filePath(u".syncthing.PST1.INI.tmp"_qs));
+            QVERIFY(part.open(QIODevice::WriteOnly) && part.write(arriving) == arriving.size());
+            part.close();
+            QVERIFY(std::rename(qPrintable(part.fileName()), qPrintable(path)) == 0);
+        }
+        if (shown == u"note text") {
+            QTest::qWait(DataFolderWatch::settleMilliseconds + 200);
+            QCOMPARE(note->text(), shown);
+            QCOMPARE(note->size(), before);
+            return;
+        }
+        QTRY_COMPARE(note->text(), shown);
+        QCOMPARE(note->textLabel()->text(), shown);
+        if (folded) {
+            QCOMPARE(note->size(), before);
+            return;
+        }
+        QCOMPARE(note->width(), note->textLabel()->width() + NoteWindow::tabWidth);
+        QVERIFY(note->width() > before.width() && note->height() > before.height());
+        QCOMPARE(f->textBytes(1), arriving);
+    }
+
+    // Another program sets slot 1 free and slot 3 in use in the settings file.
+    void inUseFlagsFollowTheSettingsFile()
+    {
+        openNote(1, "first");
+        openNote(2, "second");
+        f->setText(3, "third, from the other computer");
+        {
+            SettingsFile other(f->t.settings.path(), *f->t.fakes.files, NewFileMode::Private);
+            SettingsBatch batch(other);
+            batch.writeSetting(u"FORMS1"_qs, u"FOX_1"_qs, u"0"_qs);
+            batch.writeSetting(u"FORMS1"_qs, u"FOX_3"_qs, u"1"_qs);
+            batch.writeSetting(u"MOVEFORM_3"_qs, u"TIME_1"_qs, u"X"_qs);
+            batch.writeSetting(u"MOVEFORM_3"_qs, u"PSTX_3"_qs, u"5"_qs);
+        }
+        f->t.settings.reload();
+        f->desk->followInUse();
+
+        QTRY_VERIFY(!f->note(1));
+        QVERIFY(f->note(2) && f->note(2)->isVisible());
+        QVERIFY(f->note(3) && f->note(3)->isVisible());
+        f->note(3)->bellTimer().stop();
+        QCOMPARE(f->note(3)->text(), u"third, from the other computer");
+        QCOMPARE(f->note(3)->textLabel()->palette().color(QPalette::Window), QColor(255, 255, 0));
+        QCOMPARE(f->handOver.composerText, QString());
+        QCOMPARE(f->key(u"FORMS1"_qs, u"FOX_1"_qs), u"0");
+        QCOMPARE(f->textBytes(1), QByteArray("first"));
+    }
 
     void opensTheStartupNotesAsTheyWereLeft_data()
     {

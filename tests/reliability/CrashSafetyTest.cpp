@@ -78,10 +78,10 @@ QByteArray settingsWithPlacedWindows(const QStringList &lines = {})
 }
 
 // A long text, so that encoding and writing it take a while.
-QString longText(QStringView what)
+QString longText(QStringView what, int lineCount = 20000)
 {
     QStringList lines;
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < lineCount; ++i)
         lines << what.toString() + u" %1: 買い物、電話、それから会議の資料を忘れないこと"_qs.arg(i);
     return lines.join(u'\n');
 }
@@ -249,7 +249,8 @@ QList<SavedFile> noteFiles(QDate)
         u"TIME_1=X"_qs,
     };
     return {
-        { firstNoteName, TextFile::encode(longText(u"メモ")), checkWholeText<TextFile::decode> },
+        // A note reads at most 60,000 bytes of its file: its text is as long as a note can be.
+        { firstNoteName, TextFile::encode(longText(u"メモ", 1000)), checkWholeText<TextFile::decode> },
         { settingsName, settingsWithPlacedWindows(note), checkSavedSettings },
     };
 }

@@ -185,6 +185,114 @@ private slots:
         QCOMPARE(MarkStore(t->directory.path(), *t->fakes.platform.files).loadMarks(2024, 4).value(), before);
     }
 
+    // Another program (a file-sync tool, another computer) writes the day while she edits the copy she was shown.
+    void aStaleDayKeepsTheNewerFile_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("作成") << QByteArray("saveButton") << u"mine"_qs << QByteArray(" 0 0 0mine");
+        QTest::newRow("終了") << QByteArray("closeButton") << u"mine"_qs << QByteArray(" 0 0 0mine");
+        QTest::newRow("an emptied box") << QByteArray("saveButton") << QString() << QByteArray("(missing)");
+        QTest::newRow("delete-day") << QByteArray("deleteDayButton") << u"mine"_qs << QByteArray("(missing)");
+    }
+    void aStaleDayKeepsTheNewerFile()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, saved);
+        writeDay(u"20240420.DAY"_qs, " 0 0 0old plan");
+        open();
+        writeDay(u"20240420.DAY"_qs, " 4 4 5newer plan");
+        text()->setPlainText(typed);
+        t->fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
+        click(button.constData());
+
+        QCOMPARE(dayBytes(u"20240420.DAY"_qs), saved);
+        QCOMPARE(dayBytes(u"20240420.sync-conflict-20240420-150700.DAY"_qs), QByteArray(" 4 4 5newer plan"));
+        QCOMPARE(t->fakes.dialogs->messageBoxes().size(), size_t(1));
+        QCOMPARE(t->fakes.dialogs->messageBoxes().at(0).text,
+                 u"「20240420.DAY」はほかのプログラムで書き換えられていました。\r\n"
+                 u"書き換えられた内容は「20240420.sync-conflict-20240420-150700.DAY」に残してあります。"_qs);
+    }
+
+    void aDaySavedTwiceNeedsNoCopy()
+    {
+        open();
+        commitText(text(), u"first"_qs);
+        click("saveButton");
+        text()->setPlainText(u"second"_qs);
+        click("saveButton");
+        QCOMPARE(dayFiles(), QStringList { u"20240420.DAY"_qs });
+        QCOMPARE(dayBytes(u"20240420.DAY"_qs), QByteArray(" 0 0 0second"));
+    }
+
+    // Marks another program wrote while the calendar was open stay beside hers; one it wrote on her very day is
+    // kept in a conflict copy of the marks file.
+    void marksWrittenMeanwhileAreKept_data()
+    {
+        QTest::addColumn<int>("theirDay");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("another day") << 5 << false;
+        QTest::newRow("the same day") << 30 << true;
+    }
+    void marksWrittenMeanwhileAreKept()
+    {
+        QFETCH(int, theirDay);
+        QFETCH(bool, copied);
+        open();
+        clickDay(30);
+        MonthMarks theirs;
+        theirs.setMark(theirDay, 1, 3);
+        QVERIFY(MarkStore(t->directory.path(), *t->fakes.platform.files).saveMarks(2024, 4, theirs).ok());
+        if (copied)
+            t->fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
+        click("colourButton3");
+
+        const QString value = MarkStore(t->directory.path(), *t->fakes.platform.files).loadMarks(2024, 4).value();
+        QCOMPARE(value.mid(58, 2), u"31"_qs);
+        QCOMPARE(grid()->marks().markCode(30), u"31"_qs);
+        const QStringList copies = QDir(t->directory.path()).entryList({ u"DAY_MARK.sync-conflict-*"_qs });
+        if (!copied) {
+            QCOMPARE(value.mid(8, 2), u"13"_qs);
+            QCOMPARE(grid()->marks().markCode(5), u"13"_qs);
+            QCOMPARE(copies, QStringList());
+            return;
+        }
+        QCOMPARE(copies, QStringList { u"DAY_MARK.sync-conflict-20240420-150700.DAT"_qs });
+        QFile kept(t->directory.filePath(copies.at(0)));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().contains("MARK4=" + theirs.value().toLatin1()));
+        QCOMPARE(t->fakes.dialogs->messageBoxes().size(), size_t(1));
+    }
+
+    // What arrives on disk while the calendar is open is shown; her typing is not replaced.
+    void followsTheDisk()
+    {
+        writeDay(u"20240420.DAY"_qs, " 0 0 0old plan");
+        open();
+        writeDay(u"20240403.DAY"_qs, " 0 0 0arrived");
+        writeDay(u"20240420.DAY"_qs, " 4 4 5newer plan");
+        MonthMarks theirs;
+        theirs.setMark(7, 2, 2);
+        QVERIFY(MarkStore(t->directory.path(), *t->fakes.platform.files).saveMarks(2024, 4, theirs).ok());
+        window->followDisk(u"DAY/20240403.DAY"_qs);
+        window->followDisk(u"DAY/20240420.DAY"_qs);
+        window->followDisk(u"DAY_MARK.DAT"_qs);
+        QVERIFY(grid()->isBold(3));
+        QCOMPARE(text()->toPlainText(), u"newer plan"_qs);
+        QCOMPARE(window->codes(), (StyleCodes { 4, 4, 5 }));
+        QCOMPARE(grid()->marks().markCode(7), u"22"_qs);
+
+        text()->setPlainText(u"typing"_qs);
+        writeDay(u"20240420.DAY"_qs, " 0 0 0third");
+        QFile::remove(t->directory.filePath(u"DAY/20240403.DAY"_qs));
+        window->followDisk(u"DAY/20240420.DAY"_qs);
+        window->followDisk(u"DAY/20240403.DAY"_qs);
+        QCOMPARE(text()->toPlainText(), u"typing"_qs);
+        QVERIFY(!grid()->isBold(3));
+    }
+
     void savingAnEmptyBoxDeletesTheDayWithoutVoices()
     {
         writeDay(QStringLiteral("20240420.DAY"), " 0 0 0old");
