@@ -12,6 +12,7 @@ class NoteEditor;
 class NoteHandOver;
 class PictureButton;
 class QLabel;
+class QScrollArea;
 struct AppContext;
 
 // `MoveForm1` … `MoveForm5`: one sticky note on the desktop, the tab picture on the left and the text beside it.
@@ -96,6 +97,8 @@ private:
 
     PictureButton *m_tabButton = nullptr;
     QLabel *m_label = nullptr;
+    // Holds the label; it scrolls only when the note would be larger than the screen.
+    QScrollArea *m_view = nullptr;
     QTimer m_bellTimer;
     QTimer m_ringingTimer;
 

@@ -5,7 +5,9 @@
 #include "notes/BellActions.h"
 #include "notes/PictureButton.h"
 
+#include <QAbstractScrollArea>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -131,7 +133,7 @@ private slots:
         QCOMPARE(note->objectName(), u"MoveForm2");
         QVERIFY(note->windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(note->textLabel()->text(), u"first line\nsecond, longer line");
-        QCOMPARE(note->textLabel()->pos(), QPoint(18, 0));
+        QCOMPARE(note->textLabel()->mapTo(note, QPoint()), QPoint(18, 0));
         QCOMPARE(note->tab(), tab);
         QCOMPARE(note->size(), sizeOf(*note, size));
         QCOMPARE(note->bellTime(), bellTime);
@@ -540,6 +542,34 @@ private slots:
         NoteWindow *note = openNote();
         const QRect screen = note->screen()->availableGeometry();
         QVERIFY2(screen.contains(note->frameGeometry()), qPrintable(QString::number(note->x())));
+    }
+
+    // A note larger than the screen is as large as the screen allows, and scrolls to its last character: one line
+    // of 300 characters, and 57 KB in 1,600 lines (the note store reads no more than 60,000 bytes).
+    void aNoteLargerThanTheScreenScrollsToItsEnd_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("a long line") << QByteArray("0123456789").repeated(30) + "END";
+        QTest::newRow("57 KB") << QByteArray("a line of thirty-five characters.\r\n").repeated(1600) + "END";
+    }
+    void aNoteLargerThanTheScreenScrollsToItsEnd()
+    {
+        QFETCH(QByteArray, text);
+        NoteWindow *note = openNote(1, text);
+        QVERIFY(note);
+        const QRect screen = note->screen()->availableGeometry();
+        QVERIFY2(note->width() <= screen.width() && note->height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(note->width()).arg(note->height())));
+        QVERIFY(screen.contains(note->frameGeometry()));
+        QLabel *label = note->textLabel();
+        QVERIFY(label->text().endsWith(u"END"));
+        // Scrolled to the end, the label's bottom right corner is in the view.
+        const auto *view = note->findChild<QAbstractScrollArea *>();
+        QVERIFY(view);
+        for (QScrollBar *bar : { view->horizontalScrollBar(), view->verticalScrollBar() })
+            bar->setValue(bar->maximum());
+        const QPoint corner = label->mapTo(view->viewport(), QPoint(label->width() - 1, label->height() - 1));
+        QVERIFY(view->viewport()->rect().contains(corner));
     }
 
     void notesOnTopFollowsTheSetting()
