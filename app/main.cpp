@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 #include <cstdio>
 #include <memory>
@@ -134,6 +135,10 @@ int main(int argc, char *argv[])
     }
     channel.listen();
 
+    // Her own picture on every window, wherever the program was unpacked: a desktop entry names it only for the
+    // installed program.
+    const QString iconFile = findProgramFile(directory + QStringLiteral("TAVISU.PNG"));
+    QApplication::setWindowIcon(QIcon(iconFile));
     Platform platform = Platform::real();
     Program program(platform, directory);
     TerminationSignals termination;
@@ -144,7 +149,7 @@ int main(int argc, char *argv[])
                      [&program] { bringToFront(program.mainWindow()); });
     TrayIcon tray(program.mainWindow(), program.context().settings,
                   AutostartEntry(AutostartEntry::userConfigFolder(), QCoreApplication::applicationFilePath()),
-                  findProgramFile(directory + QStringLiteral("TAVISU.PNG")));
+                  iconFile);
     tray.applyKeepAbove();
     QObject::connect(&program.mainWindow(), &MainWindow::firstFrameShown, &tray, &TrayIcon::show);
     program.start();

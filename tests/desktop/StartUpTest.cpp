@@ -1,6 +1,11 @@
-// What her start-up leaves for later: the libraries that only extracting an archive, a password and the doze
-// detector's pointer watch need are opened at their first use, not loaded with the program before her first frame.
+// Her window carries her own icon, wherever the program was unpacked. What her start-up leaves for later: the libraries
+// that only extracting an archive, a password and the doze detector's pointer watch need are opened at their first use,
+// not loaded with the program before her first frame.
+#include "Desktop.h"
 #include "DesktopRun.h"
+#include "UserSteps.h"
+
+#include "resources/ResourceNames.h"
 
 #include <QThread>
 
@@ -37,6 +42,18 @@ TEST_F(StartUpTest, DozeDetectorOpensThePointerWatchLibrary)
     while (!mapsLibrary(run(), pointerWatchLibrary) && run().isRunning() && std::chrono::steady_clock::now() < deadline)
         QThread::msleep(100);
     EXPECT_TRUE(mapsLibrary(run(), pointerWatchLibrary)) << run().describe();
+}
+
+TEST_F(StartUpTest, HerWindowShowsHerIcon)
+{
+    ASSERT_TRUE(start({}));
+    // The icon's first picture begins with its width and height: her own picture's, where the generic icon a
+    // window gets without one has a size of its own.
+    const std::optional<QString> icon = Desktop::windowProperty(
+        UserSteps::mainTitle, { u"-f"_qs, u"_NET_WM_ICON"_qs, u"32c"_qs, u"_NET_WM_ICON"_qs });
+    ASSERT_TRUE(icon);
+    const QSize size = ResourceNames::applicationIcon.size;
+    EXPECT_TRUE(icon->contains(u"= %1, %2, "_qs.arg(size.width()).arg(size.height()))) << icon->left(100).toStdString();
 }
 
 } // namespace
