@@ -18,7 +18,7 @@ TimeServices::TimeServices(AppContext &context, QWidget &mainWindow)
     : m_context(context)
     , m_alarm(*context.platform.dialogs, *context.platform.clock)
     , m_chime(context.service, context.voice, *context.platform.clock)
-    , m_notices(context, m_currentCallIndex)
+    , m_notices(context, m_currentCallIndex, mainWindow)
     , m_scheduler({ context.service, context.voice, *context.platform.clock, m_alarm, m_notices, context.sequence },
                   m_currentCallIndex)
     , m_clock(context, m_alarm, mainWindow)
