@@ -43,7 +43,6 @@ public:
 
 private:
     void openNote(int slot);
-    void placeInLayer();
 
     AppContext &m_context;
     NoteHandOver &m_handOver;

@@ -79,7 +79,9 @@ QSize screenTwips(const AppContext &context)
 } // namespace
 
 NoteWindow::NoteWindow(AppContext &context, NoteHandOver &handOver, NoteEditor &editor, QWidget &mainWindow, int slot)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    // A window of its own kind, not a tool window: some window managers keep a tool window above every window of
+    // her program. The note layer keeps it off the taskbar.
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_context(context)
     , m_handOver(handOver)
     , m_editor(editor)
@@ -178,12 +180,6 @@ void NoteWindow::applyNotesOnTop()
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     move(place);
     show();
-}
-
-void NoteWindow::placeInLayer(bool otherWindowShown)
-{
-    if (windowHandle())
-        windowHandle()->setFlag(Qt::WindowStaysOnTopHint, m_context.service.notesOnTop() && !otherWindowShown);
 }
 
 // As large as the text while it fits on her screen; beyond, as large as the screen allows, with scroll bars.

@@ -35,9 +35,6 @@ public:
     void open();
     // Makes the note topmost or not, as the service settings now say.
     void applyNotesOnTop();
-    // A topmost note steps down to the normal layer while another window of hers is shown, so that window stands
-    // above it; the window manager restacks it without the note being shown again.
-    void placeInLayer(bool otherWindowShown);
 
     int slot() const { return m_slot; }
     QString text() const { return m_text; }

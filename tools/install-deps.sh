@@ -30,5 +30,5 @@ apt-get install -y -qq --no-install-recommends \
     fonts-ipafont-mincho fonts-ipafont-gothic fontconfig \
     xvfb xauth x11-xserver-utils x11-utils xdg-utils dbus dbus-x11 imagemagick xdotool \
     valgrind \
-    libx11-dev libxdamage-dev libxcb-xinput-dev x11-apps oneko xpad openbox \
+    libx11-dev libxdamage-dev libxcb-xinput-dev x11-apps oneko xpad openbox xfwm4 \
     dpkg-dev file fakeroot lintian appstream trayer strace iproute2 xfce4-panel debootstrap

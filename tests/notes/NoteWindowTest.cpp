@@ -6,9 +6,11 @@
 #include "notes/PictureButton.h"
 
 #include <QAbstractScrollArea>
+#include <QDialog>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -570,6 +572,33 @@ private slots:
             bar->setValue(bar->maximum());
         const QPoint corner = label->mapTo(view->viewport(), QPoint(label->width() - 1, label->height() - 1));
         QVERIFY(view->viewport()->rect().contains(corner));
+    }
+
+    // While a window of hers is shown, notes kept on top stay there, above other programs, and the window joins
+    // them so that it stands above them; notes in the normal layer leave it there. Turned on with the window shown,
+    // the window joins them at once.
+    void herWindowsJoinTheNotesOnTop_data()
+    {
+        QTest::addColumn<bool>("onTopAtOpen");
+        QTest::addColumn<bool>("onTopAfter");
+        QTest::newRow("on top") << true << true;
+        QTest::newRow("normal layer") << false << false;
+        QTest::newRow("turned on") << false << true;
+    }
+    void herWindowsJoinTheNotesOnTop()
+    {
+        QFETCH(bool, onTopAtOpen);
+        QFETCH(bool, onTopAfter);
+        f->t.service.setFlag(ServiceFlag::NotesOnTop, onTopAtOpen);
+        NoteWindow *note = openNote();
+        QDialog dialog;
+        dialog.show();
+        f->t.service.setFlag(ServiceFlag::NotesOnTop, onTopAfter);
+        f->desk->applyNotesOnTop();
+        const auto onTop
+            = [](const QWidget *window) { return window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
+        QCOMPARE(onTop(note), onTopAfter);
+        QCOMPARE(onTop(&dialog), onTopAfter);
     }
 
     void notesOnTopFollowsTheSetting()
