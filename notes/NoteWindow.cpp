@@ -50,8 +50,8 @@ QString passwordPrompt(QStringView first, QStringView last)
     return lines({ first, u"", u"", u"", u"", u"", u"", u"", u"", last });
 }
 
-// A label lays out all of its text, which for a note of megabytes stalls the program for a minute. The note store
-// reads no more than this of a note, so the label gets no more; the note keeps its whole text for the editor.
+// A label lays out all of its text, which for a note of megabytes stalls the program for a minute. It gets as many
+// characters as a note file of 60,000 bytes can hold; the note keeps its whole text for the editor.
 QString shownPart(const QString &text)
 {
     constexpr qsizetype shownCharacters = 60000;
