@@ -32,7 +32,7 @@ Program::Program(Platform &platform, const QString &programDirectory)
     , m_utilityHost(std::make_unique<MainWindowUtilityHost>(*m_mainWindow, programDirectory))
     , m_utilities(std::make_unique<DesktopUtilities>(m_context, *m_utilityHost))
     , m_noteDesk(std::make_unique<NoteDesk>(m_context, m_noteHandOver, *m_mainWindow))
-    , m_schedule(std::make_unique<ScheduleCalendar>(m_context))
+    , m_schedule(std::make_unique<ScheduleCalendar>(m_context, *m_mainWindow))
 {
     m_settings.setSaveFailureHandler([this](const SaveResult &result) { reportSettingsFailure(result); });
     m_utilityHost->install(*m_utilities);
