@@ -15,6 +15,7 @@
 #include "core/settings/ServiceSettings.h"
 #include "core/settings/SettingsFile.h"
 #include "platform/forms/FixedColours.h"
+#include "platform/forms/FrameFit.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/ports/BitmapFile.h"
@@ -106,6 +107,7 @@ MainWindow::MainWindow(AppContext &context, MainWindowHooks &hooks)
                                           devicePixelRatioF()))
 {
     setFixedSize(clientSize);
+    FrameFit::keepOnScreen(*this);
     m_picture = new CharacterPicture(this);
     m_picture->setGeometry(QRect(QPoint(0, 0), CellSheet::shownSize));
     m_picture->setToolTip(QString::fromUtf16(characterPictureToolTip));

@@ -35,7 +35,7 @@ Program::Program(Platform &platform, const QString &programDirectory)
     , m_utilityHost(std::make_unique<MainWindowUtilityHost>(*m_mainWindow, programDirectory))
     , m_utilities(std::make_unique<DesktopUtilities>(m_context, *m_utilityHost))
     , m_noteDesk(std::make_unique<NoteDesk>(m_context, m_noteHandOver, *m_mainWindow))
-    , m_schedule(std::make_unique<ScheduleCalendar>(m_context))
+    , m_schedule(std::make_unique<ScheduleCalendar>(m_context, *m_mainWindow))
     , m_folderWatch(std::make_unique<DataFolderWatch>(programDirectory))
 {
     QObject::connect(m_folderWatch.get(), &DataFolderWatch::fileChanged, m_noteDesk.get(),

@@ -15,6 +15,8 @@
 #include "platform/ports/SingleInstance.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 
 #include <cstdio>
 #include <memory>
@@ -140,6 +142,10 @@ int main(int argc, char *argv[])
     }
     channel.listen();
 
+    // Her own picture on every window, wherever the program was unpacked: a desktop entry names it only for the
+    // installed program.
+    const QString iconFile = findProgramFile(directory + QStringLiteral("TAVISU.PNG"));
+    QApplication::setWindowIcon(QIcon(iconFile));
     Program program(platform, directory);
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &program.mainWindow(),
@@ -151,7 +157,7 @@ int main(int argc, char *argv[])
                      [&program] { bringToFront(program.mainWindow()); });
     TrayIcon tray(program.mainWindow(), program.context().settings,
                   AutostartEntry(AutostartEntry::userConfigFolder(), QCoreApplication::applicationFilePath()),
-                  findProgramFile(directory + QStringLiteral("TAVISU.PNG")));
+                  iconFile);
     tray.applyKeepAbove();
     QObject::connect(&program.mainWindow(), &MainWindow::firstFrameShown, &tray, &TrayIcon::show);
     program.start();

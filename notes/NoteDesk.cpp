@@ -13,14 +13,13 @@ NoteDesk::NoteDesk(AppContext &context, NoteHandOver &handOver, QWidget &mainWin
     : m_context(context)
     , m_handOver(handOver)
     , m_mainWindow(mainWindow)
-    , m_layer(std::make_unique<NoteLayer>(mainWindow))
+    , m_layer(std::make_unique<NoteLayer>(mainWindow, context.service))
 {
-    connect(m_layer.get(), &NoteLayer::otherWindowShownChanged, this, &NoteDesk::placeInLayer);
 }
 
 NoteDesk::~NoteDesk()
 {
-    // Windows closing from here on need no restacking.
+    // Windows closing from here on need no layer.
     m_layer.reset();
     for (QPointer<NoteWindow> &window : m_windows)
         delete window.data();
@@ -79,7 +78,6 @@ void NoteDesk::openNote(int slot)
     window = new NoteWindow(m_context, m_handOver, editor(), m_mainWindow, slot);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
-    window->placeInLayer(m_layer->otherWindowShown());
 }
 
 void NoteDesk::closeAll()
@@ -98,16 +96,7 @@ void NoteDesk::applyNotesOnTop()
         if (window)
             window->applyNotesOnTop();
     }
-    placeInLayer();
-}
-
-void NoteDesk::placeInLayer()
-{
-    for (QPointer<NoteWindow> &window : m_windows) {
-        // A closed note may be on its way to deletion.
-        if (window && m_handOver.windowOpen(window->slot()))
-            window->placeInLayer(m_layer->otherWindowShown());
-    }
+    m_layer->applyNotesOnTop();
 }
 
 void NoteDesk::followText(int slot)

@@ -49,7 +49,6 @@ public:
 
 private:
     void openNote(int slot);
-    void placeInLayer();
 
     AppContext &m_context;
     NoteHandOver &m_handOver;

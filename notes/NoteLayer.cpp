@@ -1,13 +1,17 @@
 #include "NoteLayer.h"
 
 #include "NoteWindow.h"
+#include "core/settings/ServiceSettings.h"
+#include "platform/ports/TaskbarHint.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
-NoteLayer::NoteLayer(QWidget &mainWindow)
+NoteLayer::NoteLayer(QWidget &mainWindow, const ServiceSettings &settings)
     : m_mainWindow(mainWindow)
+    , m_settings(settings)
 {
     qApp->installEventFilter(this);
 }
@@ -15,6 +19,14 @@ NoteLayer::NoteLayer(QWidget &mainWindow)
 NoteLayer::~NoteLayer()
 {
     qApp->removeEventFilter(this);
+}
+
+void NoteLayer::applyNotesOnTop()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && countsAsOtherWindow(*window))
+            placeInLayer(*window);
+    }
 }
 
 bool NoteLayer::countsAsOtherWindow(const QWidget &widget) const
@@ -26,21 +38,26 @@ bool NoteLayer::countsAsOtherWindow(const QWidget &widget) const
     return type != Qt::Popup && type != Qt::ToolTip && type != Qt::SplashScreen && type != Qt::Desktop;
 }
 
+// A window that keeps itself on top stays there; the others are on top while the notes are.
+void NoteLayer::placeInLayer(QWidget &window) const
+{
+    if (QWindow *handle = window.windowHandle()) {
+        handle->setFlag(Qt::WindowStaysOnTopHint,
+                        m_settings.notesOnTop() || window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+}
+
+// The show event comes before the window is mapped: the window manager learns its layer as it maps it.
 bool NoteLayer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+    if (event->type() != QEvent::Show)
         return false;
-    const auto *changed = qobject_cast<QWidget *>(watched);
-    if (!changed || !countsAsOtherWindow(*changed))
+    auto *shown = qobject_cast<QWidget *>(watched);
+    if (!shown)
         return false;
-    bool shown = event->type() == QEvent::Show;
-    for (const QWidget *window : QApplication::topLevelWidgets()) {
-        if (window != changed && window->isVisible() && countsAsOtherWindow(*window))
-            shown = true;
-    }
-    if (shown != m_otherWindowShown) {
-        m_otherWindowShown = shown;
-        emit otherWindowShownChanged();
-    }
+    if (qobject_cast<NoteWindow *>(shown) && shown->windowHandle())
+        TaskbarHint::keepOffTaskbar(*shown->windowHandle());
+    else if (countsAsOtherWindow(*shown))
+        placeInLayer(*shown);
     return false;
 }

@@ -2,29 +2,28 @@
 
 #include <QObject>
 
+class ServiceSettings;
 class QWidget;
 
-// Watches her windows for the notes kept on top: while any window of hers other than the notes and the main window
-// is shown (a dialog, a message box, the note editor, the calculator, the tarot table), notes must leave the top
-// layer so that it stands above them; they return once the last such window has gone.
+// The layer of the notes kept on top. They stay above other programs' windows at all times, and every window of hers
+// other than the notes and the main window (a dialog, a message box, the note editor, the calendar, a notice) joins
+// them in the top layer while it is shown, so that, opened after them, it stands above them.
 class NoteLayer : public QObject {
     Q_OBJECT
 public:
-    explicit NoteLayer(QWidget &mainWindow);
+    NoteLayer(QWidget &mainWindow, const ServiceSettings &settings);
     ~NoteLayer() override;
 
-    // Whether one of those windows is shown now.
-    bool otherWindowShown() const { return m_otherWindowShown; }
-
-signals:
-    void otherWindowShownChanged();
+    // "付箋を常に上に" was changed: the windows shown now follow it.
+    void applyNotesOnTop();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool countsAsOtherWindow(const QWidget &widget) const;
+    void placeInLayer(QWidget &window) const;
 
     QWidget &m_mainWindow;
-    bool m_otherWindowShown = false;
+    const ServiceSettings &m_settings;
 };

@@ -25,7 +25,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStringList>
+#include <QStyle>
 #include <QStyleHints>
 #include <QWindow>
 
@@ -47,21 +50,12 @@ QString passwordPrompt(QStringView first, QStringView last)
     return lines({ first, u"", u"", u"", u"", u"", u"", u"", u"", last });
 }
 
-// A label lays out all of its text, which for a note of megabytes stalls the program for a minute. No screen shows
-// more than this much of a note, so the label gets no more; the note keeps its whole text for the editor.
+// A label lays out all of its text, which for a note of megabytes stalls the program for a minute. It gets as many
+// characters as a note file of 60,000 bytes can hold; the note keeps its whole text for the editor.
 QString shownPart(const QString &text)
 {
-    constexpr qsizetype shownLines = 100;
-    constexpr qsizetype shownColumns = 200;
-    QStringList shown;
-    for (qsizetype from = 0; from <= text.size() && shown.size() < shownLines;) {
-        qsizetype end = text.indexOf(u'\n', from);
-        if (end < 0)
-            end = text.size();
-        shown << text.mid(from, std::min(end - from, shownColumns));
-        from = end + 1;
-    }
-    return shown.join(u'\n');
+    constexpr qsizetype shownCharacters = 60000;
+    return text.left(shownCharacters);
 }
 
 // The characters after the last ":" or "\" (or "/", the separator here).
@@ -85,7 +79,9 @@ QSize screenTwips(const AppContext &context)
 } // namespace
 
 NoteWindow::NoteWindow(AppContext &context, NoteHandOver &handOver, NoteEditor &editor, QWidget &mainWindow, int slot)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+    // A window of its own kind, not a tool window: some window managers keep a tool window above every window of
+    // her program. The note layer keeps it off the taskbar.
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_context(context)
     , m_handOver(handOver)
     , m_editor(editor)
@@ -106,11 +102,15 @@ NoteWindow::NoteWindow(AppContext &context, NoteHandOver &handOver, NoteEditor &
     connect(m_tabButton, &PictureButton::pressed, this, &NoteWindow::tabPressed);
     connect(m_tabButton, &PictureButton::released, this, &NoteWindow::tabReleased);
 
-    m_label = new QLabel(this);
+    m_view = new QScrollArea(this);
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setFocusPolicy(Qt::NoFocus);
+    m_label = new QLabel;
     m_label->setObjectName(QStringLiteral("Label1"));
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAutoFillBackground(true);
     m_label->installEventFilter(this);
+    m_view->setWidget(m_label);
 
     m_bellTimer.setInterval(bellCheckInterval);
     connect(&m_bellTimer, &QTimer::timeout, this, &NoteWindow::bellCheck);
@@ -161,7 +161,7 @@ void NoteWindow::open()
     if (m_fold == u"1")
         sizeFolded();
 
-    m_label->move(tabWidth, 0);
+    m_view->move(tabWidth, 0);
     m_windowsDirectory = BellActions::windowsDirectory();
     m_bellSoundFile = BellActions::bellSoundFile(m_attachedFile, m_context.programDirectory);
     m_handOver.setWindowOpen(m_slot, true);
@@ -183,16 +183,20 @@ void NoteWindow::applyNotesOnTop()
     show();
 }
 
-void NoteWindow::placeInLayer(bool otherWindowShown)
-{
-    if (windowHandle())
-        windowHandle()->setFlag(Qt::WindowStaysOnTopHint, m_context.service.notesOnTop() && !otherWindowShown);
-}
-
+// As large as the text while it fits on her screen; beyond, as large as the screen allows, with scroll bars.
 void NoteWindow::sizeOpen()
 {
     m_label->adjustSize();
-    setFixedSize(m_label->width() + tabWidth, m_label->height());
+    const QSize room = m_mainWindow.screen()->availableGeometry().size() - QSize(tabWidth, 0);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize view = m_label->size();
+    if (view.width() > room.width())
+        view.rheight() += bar;
+    if (view.height() > room.height())
+        view.rwidth() += bar;
+    view = view.boundedTo(room);
+    m_view->setFixedSize(view);
+    setFixedSize(view.width() + tabWidth, view.height());
 }
 
 void NoteWindow::sizeFolded()

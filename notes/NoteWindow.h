@@ -12,6 +12,7 @@ class NoteEditor;
 class NoteHandOver;
 class PictureButton;
 class QLabel;
+class QScrollArea;
 struct AppContext;
 struct NoteText;
 
@@ -35,9 +36,6 @@ public:
     void open();
     // Makes the note topmost or not, as the service settings now say.
     void applyNotesOnTop();
-    // A topmost note steps down to the normal layer while another window of hers is shown, so that window stands
-    // above it; the window manager restacks it without the note being shown again.
-    void placeInLayer(bool otherWindowShown);
     // The text another program wrote into the note's file, sized as a new text is. A file that is empty, gone or
     // only begun by a file-sync tool leaves the note as it is.
     void showArrivedText(const NoteText &text);
@@ -100,6 +98,8 @@ private:
 
     PictureButton *m_tabButton = nullptr;
     QLabel *m_label = nullptr;
+    // Holds the label; it scrolls only when the note would be larger than the screen.
+    QScrollArea *m_view = nullptr;
     QTimer m_bellTimer;
     QTimer m_ringingTimer;
 

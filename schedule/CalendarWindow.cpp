@@ -10,6 +10,7 @@
 #include "core/ConflictCopy.h"
 #include "core/SaveFailureNotice.h"
 #include "platform/forms/ControlDescription.h"
+#include "platform/forms/FrameFit.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/ports/Platform.h"
@@ -88,6 +89,7 @@ CalendarWindow::CalendarWindow(AppContext &context, const DayStore &store)
 {
     const Hourglass hourglass;
     setAttribute(Qt::WA_DeleteOnClose);
+    FrameFit::keepOnScreen(*this);
     setWindowTitle(ScheduleTexts::calendarTitle);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(0, 255, 0));

@@ -6,10 +6,12 @@
 #include "TodayNotice.h"
 #include "core/AppContext.h"
 #include "core/Voice.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/ports/Platform.h"
 
-ScheduleCalendar::ScheduleCalendar(AppContext &context)
+ScheduleCalendar::ScheduleCalendar(AppContext &context, const QWidget &herWindow)
     : m_context(context)
+    , m_herWindow(herWindow)
     , m_store(context.programDirectory, *context.platform.files)
 {
 }
@@ -48,7 +50,8 @@ void ScheduleCalendar::showTodayNotice()
         return;
     if (!m_notice)
         m_notice = new TodayNotice(m_context, m_store);
-    m_notice->present(today, m_store.loadDay(today.year(), today.month(), today.day()));
+    m_notice->present(today, m_store.loadDay(today.year(), today.month(), today.day()),
+                      WindowPlacement::herScreenArea(m_herWindow));
     m_context.voice.playVoice(ScheduleTexts::noticeVoice1);
     m_context.voice.playVoice(ScheduleTexts::noticeVoice2);
 }

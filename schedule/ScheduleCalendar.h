@@ -6,13 +6,15 @@
 
 #include <QPointer>
 
+class QWidget;
 struct AppContext;
 
 // The schedule calendar as the main window sees it: the calendar window and today's notice, one of each at a
 // time, never both at once.
 class ScheduleCalendar {
 public:
-    explicit ScheduleCalendar(AppContext &context);
+    // Today's notice opens in the middle of the monitor that herWindow is on.
+    ScheduleCalendar(AppContext &context, const QWidget &herWindow);
     ~ScheduleCalendar();
     ScheduleCalendar(const ScheduleCalendar &) = delete;
     ScheduleCalendar &operator=(const ScheduleCalendar &) = delete;
@@ -34,6 +36,7 @@ public:
 
 private:
     AppContext &m_context;
+    const QWidget &m_herWindow;
     DayStore m_store;
     QPointer<CalendarWindow> m_calendar;
     QPointer<TodayNotice> m_notice;

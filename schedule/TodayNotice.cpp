@@ -5,15 +5,14 @@
 #include "StyledText.h"
 #include "core/AppContext.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/ports/BitmapFile.h"
 #include "platform/ports/Platform.h"
 #include "resources/ResourceNames.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 TodayNotice::TodayNotice(AppContext &context, const DayStore &store)
     : m_context(context)
@@ -64,26 +63,26 @@ TodayNotice::TodayNotice(AppContext &context, const DayStore &store)
     dateTick();
 }
 
-void TodayNotice::present(QDate date, const DayText &day)
+void TodayNotice::present(QDate date, const DayText &day, const QRect &screenArea)
 {
     m_shownDate = date;
     applyStyleCodes(*m_text, day.codes);
     m_text->setPlainText(day.text);
 
     if (!isVisible()) {
-        centreOnScreen();
+        centreOn(screenArea);
         show();
         // The window frame is known once the window is shown; centring again puts the whole frame in the middle.
-        centreOnScreen();
+        centreOn(screenArea);
     }
     raise();
 }
 
-void TodayNotice::centreOnScreen()
+void TodayNotice::centreOn(const QRect &screenArea)
 {
     QRect place = frameGeometry();
-    place.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-    move(place.topLeft());
+    place.moveCenter(screenArea.center());
+    move(WindowPlacement::placedOn(place.topLeft() - screenArea.topLeft(), place.size(), screenArea));
 }
 
 void TodayNotice::dateTick()

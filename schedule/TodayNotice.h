@@ -17,8 +17,9 @@ class TodayNotice : public QWidget {
 public:
     TodayNotice(AppContext &context, const DayStore &store);
 
-    // Shows the text of `date` centred on the screen; while open, a second call refreshes the text in place.
-    void present(QDate date, const DayText &day);
+    // Shows the text of `date` centred on `screenArea` (her monitor's); while open, a second call refreshes the text
+    // in place.
+    void present(QDate date, const DayText &day, const QRect &screenArea);
     QDate shownDate() const { return m_shownDate; }
 
     // The date label's 1000 ms tick.
@@ -28,7 +29,7 @@ public:
     static constexpr int heightTwips = 3200;
 
 private:
-    void centreOnScreen();
+    void centreOn(const QRect &screenArea);
     void deleteClicked();
 
     AppContext &m_context;

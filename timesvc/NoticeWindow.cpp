@@ -86,7 +86,6 @@ NoticeWindow::NoticeWindow(const NoticeLook &look, const QString &message, bool 
     m_message->setStyleSheet(style);
 
     setFixedSize(clientSize);
-    move(Twips::toPixels(look.placeTwips));
 
     m_soundOn = new ClickableLabel(this);
     m_soundOff = new ClickableLabel(this);

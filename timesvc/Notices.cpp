@@ -5,6 +5,8 @@
 #include "core/AppContext.h"
 #include "core/settings/ServiceSettings.h"
 #include "core/settings/SettingsFile.h"
+#include "platform/forms/Twips.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/ports/Platform.h"
 
 namespace {
@@ -13,9 +15,10 @@ constexpr QStringView muteSection = u"TMER_POS";
 
 } // namespace
 
-Notices::Notices(AppContext &context, int &currentCallIndex)
+Notices::Notices(AppContext &context, int &currentCallIndex, const QWidget &herWindow)
     : m_context(context)
     , m_currentCallIndex(currentCallIndex)
+    , m_herWindow(herWindow)
 {
 }
 
@@ -32,8 +35,12 @@ void Notices::show(NoticeKind kind)
         return;
     const AutoClose autoClose = m_context.service.noticesCloseThemselves() ? AutoClose::After59Seconds : AutoClose::Off;
     Platform &platform = m_context.platform;
-    auto *window = new NoticeWindow(noticeLook(kind), messageOf(kind), m_muted[index(kind)], autoClose,
+    const NoticeLook &look = noticeLook(kind);
+    auto *window = new NoticeWindow(look, messageOf(kind), m_muted[index(kind)], autoClose,
                                     { *platform.random, *platform.sound, *platform.clock }, m_context.programDirectory);
+    window->move(WindowPlacement::placedOn(Twips::toPixels(look.placeTwips),
+                                           WindowPlacement::outerSize(window->size(), window->frameGeometry().size()),
+                                           WindowPlacement::herScreenArea(m_herWindow)));
     connect(window, &NoticeWindow::closed, this, [this] { m_currentCallIndex = 0; });
     m_windows[index(kind)] = window;
     window->show();

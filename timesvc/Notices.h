@@ -8,6 +8,7 @@
 #include <array>
 
 class NoticeWindow;
+class QWidget;
 struct AppContext;
 
 // The four notices, each open at most once, and their mute flags, which last for the run and are kept in the
@@ -15,7 +16,8 @@ struct AppContext;
 class Notices : public QObject, public NoticeBoard {
     Q_OBJECT
 public:
-    Notices(AppContext &context, int &currentCallIndex);
+    // The notices open on the monitor that herWindow is on.
+    Notices(AppContext &context, int &currentCallIndex, const QWidget &herWindow);
     ~Notices() override;
 
     void show(NoticeKind kind) override;
@@ -34,6 +36,7 @@ private:
 
     AppContext &m_context;
     int &m_currentCallIndex;
+    const QWidget &m_herWindow;
     std::array<QPointer<NoticeWindow>, noticeKindCount> m_windows;
     std::array<bool, noticeKindCount> m_muted {};
 };

@@ -18,17 +18,20 @@ TimeServices::TimeServices(AppContext &context, QWidget &mainWindow)
     : m_context(context)
     , m_alarm(*context.platform.dialogs, *context.platform.clock)
     , m_chime(context.service, context.voice, *context.platform.clock)
-    , m_notices(context, m_currentCallIndex)
+    , m_notices(context, m_currentCallIndex, mainWindow)
     , m_scheduler({ context.service, context.voice, *context.platform.clock, m_alarm, m_notices, context.sequence },
                   m_currentCallIndex)
     , m_clock(context, m_alarm, mainWindow)
     , m_clockTimer(tickInterval)
     , m_schedulerTimer(tickInterval)
+    , m_jumpWatch(*context.platform.clock)
 {
     // The label and the chime share one timer; the scheduler has its own. Both sleep through the ticks that find
     // nothing to do: the label's text turns with the minute, and the chime, the alarm and the entries are due at a
     // minute or a second on the clock.
+    // Each tick first looks for a jump of the clock that nobody announced: the ticks woken by it aim anew.
     connect(&m_clockTimer, &TickTimer::timeout, this, [this] {
+        m_jumpWatch.look();
         m_clock.tickClock();
         m_chime.tickChime();
         const QTime now = m_context.platform.clock->now().time();
@@ -36,6 +39,7 @@ TimeServices::TimeServices(AppContext &context, QWidget &mainWindow)
         sleepFor(m_clockTimer, std::min(nextMinute, m_chime.untilNextTry(now).value_or(nextMinute)));
     });
     connect(&m_schedulerTimer, &TickTimer::timeout, this, [this] {
+        m_jumpWatch.look();
         m_scheduler.tickScheduler();
         sleepFor(m_schedulerTimer, m_scheduler.untilNextChange(m_context.platform.clock->now().time()));
     });
@@ -62,6 +66,7 @@ void TimeServices::start()
     m_clock.start();
     m_clockTimer.start();
     m_schedulerTimer.start();
+    m_jumpWatch.start();
 }
 
 ServiceSettingsDialog &TimeServices::dialog()

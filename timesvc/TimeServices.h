@@ -6,6 +6,7 @@
 #include "HourlyChime.h"
 #include "Notices.h"
 
+#include "core/ClockJumpWatch.h"
 #include "core/TickTimer.h"
 
 #include <QObject>
@@ -38,7 +39,7 @@ public:
     void setExitCheck(std::function<bool()> check) { m_scheduler.setExitCheck(std::move(check)); }
     // The timed exit changed: its check runs at the next tick.
     void wakeScheduler() { m_schedulerTimer.wake(); }
-    // Starts the chime, the scheduler and the clock timers.
+    // Starts the chime, the scheduler and the clock timers, and the watch on the wall clock.
     void start();
 
     void showServiceSettingsDialog();
@@ -58,6 +59,7 @@ public:
     int currentCallIndex() const { return m_currentCallIndex; }
     TickTimer &clockTimer() { return m_clockTimer; }
     TickTimer &schedulerTimer() { return m_schedulerTimer; }
+    ClockJumpWatch &jumpWatch() { return m_jumpWatch; }
 
 signals:
     // "付箋を常に上に" was changed in the dialog.
@@ -77,4 +79,5 @@ private:
     std::unique_ptr<ServiceSettingsDialog> m_dialog;
     TickTimer m_clockTimer;
     TickTimer m_schedulerTimer;
+    ClockJumpWatch m_jumpWatch;
 };

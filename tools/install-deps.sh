@@ -32,7 +32,7 @@ test=(
     clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev
     xvfb xauth x11-xserver-utils x11-utils dbus-x11 imagemagick xdotool
-    openbox trayer xfce4-panel
+    openbox xfwm4 x11-apps trayer xfce4-panel
     lintian appstream strace iproute2 debootstrap
     syncthing
 )

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <limits>
@@ -53,6 +54,17 @@ QPoint nearestVisible(QPoint topLeft, QSize size)
     for (const QScreen *screen : QGuiApplication::screens())
         screens.push_back(screen->availableGeometry());
     return nearestVisible(topLeft, size, screens);
+}
+
+QRect herScreenArea(const QWidget &herWindow)
+{
+    const QScreen *screen = herWindow.isVisible() ? herWindow.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QPoint placedOn(QPoint fromCorner, QSize size, const QRect &area)
+{
+    return clampInto(area.topLeft() + fromCorner, size, area);
 }
 
 } // namespace WindowPlacement

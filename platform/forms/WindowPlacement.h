@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 #include <vector>
 
 // Keeps a remembered window place on the screens that exist now: a window whose saved place is not wholly on one
@@ -20,5 +22,11 @@ QSize outerSize(QSize size, QSize frameSize);
 
 // With the screens of the running desktop.
 QPoint nearestVisible(QPoint topLeft, QSize size);
+
+// The work area of the monitor that `herWindow` is on, or of the primary monitor while she is hidden.
+QRect herScreenArea(const QWidget &herWindow);
+// A window given a place from the top-left corner of a monitor: there on `area`, moved the shortest way to be wholly
+// on it.
+QPoint placedOn(QPoint fromCorner, QSize size, const QRect &area);
 
 } // namespace WindowPlacement

@@ -16,6 +16,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
+    // Milliseconds of a clock that nobody sets: it runs on at the same pace whatever the wall clock does.
+    virtual qint64 steadyMilliseconds() const = 0;
     // Lets about `milliseconds` pass while paint, timer and input events keep being handled; the wait
     // operation is built on it. A fake clock advances its time instead of sleeping.
     virtual void pause(int milliseconds) = 0;

@@ -60,6 +60,11 @@ QDateTime LocalClock::now() const
     return m_reading;
 }
 
+qint64 LocalClock::steadyMilliseconds() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now().time_since_epoch()).count();
+}
+
 void LocalClock::pause(int milliseconds)
 {
     QEventLoop loop;

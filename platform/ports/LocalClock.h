@@ -21,6 +21,7 @@ public:
     ~LocalClock() override;
 
     QDateTime now() const override;
+    qint64 steadyMilliseconds() const override;
     void pause(int milliseconds) override;
 
 private:

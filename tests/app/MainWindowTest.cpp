@@ -150,10 +150,13 @@ private slots:
         QTest::newRow("top left set") << true << QPoint(3000, 1500) << QPoint(0, 0);
         QTest::newRow("fresh file") << false << none << QPoint(105, 67);
         QTest::newRow("saved place") << false << QPoint(3000, 1500) << QPoint(200, 100);
-        // 2600 px on a screen narrower than that: kept on its right edge, not wrapped to the left by a 16-bit read.
+        // 2600 px on a screen narrower than that: kept on its right edge, not wrapped to the left by a 16-bit read,
+        // with its frame (two pixels on each side on this platform) once the frame is known.
         const int screenRight = QGuiApplication::primaryScreen()->availableGeometry().right();
+        constexpr int frame = 2;
         QTest::newRow("saved past 32767 twips")
-            << false << QPoint(39000, 1500) << QPoint(screenRight + 1 - MainWindow::clientSize.width(), 100);
+            << false << QPoint(39000, 1500)
+            << QPoint(screenRight + 1 - MainWindow::clientSize.width() - 2 * frame, 100 - frame);
     }
     void startsAtSavedPlaceOrTopLeft()
     {

@@ -1,9 +1,11 @@
 // Notes under a window manager: a press alone must leave the pointer to the note, so that its double click
-// arrives; a drag moves it; and her dialogs and the windows the user opens stand above notes kept on top.
+// arrives; a drag moves it; her dialogs and the windows the user opens stand above notes kept on top, and those
+// notes above other programs' windows, even while a window of hers is open.
 #include "Desktop.h"
 #include "DesktopRun.h"
 #include "UserSteps.h"
 
+#include <QProcess>
 #include <QThread>
 
 #include <chrono>
@@ -85,5 +87,31 @@ INSTANTIATE_TEST_SUITE_P(Windows, HerWindowOverNotesTest,
                          [](const ::testing::TestParamInfo<OpenedWindow> &info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(NoteTest, ANoteOnTopStandsAboveAnotherProgramWhileHerDialogIsOpen)
+{
+    ASSERT_TRUE(start(noteInTheMiddle()));
+    ASSERT_TRUE(UserSteps::waitForWindow(UserSteps::noteTitle));
+    ASSERT_TRUE(UserSteps::openServiceSettings());
+    // Another program's window over the middle of the screen, opened after hers.
+    const QString otherTitle = u"another program"_qs;
+    const QRect screen = Desktop::screen();
+    QProcess other;
+    other.start(u"xlogo"_qs,
+                { u"-geometry"_qs,
+                  u"%1x%2+%3+%4"_qs.arg(screen.width() / 2)
+                      .arg(screen.height() / 2)
+                      .arg(screen.width() / 4)
+                      .arg(screen.height() / 4),
+                  u"-title"_qs, otherTitle });
+    ASSERT_TRUE(Desktop::waitForViewableWindow(otherTitle, 10s));
+    std::optional<bool> above;
+    for (int tries = 0; tries < 50; ++tries, QThread::msleep(20))
+        above = Desktop::standsAbove(UserSteps::noteTitle, otherTitle);
+    other.kill();
+    other.waitForFinished();
+    ASSERT_TRUE(above.has_value()) << "the window manager does not say how it stacks the windows";
+    EXPECT_TRUE(*above) << "the other program's window covers the note";
+}
 
 } // namespace

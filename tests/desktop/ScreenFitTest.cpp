@@ -41,4 +41,16 @@ TEST_F(ScreenFitTest, SavedPlacesAndTheSettingsDialogAreWhollyOnTheScreen)
     EXPECT_TRUE(whollyOnTheScreen(UserSteps::serviceSettingsTitle));
 }
 
+// Places saved on a larger screen, beyond the bottom right corner of this one: her window and the calendar come
+// back with their frames, title bars included, on the screen.
+TEST_F(ScreenFitTest, WindowsSavedBeyondTheCornerComeBackWithTheirFrames)
+{
+    ASSERT_TRUE(
+        start({ u"[pach]"_qs, u"TS8=0"_qs, u"[Sample_FormPos]"_qs, u"FormLeft=99999"_qs, u"FormTop=99999"_qs,
+                u"[DAY_FormPos]"_qs, u"FormLeft=99999"_qs, u"FormTop=99999"_qs, u"[DAY_PAS]"_qs, u"DAY1=1"_qs }));
+    EXPECT_TRUE(whollyOnTheScreen(UserSteps::mainTitle));
+    ASSERT_TRUE(UserSteps::openCalendar());
+    EXPECT_TRUE(whollyOnTheScreen(UserSteps::calendarTitle));
+}
+
 } // namespace

@@ -1,6 +1,10 @@
-// What her start-up loads: the media module comes with her first word and stays for the rest of the run, however
-// long she is quiet afterwards.
+// Her window carries her own icon, wherever the program was unpacked. The media module comes with her first word
+// and stays for the rest of the run, however long she is quiet afterwards.
+#include "Desktop.h"
 #include "DesktopRun.h"
+#include "UserSteps.h"
+
+#include "resources/ResourceNames.h"
 
 #include <QThread>
 
@@ -15,6 +19,18 @@ TEST_F(StartUpTest, TheMediaModuleStaysLoadedAfterHerLastSound)
     QThread::sleep(5);
     ASSERT_TRUE(run().isRunning()) << run().describe();
     EXPECT_TRUE(run().mappedFiles().join(u'\n').contains(u"libtavisumedia.so"_qs)) << run().describe();
+}
+
+TEST_F(StartUpTest, HerWindowShowsHerIcon)
+{
+    ASSERT_TRUE(start({}));
+    // The icon's first picture begins with its width and height: her own picture's, where the generic icon a
+    // window gets without one has a size of its own.
+    const std::optional<QString> icon = Desktop::windowProperty(
+        UserSteps::mainTitle, { u"-f"_qs, u"_NET_WM_ICON"_qs, u"32c"_qs, u"_NET_WM_ICON"_qs });
+    ASSERT_TRUE(icon);
+    const QSize size = ResourceNames::applicationIcon.size;
+    EXPECT_TRUE(icon->contains(u"= %1, %2, "_qs.arg(size.width()).arg(size.height()))) << icon->left(100).toStdString();
 }
 
 } // namespace

@@ -6,8 +6,12 @@
 #include "notes/PictureButton.h"
 #include "platform/ports/DataFolderWatch.h"
 
+#include <QAbstractScrollArea>
+#include <QDialog>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -213,7 +217,7 @@ private slots:
         QCOMPARE(note->objectName(), u"MoveForm2");
         QVERIFY(note->windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(note->textLabel()->text(), u"first line\nsecond, longer line");
-        QCOMPARE(note->textLabel()->pos(), QPoint(18, 0));
+        QCOMPARE(note->textLabel()->mapTo(note, QPoint()), QPoint(18, 0));
         QCOMPARE(note->tab(), tab);
         QCOMPARE(note->size(), sizeOf(*note, size));
         QCOMPARE(note->bellTime(), bellTime);
@@ -622,6 +626,61 @@ private slots:
         NoteWindow *note = openNote();
         const QRect screen = note->screen()->availableGeometry();
         QVERIFY2(screen.contains(note->frameGeometry()), qPrintable(QString::number(note->x())));
+    }
+
+    // A note larger than the screen is as large as the screen allows, and scrolls to its last character: one line
+    // of 300 characters, and 57 KB in 1,600 lines (the note store reads no more than 60,000 bytes).
+    void aNoteLargerThanTheScreenScrollsToItsEnd_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("a long line") << QByteArray("0123456789").repeated(30) + "END";
+        QTest::newRow("57 KB") << QByteArray("a line of thirty-five characters.\r\n").repeated(1600) + "END";
+    }
+    void aNoteLargerThanTheScreenScrollsToItsEnd()
+    {
+        QFETCH(QByteArray, text);
+        NoteWindow *note = openNote(1, text);
+        QVERIFY(note);
+        const QRect screen = note->screen()->availableGeometry();
+        QVERIFY2(note->width() <= screen.width() && note->height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(note->width()).arg(note->height())));
+        QVERIFY(screen.contains(note->frameGeometry()));
+        QLabel *label = note->textLabel();
+        QVERIFY(label->text().endsWith(u"END"));
+        // Scrolled to the end, the label's bottom right corner is in the view.
+        const auto *view = note->findChild<QAbstractScrollArea *>();
+        QVERIFY(view);
+        for (QScrollBar *bar : { view->horizontalScrollBar(), view->verticalScrollBar() })
+            bar->setValue(bar->maximum());
+        const QPoint corner = label->mapTo(view->viewport(), QPoint(label->width() - 1, label->height() - 1));
+        QVERIFY(view->viewport()->rect().contains(corner));
+    }
+
+    // While a window of hers is shown, notes kept on top stay there, above other programs, and the window joins
+    // them so that it stands above them; notes in the normal layer leave it there. Turned on with the window shown,
+    // the window joins them at once.
+    void herWindowsJoinTheNotesOnTop_data()
+    {
+        QTest::addColumn<bool>("onTopAtOpen");
+        QTest::addColumn<bool>("onTopAfter");
+        QTest::newRow("on top") << true << true;
+        QTest::newRow("normal layer") << false << false;
+        QTest::newRow("turned on") << false << true;
+    }
+    void herWindowsJoinTheNotesOnTop()
+    {
+        QFETCH(bool, onTopAtOpen);
+        QFETCH(bool, onTopAfter);
+        f->t.service.setFlag(ServiceFlag::NotesOnTop, onTopAtOpen);
+        NoteWindow *note = openNote();
+        QDialog dialog;
+        dialog.show();
+        f->t.service.setFlag(ServiceFlag::NotesOnTop, onTopAfter);
+        f->desk->applyNotesOnTop();
+        const auto onTop
+            = [](const QWidget *window) { return window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint); };
+        QCOMPARE(onTop(note), onTopAfter);
+        QCOMPARE(onTop(&dialog), onTopAfter);
     }
 
     void notesOnTopFollowsTheSetting()

@@ -125,6 +125,15 @@ std::vector<QRect> framedWindowsTitled(QStringView title)
     return places;
 }
 
+std::optional<QString> windowProperty(QStringView title, const QStringList &xpropArguments)
+{
+    const std::vector<Viewable> windows = viewableWindows(title);
+    if (windows.empty())
+        return std::nullopt;
+    return outputOf(QStringLiteral("xprop"),
+                    QStringList { QStringLiteral("-id"), QString::number(windows.front().id) } + xpropArguments);
+}
+
 QRect screen()
 {
     const std::optional<QString> root = outputOf(QStringLiteral("xwininfo"), { QStringLiteral("-root") });

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <chrono>
@@ -18,6 +19,9 @@ namespace Desktop {
 std::optional<QRect> viewableWindow(QStringView title);
 // The place of every viewable window with this title, with the frame the window manager gave it.
 std::vector<QRect> framedWindowsTitled(QStringView title);
+// What xprop says, given these arguments (a format and a property), of the first viewable window with this title;
+// nullopt when there is none.
+std::optional<QString> windowProperty(QStringView title, const QStringList &xpropArguments);
 // The whole screen of the X server.
 QRect screen();
 std::optional<QRect> waitForViewableWindow(QStringView title, std::chrono::milliseconds timeout);

@@ -17,6 +17,8 @@ class TodayNoticeTest : public QObject {
 
 private:
     std::unique_ptr<TestContext> t;
+    // Her window, hidden: the notice opens on the primary monitor.
+    QWidget her;
     std::unique_ptr<ScheduleCalendar> schedule;
 
     void writeDay(const QString &name, const QByteArray &bytes)
@@ -43,7 +45,7 @@ private slots:
         t = std::make_unique<TestContext>();
         t->service.setFlag(ServiceFlag::VoiceOn, true);
         t->fakes.clock->setNow({ QDate(2024, 4, 1), QTime(8, 30) });
-        schedule = std::make_unique<ScheduleCalendar>(t->context);
+        schedule = std::make_unique<ScheduleCalendar>(t->context, her);
     }
     void cleanup()
     {

@@ -16,9 +16,16 @@ void FakeClock::advance(qint64 milliseconds)
     emit jumps().jumped();
 }
 
+void FakeClock::pass(qint64 milliseconds)
+{
+    m_now = m_now.addMSecs(milliseconds);
+    m_steady += milliseconds;
+}
+
 void FakeClock::pause(int milliseconds)
 {
     m_pauses.push_back(milliseconds);
+    m_steady += milliseconds;
     advance(milliseconds);
     QCoreApplication::processEvents();
 }

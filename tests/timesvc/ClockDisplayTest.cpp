@@ -315,6 +315,32 @@ private slots:
         QVERIFY(services->schedulerTimer().remainingTime() <= 500);
     }
 
+    // A jump nobody announces is found at the next wake, which comes within ten seconds: the clock set back an hour,
+    // on two seconds, and half a second apart in ten, which is no jump.
+    void anUnannouncedJumpWakesTheSleepingTicks_data()
+    {
+        QTest::addColumn<qint64>("passed");
+        QTest::addColumn<qint64>("wallMoved");
+        QTest::addColumn<bool>("woken");
+        QTest::newRow("set back an hour") << qint64 { 4000 } << qint64 { -3600000 } << true;
+        QTest::newRow("on two seconds") << qint64 { 4000 } << qint64 { 6000 } << true;
+        QTest::newRow("half a second apart") << qint64 { 10000 } << qint64 { 10500 } << false;
+    }
+    void anUnannouncedJumpWakesTheSleepingTicks()
+    {
+        QFETCH(qint64, passed);
+        QFETCH(qint64, wallMoved);
+        QFETCH(bool, woken);
+        start();
+        emit services->schedulerTimer().timeout();
+        QVERIFY(services->schedulerTimer().remainingTime() > 50000);
+        const QDateTime before = t->fakes.clock->now();
+        t->fakes.clock->pass(passed);
+        t->fakes.clock->setNowUnannounced(before.addMSecs(wallMoved));
+        emit services->clockTimer().timeout();
+        QCOMPARE(services->schedulerTimer().remainingTime() <= 500, woken);
+    }
+
     void theHandsRestWhileTheFaceIsHidden()
     {
         start();

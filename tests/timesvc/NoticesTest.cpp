@@ -34,6 +34,8 @@ class NoticesTest : public QObject {
 private:
     std::unique_ptr<TestContext> t;
     int callIndex = 0;
+    // Her window, hidden: the notices open on the primary monitor.
+    QWidget her;
     std::unique_ptr<Notices> notices;
 
     QString faPath() const { return t->directory.path() + QStringLiteral("FA.WAV"); }
@@ -45,7 +47,7 @@ private slots:
         t = std::make_unique<TestContext>();
         t->fakes.clock->setNow(QDateTime(QDate(2024, 4, 1), QTime(8, 5, 3)));
         callIndex = 0;
-        notices = std::make_unique<Notices>(t->context, callIndex);
+        notices = std::make_unique<Notices>(t->context, callIndex, her);
     }
     void cleanup()
     {
@@ -172,7 +174,7 @@ private slots:
         QCOMPARE(t->settings.readSettingString(u"TMER_POS", u"TIMER_POS3", QString()), QStringLiteral("1"));
         QCOMPARE(t->settings.readSettingString(u"TMER_POS", u"TIMER_POS1", QString()), QStringLiteral("0"));
 
-        Notices restarted(t->context, callIndex);
+        Notices restarted(t->context, callIndex, her);
         restarted.loadMuteFlags();
         QVERIFY(restarted.muted(NoticeKind::WeeklyCall));
         QVERIFY(!restarted.muted(NoticeKind::Alarm));
@@ -220,7 +222,7 @@ private slots:
     void twoWeeklyCallsInOneTickShowTheLowerEntry()
     {
         SchedulerRig rig;
-        Notices board(rig.t.context, rig.callIndex);
+        Notices board(rig.t.context, rig.callIndex, her);
         CallScheduler scheduler({ rig.t.service, rig.t.voice, *rig.t.fakes.clock, rig.alarm, board, rig.t.sequence },
                                 rig.callIndex);
         rig.enable(TimedTable::Weekly, 2, QStringLiteral("08:05"));
