@@ -16,8 +16,6 @@
 #include "timesvc/TimeServices.h"
 #include "utilities/DesktopUtilities.h"
 
-#include <cstdio>
-
 Program::Program(Platform &platform, const QString &programDirectory)
     : m_settings(settingsPathIn(programDirectory), *platform.files, NewFileMode::Private)
     , m_service(programDirectory)
@@ -33,6 +31,7 @@ Program::Program(Platform &platform, const QString &programDirectory)
     , m_utilities(std::make_unique<DesktopUtilities>(m_context, *m_utilityHost))
     , m_noteDesk(std::make_unique<NoteDesk>(m_context, m_noteHandOver, *m_mainWindow))
     , m_schedule(std::make_unique<ScheduleCalendar>(m_context))
+    , m_saveFailures(*platform.dialogs, *platform.clock)
 {
     m_settings.setSaveFailureHandler([this](const SaveResult &result) { reportSettingsFailure(result); });
     m_utilityHost->install(*m_utilities);
@@ -57,18 +56,12 @@ void Program::endForSignal()
     m_mainWindow->close();
 }
 
-// The settings stay in memory and are saved again with the next change and at exit; telling the user once is
-// enough. At the end of a desktop session no window may hold up the logout, so it goes to standard error.
+// The settings stay in memory and are saved again with the next change and at exit. At the end of a desktop
+// session no window may hold up the logout, so the failure goes to standard error.
 void Program::reportSettingsFailure(const SaveResult &result)
 {
-    if (m_settingsFailureReported)
-        return;
-    m_settingsFailureReported = true;
-    if (m_endingForSignal) {
-        std::fprintf(stderr, "%s\n", qPrintable(SaveFailureNotice::logLine(m_settings.path(), result)));
-        return;
-    }
-    SaveFailureNotice::show(*m_context.platform.dialogs, m_mainWindow.get(), m_settings.path(), result);
+    m_saveFailures.tell(m_mainWindow.get(), m_settings.path(), result,
+                        m_endingForSignal ? SaveFailureTeller::Where::StandardError : SaveFailureTeller::Where::Screen);
 }
 
 void Program::loadState()

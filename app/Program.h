@@ -4,6 +4,7 @@
 #include "core/AppContext.h"
 #include "core/Character.h"
 #include "core/CharacterAnimation.h"
+#include "core/SaveFailureNotice.h"
 #include "core/SoundSequence.h"
 #include "core/Voice.h"
 #include "core/Waiter.h"
@@ -98,6 +99,6 @@ private:
     std::unique_ptr<CalculatorWindow> m_calculator;
     std::unique_ptr<TarotWindow> m_tarot;
     std::unique_ptr<GuideWindow> m_guide;
+    SaveFailureTeller m_saveFailures;
     bool m_endingForSignal = false;
-    bool m_settingsFailureReported = false;
 };
