@@ -11,10 +11,39 @@
 #include "notes/NoteDesk.h"
 #include "platform/forms/CustomControl.h"
 #include "platform/ports/Platform.h"
+#include "platform/ports/TemporaryFiles.h"
 #include "schedule/ScheduleCalendar.h"
 #include "tarot/TarotWindow.h"
 #include "timesvc/TimeServices.h"
 #include "utilities/DesktopUtilities.h"
+#include "utilities/StoragePanel.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// A save, copy or extraction killed before its rename leaves its temporary file beside its target. Those of a
+// writer that is gone are removed from the folders she writes into that are known at start: her data folder and
+// its folders, the folders that symbolic links there lead to, and the copy destination.
+void removeAbandonedTemporaryFiles(const QString &dataFolder, const QString &copyDestination)
+{
+    QStringList folders { dataFolder, copyDestination };
+    const QFileInfoList entries = QDir(dataFolder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir())
+            folders.append(entry.canonicalFilePath());
+        else if (entry.isSymLink())
+            folders.append(
+                QFileInfo(entry.exists() ? entry.canonicalFilePath() : entry.symLinkTarget()).absolutePath());
+    }
+    folders.removeAll(QString());
+    folders.removeDuplicates();
+    for (const QString &folder : std::as_const(folders))
+        TemporaryFiles::removeAbandoned(folder);
+}
+
+} // namespace
 
 Program::Program(Platform &platform, const QString &programDirectory)
     : m_settings(settingsPathIn(programDirectory), *platform.files, NewFileMode::Private)
@@ -68,6 +97,7 @@ void Program::loadState()
 {
     m_timeServices->loadState();
     m_utilities->loadState();
+    removeAbandonedTemporaryFiles(m_context.programDirectory, m_utilities->storage().copyDestination());
 }
 
 void Program::windowShown()

@@ -1,5 +1,7 @@
 #include "FileOperations.h"
 
+#include "platform/ports/TemporaryFiles.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -86,9 +88,8 @@ int copy(const QString &from, const QString &to)
         ::close(source);
         return error;
     }
-    const qsizetype slash = to.lastIndexOf(u'/');
-    QByteArray temporary = native(to.left(slash + 1) + QStringLiteral(".tavisu-copy-XXXXXX"));
-    const int target = ::mkstemp(temporary.data());
+    QByteArray temporary;
+    const int target = TemporaryFiles::create(native(to.left(to.lastIndexOf(u'/') + 1)), 0600, temporary);
     if (target < 0) {
         const int error = errno;
         ::close(source);

@@ -1,25 +1,17 @@
 #include "AtomicFileSaver.h"
 
+#include "TemporaryFiles.h"
+
 #include <QFile>
 
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <optional>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// A name beside the target that no other file has; the leading dot keeps it out of folder listings.
-QByteArray temporaryName(const QByteArray &target, int attempt)
-{
-    static std::minstd_rand generator(std::random_device {}());
-    const qsizetype slash = target.lastIndexOf('/');
-    return target.left(slash + 1) + '.' + target.mid(slash + 1) + '.' + QByteArray::number(::getpid()) + '-'
-        + QByteArray::number(static_cast<unsigned>(generator()) + static_cast<unsigned>(attempt), 36);
-}
 
 bool writeAll(int descriptor, const QByteArray &bytes)
 {
@@ -38,28 +30,20 @@ bool writeAll(int descriptor, const QByteArray &bytes)
     return true;
 }
 
-// Opens a new temporary file: with the old file's mode when there is one, else as `mode` asks.
+// Opens a new temporary file beside the target: with the old file's mode when there is one, else as `mode` asks.
 int createTemporary(const QByteArray &target, const std::optional<mode_t> &oldMode, NewFileMode mode,
                     QByteArray &temporary)
 {
-    const mode_t createMode = mode == NewFileMode::Private ? 0600 : 0666;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = temporaryName(target, attempt);
-        const int descriptor = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
-        if (descriptor >= 0) {
-            if (oldMode && ::fchmod(descriptor, *oldMode) != 0) {
-                const int error = errno;
-                ::close(descriptor);
-                ::unlink(temporary.constData());
-                errno = error;
-                return -1;
-            }
-            return descriptor;
-        }
-        if (errno != EEXIST)
-            return -1;
+    const int descriptor = TemporaryFiles::create(target.left(target.lastIndexOf('/') + 1),
+                                                  mode == NewFileMode::Private ? 0600 : 0666, temporary);
+    if (descriptor >= 0 && oldMode && ::fchmod(descriptor, *oldMode) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        ::unlink(temporary.constData());
+        errno = error;
+        return -1;
     }
-    return -1;
+    return descriptor;
 }
 
 FileStamp stampOf(const struct stat &status)

@@ -1,6 +1,7 @@
 #include "LhasaArchiver.h"
 
 #include "LateLibrary.h"
+#include "TemporaryFiles.h"
 #include "platform/text/Cp932.h"
 
 #include <QDir>
@@ -269,8 +270,8 @@ int extractFile(const Lhasa &library, LHAReader *reader, const LHAFileHeader &he
     // liblhasa takes a size past 4 GiB modulo 2^32 and would write out only that much.
     if (wideLength && *wideLength != header.length)
         return EFBIG;
-    QByteArray temporary = QFile::encodeName(QFileInfo(target).path() + QStringLiteral("/.tavisu-lzh-XXXXXX"));
-    const int descriptor = ::mkstemp(temporary.data());
+    QByteArray temporary;
+    const int descriptor = TemporaryFiles::create(QFile::encodeName(QFileInfo(target).path() + u'/'), 0600, temporary);
     if (descriptor < 0)
         return errno;
     ::close(descriptor);
