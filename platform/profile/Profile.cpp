@@ -46,10 +46,13 @@ ProfileDocument load(const QString &path, FileStamp &stamp)
     return read(path, stamp, error).value_or(ProfileDocument::fromBytes({}));
 }
 
+// For a reader that never saves: no stamp is needed.
 ProfileDocument load(const QString &path)
 {
-    FileStamp stamp;
-    return load(path, stamp);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return ProfileDocument::fromBytes({});
+    return ProfileDocument::fromBytes(file.readAll());
 }
 
 // Reading as the Windows integer reader does: sign, then digits up to the first other character, kept modulo
