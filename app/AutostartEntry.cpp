@@ -1,9 +1,10 @@
 #include "AutostartEntry.h"
 
+#include "platform/ports/AtomicFileSaver.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -56,9 +57,6 @@ bool AutostartEntry::setEnabled(bool on) const
         return !enabled() || QFile::remove(path());
     if (!QDir().mkpath(QFileInfo(path()).absolutePath()))
         return false;
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Tavisu\n"
@@ -68,6 +66,5 @@ bool AutostartEntry::setEnabled(bool on) const
                          "Icon=tavisu\n"
                          "Terminal=false\n"
                          "X-GNOME-Autostart-enabled=true\n");
-    const QByteArray bytes = entry.toUtf8();
-    return file.write(bytes) == bytes.size() && file.commit();
+    return AtomicFileSaver().replaceFile(path(), entry.toUtf8(), NewFileMode::Shared).ok();
 }

@@ -12,14 +12,41 @@
 #include "platform/forms/CustomControl.h"
 #include "platform/ports/DataFolderWatch.h"
 #include "platform/ports/Platform.h"
+#include "platform/ports/TemporaryFiles.h"
 #include "schedule/ScheduleCalendar.h"
 #include "tarot/TarotWindow.h"
 #include "timesvc/TimeServices.h"
 #include "utilities/DesktopUtilities.h"
+#include "utilities/StoragePanel.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
+
+namespace {
+
+// A save, copy or extraction killed before its rename leaves its temporary file beside its target. Those of a
+// writer that is gone are removed from the folders she writes into that are known at start: her data folder and
+// its folders, the folders that symbolic links there lead to, and the copy destination.
+void removeAbandonedTemporaryFiles(const QString &dataFolder, const QString &copyDestination)
+{
+    QStringList folders { dataFolder, copyDestination };
+    const QFileInfoList entries = QDir(dataFolder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir())
+            folders.append(entry.canonicalFilePath());
+        else if (entry.isSymLink())
+            folders.append(
+                QFileInfo(entry.exists() ? entry.canonicalFilePath() : entry.symLinkTarget()).absolutePath());
+    }
+    folders.removeAll(QString());
+    folders.removeDuplicates();
+    for (const QString &folder : std::as_const(folders))
+        TemporaryFiles::removeAbandoned(folder);
+}
+
+} // namespace
 
 Program::Program(Platform &platform, const QString &programDirectory)
     : m_settings(settingsPathIn(programDirectory), *platform.files, NewFileMode::Private)
@@ -37,6 +64,7 @@ Program::Program(Platform &platform, const QString &programDirectory)
     , m_noteDesk(std::make_unique<NoteDesk>(m_context, m_noteHandOver, *m_mainWindow))
     , m_schedule(std::make_unique<ScheduleCalendar>(m_context, *m_mainWindow))
     , m_folderWatch(std::make_unique<DataFolderWatch>(programDirectory))
+    , m_saveFailures(*platform.dialogs, *platform.clock)
 {
     QObject::connect(m_folderWatch.get(), &DataFolderWatch::fileChanged, m_noteDesk.get(),
                      [this](const QString &name) { followDisk(name); });
@@ -63,18 +91,12 @@ void Program::endForSignal()
     m_mainWindow->close();
 }
 
-// The settings stay in memory and are saved again with the next change and at exit; telling the user once is
-// enough. At the end of a desktop session no window may hold up the logout, so it goes to standard error.
+// The settings stay in memory and are saved again with the next change and at exit. At the end of a desktop
+// session no window may hold up the logout, so the failure goes to standard error.
 void Program::reportSettingsFailure(const SaveResult &result)
 {
-    if (m_settingsFailureReported)
-        return;
-    m_settingsFailureReported = true;
-    if (m_endingForSignal) {
-        std::fprintf(stderr, "%s\n", qPrintable(SaveFailureNotice::logLine(m_settings.path(), result)));
-        return;
-    }
-    SaveFailureNotice::show(*m_context.platform.dialogs, m_mainWindow.get(), m_settings.path(), result);
+    m_saveFailures.tell(m_mainWindow.get(), m_settings.path(), result,
+                        m_endingForSignal ? SaveFailureTeller::Where::StandardError : SaveFailureTeller::Where::Screen);
 }
 
 void Program::followDisk(const QString &name)
@@ -98,6 +120,7 @@ void Program::loadState()
 {
     m_timeServices->loadState();
     m_utilities->loadState();
+    removeAbandonedTemporaryFiles(m_context.programDirectory, m_utilities->storage().copyDestination());
 }
 
 void Program::windowShown()

@@ -4,6 +4,7 @@
 #include "core/AppContext.h"
 #include "core/Character.h"
 #include "core/CharacterAnimation.h"
+#include "core/SaveFailureNotice.h"
 #include "core/SoundSequence.h"
 #include "core/Voice.h"
 #include "core/Waiter.h"
@@ -103,6 +104,6 @@ private:
     std::unique_ptr<TarotWindow> m_tarot;
     std::unique_ptr<GuideWindow> m_guide;
     std::unique_ptr<DataFolderWatch> m_folderWatch;
+    SaveFailureTeller m_saveFailures;
     bool m_endingForSignal = false;
-    bool m_settingsFailureReported = false;
 };

@@ -1,10 +1,13 @@
 #include "SaveFailureNotice.h"
 
+#include "platform/ports/Clock.h"
 #include "platform/ports/Dialogs.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -46,3 +49,27 @@ QString logLine(const QString &path, const SaveResult &result)
 }
 
 } // namespace SaveFailureNotice
+
+SaveFailureTeller::SaveFailureTeller(Dialogs &dialogs, const Clock &clock)
+    : m_dialogs(dialogs)
+    , m_clock(clock)
+{
+}
+
+void SaveFailureTeller::tell(QWidget *parent, const QString &path, const SaveResult &result, Where where)
+{
+    const QDateTime now = m_clock.now();
+    const auto same = std::find_if(m_told.begin(), m_told.end(),
+                                   [&](const Told &told) { return told.path == path && told.error == result.error; });
+    // A clock set back counts as a minute gone by.
+    if (same != m_told.end() && same->at <= now && same->at.secsTo(now) < 60)
+        return;
+    if (same != m_told.end())
+        same->at = now;
+    else
+        m_told.push_back({ path, result.error, now });
+    if (where == Where::StandardError)
+        std::fprintf(stderr, "%s\n", qPrintable(SaveFailureNotice::logLine(path, result)));
+    else
+        SaveFailureNotice::show(m_dialogs, parent, path, result);
+}

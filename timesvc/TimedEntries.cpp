@@ -130,16 +130,15 @@ StoreResult storeEntry(ServiceSettings &settings, TimedTable table, int row, con
         return StoreResult::NoLineSelected;
 
     const QString on = input.on ? QStringLiteral("1") : QStringLiteral("0");
-    const QString hourMinute = TimeText::hourMinuteText(*time);
     switch (table) {
     case TimedTable::Coffee:
-        settings.coffee()[row] = { on, hourMinute };
+        settings.coffee()[row] = { on, input.time };
         break;
     case TimedTable::Weekly:
-        settings.weekly()[row] = { on, hourMinute, input.message, dayCode(input.daySymbol) };
+        settings.weekly()[row] = { on, input.time, input.message, dayCode(input.daySymbol) };
         break;
     case TimedTable::Annual:
-        settings.annual()[row] = { on, TimeText::dateText(*date), hourMinute, input.message };
+        settings.annual()[row] = { on, input.date, input.time, input.message };
         break;
     }
     return StoreResult::Stored;

@@ -35,6 +35,7 @@ EntryInput loadEntry(const ServiceSettings &settings, TimedTable table, int row)
 
 enum class StoreResult { Stored, BadTime, MessageTooLong, NoLineSelected };
 
-// Validates the input and stores it into entry `row` (0–19; -1 when no line is selected). The time is stored as
-// "hh:mm" and the date as "yyyy-mm-dd", the forms the scheduler compares with the clock.
+// Validates the input and stores it into entry `row` (0–19; -1 when no line is selected). The time and the date
+// are stored as typed: the scheduler compares them as text with "hh:mm" and "yyyy-mm-dd", so an entry typed
+// otherwise ("8:05") is kept but never fires.
 StoreResult storeEntry(ServiceSettings &settings, TimedTable table, int row, const EntryInput &input);

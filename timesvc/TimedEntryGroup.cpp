@@ -1,5 +1,7 @@
 #include "TimedEntryGroup.h"
 
+#include "TypedLengthField.h"
+
 #include "core/AppContext.h"
 #include "core/settings/ServiceSettings.h"
 #include "platform/ports/Dialogs.h"
@@ -95,11 +97,10 @@ TimedEntryGroup::TimedEntryGroup(TimedTable table, AppContext &context, QWidget 
     connect(m_ok, &QPushButton::clicked, this, &TimedEntryGroup::store);
 }
 
-QLineEdit *TimedEntryGroup::addField(QRect place, int maxLength)
+TypedLengthField *TimedEntryGroup::addField(QRect place, int limit)
 {
-    auto *field = new QLineEdit(this);
+    auto *field = new TypedLengthField(limit, this);
     field->setGeometry(place);
-    field->setMaxLength(maxLength);
     return field;
 }
 
@@ -115,11 +116,11 @@ void TimedEntryGroup::loadLine(int row)
         return;
     const EntryInput input = loadEntry(m_context.service, m_table, row);
     m_on->setChecked(input.on);
-    m_time->setText(input.time);
+    m_time->setLoadedText(input.time);
     if (m_date)
-        m_date->setText(input.date);
+        m_date->setLoadedText(input.date);
     if (m_message)
-        m_message->setText(input.message);
+        m_message->setLoadedText(input.message);
     if (m_day)
         m_day->setCurrentIndex(daySymbols().indexOf(input.daySymbol));
 }

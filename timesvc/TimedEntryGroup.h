@@ -1,12 +1,12 @@
 #pragma once
 
 #include "TimedEntries.h"
+#include "TypedLengthField.h"
 
 #include <QGroupBox>
 
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 struct AppContext;
@@ -27,22 +27,22 @@ public:
     QListWidget *list() const { return m_list; }
     QCheckBox *onBox() const { return m_on; }
     QComboBox *dayBox() const { return m_day; }
-    QLineEdit *dateField() const { return m_date; }
-    QLineEdit *timeField() const { return m_time; }
-    QLineEdit *messageField() const { return m_message; }
+    TypedLengthField *dateField() const { return m_date; }
+    TypedLengthField *timeField() const { return m_time; }
+    TypedLengthField *messageField() const { return m_message; }
     QPushButton *okButton() const { return m_ok; }
 
 private:
     int selectedRow() const;
-    QLineEdit *addField(QRect place, int maxLength);
+    TypedLengthField *addField(QRect place, int limit);
 
     TimedTable m_table;
     AppContext &m_context;
     QListWidget *m_list = nullptr;
     QCheckBox *m_on = nullptr;
     QComboBox *m_day = nullptr;
-    QLineEdit *m_date = nullptr;
-    QLineEdit *m_time = nullptr;
-    QLineEdit *m_message = nullptr;
+    TypedLengthField *m_date = nullptr;
+    TypedLengthField *m_time = nullptr;
+    TypedLengthField *m_message = nullptr;
     QPushButton *m_ok = nullptr;
 };

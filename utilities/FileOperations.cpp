@@ -1,5 +1,7 @@
 #include "FileOperations.h"
 
+#include "platform/ports/TemporaryFiles.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -11,7 +13,6 @@ namespace FileOperations {
 
 namespace {
 
-const QString temporaryPrefix = QStringLiteral(".tavisu-copy-");
 
 QByteArray native(const QString &path)
 {
@@ -88,9 +89,8 @@ int copy(const QString &from, const QString &to)
         ::close(source);
         return error;
     }
-    const qsizetype slash = to.lastIndexOf(u'/');
-    QByteArray temporary = native(to.left(slash + 1) + temporaryPrefix + QStringLiteral("XXXXXX"));
-    const int target = ::mkstemp(temporary.data());
+    QByteArray temporary;
+    const int target = TemporaryFiles::create(native(to.left(to.lastIndexOf(u'/') + 1)), 0600, temporary);
     if (target < 0) {
         const int error = errno;
         ::close(source);
@@ -133,7 +133,7 @@ int makeFolder(const QString &path)
 
 bool isTemporaryName(const QString &fileName)
 {
-    return fileName.startsWith(temporaryPrefix);
+    return TemporaryFiles::isTemporaryName(fileName);
 }
 
 } // namespace FileOperations

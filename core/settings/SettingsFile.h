@@ -37,7 +37,8 @@ inline constexpr int pathCapacity = 4096;
 // One profile file (the settings file, or the marks file of the calendar), read once at its first use and kept in
 // memory, so what one window writes the next read anywhere sees. A write outside a SettingsBatch saves the file at
 // once; inside one, the batch saves it once at its end. A save that fails keeps the changes in memory for the
-// next save and tells the failure handler.
+// next save and tells the failure handler. When another program changed the file since it was read or saved, a
+// save puts the keys written since the last save onto the file as it is now (Profile::Editor).
 class SettingsFile {
 public:
     SettingsFile(QString path, FileSaver &saver, NewFileMode mode);

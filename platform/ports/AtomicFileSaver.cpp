@@ -1,24 +1,17 @@
 #include "AtomicFileSaver.h"
 
+#include "TemporaryFiles.h"
+
 #include <QFile>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <optional>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// A name beside the target that no other file has; the leading dot keeps it out of folder listings.
-QByteArray temporaryName(const QByteArray &target, int attempt)
-{
-    static std::minstd_rand generator(std::random_device {}());
-    const qsizetype slash = target.lastIndexOf('/');
-    return target.left(slash + 1) + '.' + target.mid(slash + 1) + '.' + QByteArray::number(::getpid()) + '-'
-        + QByteArray::number(static_cast<unsigned>(generator()) + static_cast<unsigned>(attempt), 36);
-}
 
 bool writeAll(int descriptor, const QByteArray &bytes)
 {
@@ -37,35 +30,67 @@ bool writeAll(int descriptor, const QByteArray &bytes)
     return true;
 }
 
-// Opens a new temporary file: with the old file's mode when there is one, else as `mode` asks.
+// Opens a new temporary file beside the target: with the old file's mode when there is one, else as `mode` asks.
 int createTemporary(const QByteArray &target, const std::optional<mode_t> &oldMode, NewFileMode mode,
                     QByteArray &temporary)
 {
-    const mode_t createMode = mode == NewFileMode::Private ? 0600 : 0666;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = temporaryName(target, attempt);
-        const int descriptor = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
-        if (descriptor >= 0) {
-            if (oldMode && ::fchmod(descriptor, *oldMode) != 0) {
-                const int error = errno;
-                ::close(descriptor);
-                ::unlink(temporary.constData());
-                errno = error;
-                return -1;
-            }
-            return descriptor;
-        }
-        if (errno != EEXIST)
-            return -1;
+    const int descriptor = TemporaryFiles::create(target.left(target.lastIndexOf('/') + 1),
+                                                  mode == NewFileMode::Private ? 0600 : 0666, temporary);
+    if (descriptor >= 0 && oldMode && ::fchmod(descriptor, *oldMode) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        ::unlink(temporary.constData());
+        errno = error;
+        return -1;
     }
-    return -1;
+    return descriptor;
+}
+
+FileStamp stampOf(const struct stat &status)
+{
+    return { true,
+             static_cast<quint64>(status.st_dev),
+             static_cast<quint64>(status.st_ino),
+             static_cast<qint64>(status.st_size),
+             static_cast<qint64>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+             static_cast<qint64>(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec };
+}
+
+// The file a save replaces: a symbolic link is followed to its target, even one that does not exist yet, so that
+// the link stays and the file it names gets the new content. Nullopt for a loop of links.
+std::optional<QByteArray> linkTarget(QByteArray path)
+{
+    for (int depth = 0; depth < 40; ++depth) {
+        char buffer[PATH_MAX];
+        const ssize_t length = ::readlink(path.constData(), buffer, sizeof buffer);
+        if (length < 0)
+            return path;
+        const QByteArray link(buffer, length);
+        path = link.startsWith('/') ? link : path.left(path.lastIndexOf('/') + 1) + link;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
+FileStamp fileStampOf(const QString &path)
+{
+    struct stat status { };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? stampOf(status) : FileStamp {};
+}
+
+FileStamp fileStampOf(int descriptor)
+{
+    struct stat status { };
+    return ::fstat(descriptor, &status) == 0 ? stampOf(status) : FileStamp {};
+}
+
 SaveResult AtomicFileSaver::replaceFile(const QString &path, const QByteArray &bytes, NewFileMode mode)
 {
-    const QByteArray target = QFile::encodeName(path);
+    const std::optional<QByteArray> resolved = linkTarget(QFile::encodeName(path));
+    if (!resolved)
+        return { ELOOP };
+    const QByteArray &target = *resolved;
     std::optional<mode_t> oldMode;
     struct stat status { };
     if (::stat(target.constData(), &status) == 0) {
@@ -81,11 +106,19 @@ SaveResult AtomicFileSaver::replaceFile(const QString &path, const QByteArray &b
         return { errno };
     const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
     int error = written ? 0 : errno;
+    FileStamp stamp = fileStampOf(descriptor);
     if (::close(descriptor) != 0 && error == 0)
         error = errno;
     if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0)
         error = errno;
-    if (error != 0)
+    if (error != 0) {
         ::unlink(temporary.constData());
-    return { error };
+        return { error };
+    }
+    // The rename changed the file's status time; taken again unless another file took its place meanwhile.
+    struct stat renamed { };
+    if (::stat(target.constData(), &renamed) == 0 && static_cast<quint64>(renamed.st_ino) == stamp.inode
+        && static_cast<quint64>(renamed.st_dev) == stamp.device)
+        stamp = stampOf(renamed);
+    return { 0, stamp };
 }

@@ -9,9 +9,23 @@ enum class NewFileMode {
     Private, // read and write for the user alone, for files that hold password digests
 };
 
-// The outcome of a save: the system error (errno) of the step that failed, or 0.
+// What tells one version of a file from another without reading it: which file it is (a rename puts another one
+// in its place), its size and when it was last changed. A file that does not exist has the stamp {}.
+struct FileStamp {
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+
+    bool operator==(const FileStamp &) const = default;
+};
+
+// The outcome of a save: the system error (errno) of the step that failed, or 0, and the stamp of the file written.
 struct SaveResult {
     int error = 0;
+    FileStamp written = {};
 
     bool ok() const { return error == 0; }
 };

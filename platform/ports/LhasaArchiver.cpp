@@ -1,6 +1,7 @@
 #include "LhasaArchiver.h"
 
 #include "FolderBelow.h"
+#include "TemporaryFiles.h"
 #include "platform/text/Cp932.h"
 
 #include <QDir>
@@ -236,8 +237,8 @@ int extractFile(LHAReader *reader, const LHAFileHeader &header, quint64 length, 
     if (!roomFor(folder, length))
         return ENOSPC;
     const QByteArray folderPath = "/proc/self/fd/" + QByteArray::number(folder) + '/';
-    QByteArray temporary = folderPath + ".tavisu-lzh-XXXXXX";
-    const int descriptor = ::mkstemp(temporary.data());
+    QByteArray temporary;
+    const int descriptor = TemporaryFiles::create(folderPath, 0600, temporary);
     if (descriptor < 0)
         return errno;
     ::close(descriptor);

@@ -1,11 +1,52 @@
 #include "Profile.h"
 
+#include "platform/ports/AtomicFileSaver.h"
+
 #include <QFile>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
+// The file as it is now, with its stamp; a missing file is an empty document with the stamp {}. Nullopt, with
+// the error, for a file that is there but cannot be read.
+std::optional<ProfileDocument> read(const QString &path, FileStamp &stamp, int &error)
+{
+    stamp = {};
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        error = errno;
+        return error == ENOENT ? std::optional(ProfileDocument::fromBytes({})) : std::nullopt;
+    }
+    QFile file;
+    struct stat status { };
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        error = S_ISDIR(status.st_mode) ? EISDIR : EIO;
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    const FileStamp opened = fileStampOf(descriptor);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = EIO;
+        return std::nullopt;
+    }
+    stamp = opened;
+    return ProfileDocument::fromBytes(std::move(bytes));
+}
+
+ProfileDocument load(const QString &path, FileStamp &stamp)
+{
+    int error = 0;
+    return read(path, stamp, error).value_or(ProfileDocument::fromBytes({}));
+}
+
+// For a reader that never saves: no stamp is needed.
 ProfileDocument load(const QString &path)
 {
     QFile file(path);
@@ -110,7 +151,7 @@ SaveResult write(FileSaver &saver, const QString &path, const QString &section, 
 
 Editor::Editor(QString path)
     : m_path(std::move(path))
-    , m_document(load(m_path))
+    , m_document(load(m_path, m_stamp))
 {
 }
 
@@ -132,16 +173,34 @@ int32_t Editor::readInt32(const QString &section, const QString &key, int32_t de
 void Editor::write(const QString &section, const QString &key, const QString &value, Cp932::Content content)
 {
     m_document.setValue(section, key, value, content);
-    m_hasChanges = true;
+    const std::pair name(section, key);
+    if (const auto known = m_changeOf.constFind(name); known != m_changeOf.cend()) {
+        m_changes[known.value()] = { section, key, value, content };
+        return;
+    }
+    m_changeOf.insert(name, m_changes.size());
+    m_changes.push_back({ section, key, value, content });
 }
 
 SaveResult Editor::commit(FileSaver &saver, NewFileMode mode)
 {
-    if (!m_hasChanges)
+    if (m_changes.empty())
         return {};
+    if (fileStampOf(m_path) != m_stamp) {
+        int error = 0;
+        std::optional<ProfileDocument> current = read(m_path, m_stamp, error);
+        if (!current)
+            return { error };
+        for (const Change &change : m_changes)
+            current->setValue(change.section, change.key, change.value, change.content);
+        m_document = std::move(*current);
+    }
     const SaveResult result = saver.replaceFile(m_path, m_document.toBytes(), mode);
-    if (result.ok())
-        m_hasChanges = false;
+    if (result.ok()) {
+        m_stamp = result.written;
+        m_changes.clear();
+        m_changeOf.clear();
+    }
     return result;
 }
 

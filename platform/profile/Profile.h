@@ -3,9 +3,13 @@
 #include "ProfileDocument.h"
 #include "platform/ports/FileSaver.h"
 
+#include <QHash>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // Private-profile files ("[section]" lines and "key=value" lines, CP932 with CR LF) read and written with the
 // semantics of the Windows profile functions, so files written by either side stay readable by the other.
@@ -46,7 +50,10 @@ private:
 };
 
 // The file read once and kept in memory: reads answer from memory and see every write made through the editor,
-// and a commit replaces the file in one step with everything written so far.
+// and a commit replaces the file in one step with everything written so far. Other programs may change the file
+// meanwhile: a commit that finds it changed since it was read or last saved reads it again and makes the writes
+// since the last commit onto it, key by key in their order, as the Windows profile functions would have; what
+// the other program wrote stays unless she wrote the same key after it.
 class Editor {
 public:
     explicit Editor(QString path);
@@ -60,16 +67,28 @@ public:
     void write(const QString &section, const QString &key, const QString &value,
                Cp932::Content content = Cp932::Content::Text);
     // Written since the last successful commit.
-    bool hasChanges() const { return m_hasChanges; }
+    bool hasChanges() const { return !m_changes.empty(); }
 
     // Replaces the file with everything written so far; nothing happens when nothing was written. When the save
-    // fails the file stays as it was and the changes are kept for the next commit.
+    // fails the file stays as it was and the changes are kept for the next commit. A file that exists but cannot
+    // be read is not replaced.
     SaveResult commit(FileSaver &saver, NewFileMode mode);
 
 private:
+    struct Change {
+        QString section;
+        QString key;
+        QString value;
+        Cp932::Content content;
+    };
+
     QString m_path;
+    // The stamp of the file as it was read or last saved; {} when there was none or it could not be read.
+    FileStamp m_stamp;
     ProfileDocument m_document;
-    bool m_hasChanges = false;
+    // One per key, in the order of their first write since the last commit, with the last value written.
+    std::vector<Change> m_changes;
+    QHash<std::pair<QString, QString>, std::size_t> m_changeOf;
 };
 
 } // namespace Profile

@@ -3,6 +3,7 @@
 #include "platform/text/Cp932.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <cstring>
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr QByteArrayView utf8Bom("\xEF\xBB\xBF");
+constexpr QByteArrayView utf16LittleEndianBom("\xFF\xFE");
+constexpr QByteArrayView utf16BigEndianBom("\xFE\xFF");
 
 bool isBlank(char byte)
 {
@@ -92,6 +95,13 @@ QString storedForm(const QString &value)
 ProfileDocument ProfileDocument::fromBytes(QByteArray bytes)
 {
     ProfileDocument document;
+    const QByteArrayView view(bytes);
+    if (view.startsWith(utf16LittleEndianBom) || view.startsWith(utf16BigEndianBom)) {
+        const bool little = view.startsWith(utf16LittleEndianBom);
+        QStringDecoder decoder(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        bytes = utf8Bom.toByteArray() + QString(decoder(view.sliced(2))).toUtf8();
+        document.m_utf16 = little ? Utf16::LittleEndian : Utf16::BigEndian;
+    }
     document.m_text = std::move(bytes);
     const char *const text = document.m_text.constData();
     const qsizetype textSize = document.m_text.size();
@@ -413,6 +423,15 @@ void ProfileDocument::setValue(const QString &section, const QString &key, const
 QByteArray ProfileDocument::toBytes() const
 {
     QByteArray bytes;
+    if (m_utf16 != Utf16::No) {
+        for (const Line &line : m_lines) {
+            bytes += text(line);
+            bytes += "\r\n";
+        }
+        QStringEncoder encoder(m_utf16 == Utf16::LittleEndian ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
+                               QStringEncoder::Flag::WriteBom);
+        return encoder(fromUtf8KeepingBom(bytes));
+    }
     if (m_encoding == Encoding::Utf8) {
         // A file that had to become UTF-8 goes back to CP932 as soon as everything in it fits again, so that
         // Windows' own readers can read it. Any line may hold a path: each must fit exactly.

@@ -13,7 +13,8 @@
 // The lines of one private-profile file. Reading follows the Windows profile functions: names compared without
 // regard to case, white space around keys and values ignored, one pair of double quotes around a value removed,
 // the first of duplicate sections and keys used. Lines an edit does not touch are written back byte for byte.
-// The file is CP932, or UTF-8 with a byte-order mark once it holds text CP932 cannot.
+// The file is CP932, or UTF-8 with a byte-order mark once it holds text CP932 cannot. A file that starts with a
+// UTF-16 byte-order mark, as Windows writes Unicode profiles, is read as UTF-16 and written back so.
 // Lookups go through an index of the sections, built as the file is read, and of the keys of each section searched
 // more than once, so that reading many keys of a large file costs one pass over it. Since a const lookup fills in
 // the index, one document must not be read from two threads at once.
@@ -35,6 +36,8 @@ public:
 
 private:
     enum class Encoding { Cp932, Utf8 };
+    // A UTF-16 file is held as UTF-8 while it is read and edited.
+    enum class Utf16 { No, LittleEndian, BigEndian };
     enum class LineKind { Other, Section, Key };
     // A line is a stretch of m_text without its line end. Only headers are told apart when the file is read; the
     // kind, name and value of a line are found again when a lookup or an edit needs them.
@@ -79,6 +82,7 @@ private:
     QByteArray m_text;
     std::vector<Line> m_lines;
     Encoding m_encoding = Encoding::Cp932;
+    Utf16 m_utf16 = Utf16::No;
     // The first section of each name, by the hash of the folded name: the index costs no copy of the names. A name
     // whose hash an earlier name already has is kept by its folded name in the second table.
     mutable QHash<size_t, SectionIndex> m_sections;

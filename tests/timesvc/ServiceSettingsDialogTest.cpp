@@ -156,9 +156,9 @@ private slots:
         QCOMPARE(dialog->soundField(0)->text(), t->directory.path() + QStringLiteral("T-N.WAV"));
         QCOMPARE(dialog->nameField()->text(), QStringLiteral("Tavisu"));
         QCOMPARE(dialog->nameField()->maxLength(), 10);
-        QCOMPARE(group(TimedTable::Annual)->dateField()->maxLength(), 10);
-        QCOMPARE(group(TimedTable::Annual)->timeField()->maxLength(), 5);
-        QCOMPARE(group(TimedTable::Weekly)->messageField()->maxLength(), 20);
+        QCOMPARE(group(TimedTable::Annual)->dateField()->typedLimit(), 10);
+        QCOMPARE(group(TimedTable::Annual)->timeField()->typedLimit(), 5);
+        QCOMPARE(group(TimedTable::Weekly)->messageField()->typedLimit(), 20);
     }
 
     void doubleClickLoadsTheEntry()
@@ -195,7 +195,7 @@ private slots:
         QTest::newRow("coffee") << TimedTable::Coffee << 2 << QStringLiteral("15:00") << QString()
                                 << QStringLiteral("TC1(23)") << QStringLiteral("15:00");
         QTest::newRow("typed without its zero") << TimedTable::Weekly << 0 << QStringLiteral("8:05") << QString()
-                                                << QStringLiteral("TC2(21)") << QStringLiteral("08:05");
+                                                << QStringLiteral("TC2(21)") << QStringLiteral("8:05");
         QTest::newRow("annual") << TimedTable::Annual << 19 << QStringLiteral("23:30") << QString()
                                 << QStringLiteral("TC3(320)") << QStringLiteral("23:30");
         QTest::newRow("bad time") << TimedTable::Coffee << 2 << QStringLiteral("15時") << badTime
@@ -246,12 +246,80 @@ private slots:
             QVERIFY2(line.startsWith(QStringLiteral("  ●  ")), qPrintable(line));
             QVERIFY2(line.contains(value), qPrintable(line));
             if (table == TimedTable::Weekly)
-                QCOMPARE(line, QStringLiteral("  ●  ∞  08:05 メッセージ"));
+                QCOMPARE(line, QStringLiteral("  ●  ∞  8:05 メッセージ"));
             if (table == TimedTable::Annual)
-                QCOMPARE(line, QStringLiteral("  ●  2024-04-01　23:30  メッセージ"));
+                QCOMPARE(line, QStringLiteral("  ●  2024-4-1　23:30  メッセージ"));
             if (entries->messageField())
                 QVERIFY(entries->messageField()->text().isEmpty());
         }
+    }
+
+    // What the user typed is what is stored: a date with slashes, a time without its zero, a long time from the
+    // file. A message longer than 20 characters from the file is shown whole and refused, not cut and stored.
+    void entryOkStoresAsTypedAndRefusesAMessageTooLong_data()
+    {
+        QTest::addColumn<QString>("fromFile"); // TC3 fields 2, 3 and 4 of entry 1 as the file holds them
+        QTest::addColumn<QString>("typed"); // typed at the end of the date field
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("message");
+        const QString longMessage = QStringLiteral("ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉ");
+        QTest::newRow("date with slashes")
+            << QStringLiteral("2027/2/2|8:05|朝会") << QStringLiteral("8") << QString() << QStringLiteral("2027/2/28")
+            << QStringLiteral("8:05") << QStringLiteral("朝会");
+        QTest::newRow("seconds in the time")
+            << QStringLiteral("2027-02-28|08:05:10|朝会") << QString() << QString() << QStringLiteral("2027-02-28")
+            << QStringLiteral("08:05:10") << QStringLiteral("朝会");
+        QTest::newRow("25 characters") << (QStringLiteral("2027-02-28|08:05|") + longMessage) << QString()
+                                       << QStringLiteral("メッセージ数がオーバーしています。")
+                                       << QStringLiteral("2027-02-28") << QStringLiteral("08:05") << longMessage;
+    }
+    void entryOkStoresAsTypedAndRefusesAMessageTooLong()
+    {
+        QFETCH(QString, fromFile);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QString, message);
+        const QStringList fields = fromFile.split(u'|');
+        t->settings.writeSetting(u"pach", u"TC3(11)", QStringLiteral("1"));
+        t->settings.writeSetting(u"pach", u"TC3(21)", fields[0]);
+        t->settings.writeSetting(u"pach", u"TC3(31)", fields[1]);
+        t->settings.writeSetting(u"pach", u"TC3(41)", fields[2]);
+        makeDialog();
+        TimedEntryGroup *annual = group(TimedTable::Annual);
+        doubleClickLine(TimedTable::Annual, 0);
+        QCOMPARE(annual->messageField()->text(), fields[2]);
+        QCOMPARE(annual->timeField()->text(), fields[1]);
+        type(annual->dateField(), typed);
+        // Typing stops at the limit; a longer text from the file may only get shorter.
+        type(annual->messageField(), QStringLiteral("x"));
+        QCOMPARE(annual->messageField()->text(), fields[2].size() < 20 ? fields[2] + u'x' : fields[2]);
+        QTest::keyClick(annual->messageField(), Qt::Key_Backspace);
+        QCOMPARE(annual->messageField()->text(), fields[2].size() < 20 ? fields[2] : fields[2].chopped(1));
+        if (!refusal.isEmpty())
+            t->fakes.dialogs->answerNextMessageBox(DialogResult::Ok);
+        QTest::mouseClick(annual->okButton(), Qt::LeftButton);
+
+        QCOMPARE(t->fakes.dialogs->unscriptedCalls(), 0);
+        QCOMPARE(t->fakes.dialogs->messageBoxes().empty(), refusal.isEmpty());
+        if (!refusal.isEmpty())
+            QCOMPARE(t->fakes.dialogs->messageBoxes()[0].text, refusal);
+        QCOMPARE(stored(QStringLiteral("TC3(21)")), date);
+        QCOMPARE(stored(QStringLiteral("TC3(31)")), time);
+        QCOMPARE(stored(QStringLiteral("TC3(41)")), message);
+    }
+
+    void typingStopsAtTheLimit()
+    {
+        makeDialog();
+        TimedEntryGroup *weekly = group(TimedTable::Weekly);
+        type(weekly->messageField(), QStringLiteral("あいうえおかきくけこさしすせそたちつてとなにぬねの"));
+        QCOMPARE(weekly->messageField()->text(), QStringLiteral("あいうえおかきくけこさしすせそたちつてと"));
+        type(weekly->timeField(), QStringLiteral("08:05:10"));
+        QCOMPARE(weekly->timeField()->text(), QStringLiteral("08:05"));
     }
 
     void cancelAfterAnEntryOkKeepsWhatItSaved()

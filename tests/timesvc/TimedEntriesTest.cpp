@@ -108,7 +108,7 @@ TEST(TimedList, ACodeOutsideTheTableOnTheFirstLineShowsNoSymbol)
               QStringLiteral("  ○  　00:00　"));
 }
 
-TEST(TimedEntry, StoresValidatedInputInTheFormsTheSchedulerCompares)
+TEST(TimedEntry, StoresValidatedInputAsTyped)
 {
     const QString twenty = QStringLiteral("あいうえおかきくけこさしすせそたちつてと");
     struct Case {
@@ -126,12 +126,12 @@ TEST(TimedEntry, StoresValidatedInputInTheFormsTheSchedulerCompares)
           { true, {}, QStringLiteral("15:00"), {}, {} },
           StoreResult::Stored,
           { QStringLiteral("1"), QStringLiteral("15:00") } },
-        { "time without its zero is stored as hh:mm",
+        { "time without its zero is stored as typed",
           TimedTable::Coffee,
           4,
           { false, {}, QStringLiteral("8:05"), {}, {} },
           StoreResult::Stored,
-          { QStringLiteral("0"), QStringLiteral("08:05") } },
+          { QStringLiteral("0"), QStringLiteral("8:05") } },
         { "bad time",
           TimedTable::Coffee,
           4,
@@ -155,7 +155,7 @@ TEST(TimedEntry, StoresValidatedInputInTheFormsTheSchedulerCompares)
           0,
           { true, {}, QStringLiteral("9:30"), twenty, QStringLiteral("金") },
           StoreResult::Stored,
-          { QStringLiteral("1"), QStringLiteral("09:30"), twenty, QStringLiteral("5") } },
+          { QStringLiteral("1"), QStringLiteral("9:30"), twenty, QStringLiteral("5") } },
         { "weekly with 21 characters",
           TimedTable::Weekly,
           0,
@@ -185,7 +185,7 @@ TEST(TimedEntry, StoresValidatedInputInTheFormsTheSchedulerCompares)
           2,
           { true, QStringLiteral("2024/12/24"), QStringLiteral("19:00"), QStringLiteral("イブ"), {} },
           StoreResult::Stored,
-          { QStringLiteral("1"), QStringLiteral("2024-12-24"), QStringLiteral("19:00"), QStringLiteral("イブ") } },
+          { QStringLiteral("1"), QStringLiteral("2024/12/24"), QStringLiteral("19:00"), QStringLiteral("イブ") } },
         { "annual bad date",
           TimedTable::Annual,
           2,

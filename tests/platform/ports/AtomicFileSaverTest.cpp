@@ -96,6 +96,54 @@ TEST_F(AtomicFileSaverTest, AFolderInTheWayOrAMissingFolderIsAnError)
     EXPECT_FALSE(QFile::exists(inMissing));
 }
 
+// A settings file kept with the user's other dotfiles: the link stays, the file it names gets the content, and the
+// temporary file was made beside that file, on its file system.
+TEST_F(AtomicFileSaverTest, ASymbolicLinkIsSavedThrough)
+{
+    const QString dotfiles = m_dir.filePath(QStringLiteral("dotfiles"));
+    const QString data = m_dir.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(dotfiles) && QDir().mkpath(data));
+    const struct {
+        const char *name;
+        QString link; // as the link names its target
+        QString target;
+        bool targetExists;
+    } cases[] = {
+        { "absolute link", dotfiles + QStringLiteral("/tavisu.ini"), dotfiles + QStringLiteral("/tavisu.ini"), true },
+        { "relative link", QStringLiteral("../dotfiles/tavisu.ini"), dotfiles + QStringLiteral("/tavisu.ini"), true },
+        { "link to a link", data + QStringLiteral("/second"), dotfiles + QStringLiteral("/tavisu.ini"), true },
+        { "link to a file not made yet", dotfiles + QStringLiteral("/new.ini"), dotfiles + QStringLiteral("/new.ini"),
+          false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString link = data + QStringLiteral("/TAVISUP.INI");
+        QFile::remove(link);
+        QFile::remove(dotfiles + QStringLiteral("/new.ini"));
+        setContent(dotfiles + QStringLiteral("/tavisu.ini"), "old");
+        QFile::remove(data + QStringLiteral("/second"));
+        ASSERT_EQ(::symlink("../dotfiles/tavisu.ini", QFile::encodeName(data + QStringLiteral("/second")).constData()),
+                  0);
+        ASSERT_EQ(::symlink(QFile::encodeName(c.link).constData(), QFile::encodeName(link).constData()), 0);
+
+        const SaveResult result = saver.replaceFile(link, "new", NewFileMode::Private);
+        EXPECT_TRUE(result.ok());
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(contentOf(c.target), QByteArray("new"));
+        EXPECT_EQ(othersIn(dotfiles, QFileInfo(c.target).fileName()),
+                  c.targetExists ? QStringList() : QStringList { QStringLiteral("tavisu.ini") });
+        EXPECT_EQ(othersIn(data, QStringLiteral("TAVISUP.INI")), QStringList { QStringLiteral("second") });
+        struct stat target { };
+        ASSERT_EQ(::stat(QFile::encodeName(c.target).constData(), &target), 0);
+        EXPECT_EQ(result.written.inode, static_cast<quint64>(target.st_ino));
+    }
+
+    const QString loop = data + QStringLiteral("/LOOP.INI");
+    ASSERT_EQ(::symlink("LOOP.INI", QFile::encodeName(loop).constData()), 0);
+    EXPECT_EQ(saver.replaceFile(loop, "new", NewFileMode::Private).error, ELOOP);
+    EXPECT_TRUE(QFileInfo(loop).isSymLink());
+}
+
 // A real full file system: the write fails part way, and the old file must survive it whole.
 TEST_F(AtomicFileSaverTest, AFullDiskKeepsTheOldFile)
 {

@@ -2,6 +2,7 @@
 #include "tests/platform/QtPrinters.h"
 
 #include <QDir>
+#include <QStringEncoder>
 
 #include <optional>
 #include <vector>
@@ -85,6 +86,31 @@ TEST_F(ProfileFile, TextCp932CannotHoldTurnsTheFileIntoUtf8)
     // Section and key names count too.
     Profile::write(saver, path(), u"한"_qs, u"k"_qs, u"v"_qs);
     EXPECT_EQ(Profile::readString(path(), u"한"_qs, u"k"_qs, QString(), 50), u"v"_qs);
+}
+
+// A file Windows wrote in UTF-16 (a byte-order mark first) is read as such and stays UTF-16 with its own byte
+// order; lines she does not touch come back as they were.
+TEST_F(ProfileFile, AUtf16FileIsReadAndWrittenAsUtf16)
+{
+    const QString before = u"; メモ\r\n[NAME_NAME]\r\nNAME=タビス\r\n[Other]\r\nnote=한국\n"_qs;
+    const QString after
+        = u"; メモ\r\n[NAME_NAME]\r\nNAME=タビス\r\n[Other]\r\nnote=한국\r\nnew=〜😀\r\n[pach]\r\nTS4=1\r\n"_qs;
+    for (const QStringConverter::Encoding encoding : { QStringConverter::Utf16LE, QStringConverter::Utf16BE }) {
+        SCOPED_TRACE(encoding == QStringConverter::Utf16LE ? "little-endian" : "big-endian");
+        QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+        setBytes(encoder(before));
+        EXPECT_EQ(Profile::readString(path(), u"NAME_NAME"_qs, u"NAME"_qs, QString(), 50), u"タビス"_qs);
+        EXPECT_EQ(Profile::readString(path(), u"Other"_qs, u"note"_qs, QString(), 50), u"한국"_qs);
+        {
+            Profile::Editor editor(path());
+            editor.write(u"Other"_qs, u"new"_qs, u"〜😀"_qs, Cp932::Content::Path);
+            editor.write(u"pach"_qs, u"TS4"_qs, u"1"_qs);
+            ASSERT_TRUE(editor.commit(saver, NewFileMode::Shared).ok());
+        }
+        QStringEncoder again(encoding, QStringEncoder::Flag::WriteBom);
+        EXPECT_EQ(bytes(), QByteArray(again(after)));
+        EXPECT_EQ(Profile::readString(path(), u"Other"_qs, u"new"_qs, QString(), 50), u"〜😀"_qs);
+    }
 }
 
 // WAVE DASH, MINUS SIGN, DOUBLE VERTICAL LINE and EM DASH, as Linux input methods type them.
