@@ -84,8 +84,8 @@ bool SettingsFile::hasUnsavedChanges() const
 
 void SettingsFile::reload()
 {
-    if (!hasUnsavedChanges() && m_openBatches == 0)
-        m_editor.reset();
+    if (m_editor)
+        m_editor->takeChangesOnDisk();
 }
 
 SaveResult SettingsFile::save()

@@ -64,8 +64,8 @@ public:
     // Saves what was written and not saved yet; nothing happens when everything is saved.
     SaveResult save();
     bool hasUnsavedChanges() const;
-    // Another program has changed the file: the next read takes it as it is on disk now. Changes not saved yet keep
-    // the document in memory, so that they are not lost.
+    // Another program may have changed the file: reads take it as it is on disk now, with her changes not saved yet
+    // put onto it.
     void reload();
     void setSaveFailureHandler(std::function<void(const SaveResult &)> handler);
 

@@ -182,19 +182,26 @@ void Editor::write(const QString &section, const QString &key, const QString &va
     m_changes.push_back({ section, key, value, content });
 }
 
+int Editor::takeChangesOnDisk()
+{
+    if (fileStampOf(m_path) == m_stamp)
+        return 0;
+    int error = 0;
+    std::optional<ProfileDocument> current = read(m_path, m_stamp, error);
+    if (!current)
+        return error;
+    for (const Change &change : m_changes)
+        current->setValue(change.section, change.key, change.value, change.content);
+    m_document = std::move(*current);
+    return 0;
+}
+
 SaveResult Editor::commit(FileSaver &saver, NewFileMode mode)
 {
     if (m_changes.empty())
         return {};
-    if (fileStampOf(m_path) != m_stamp) {
-        int error = 0;
-        std::optional<ProfileDocument> current = read(m_path, m_stamp, error);
-        if (!current)
-            return { error };
-        for (const Change &change : m_changes)
-            current->setValue(change.section, change.key, change.value, change.content);
-        m_document = std::move(*current);
-    }
+    if (const int error = takeChangesOnDisk())
+        return { error };
     const SaveResult result = saver.replaceFile(m_path, m_document.toBytes(), mode);
     if (result.ok()) {
         m_stamp = result.written;

@@ -69,6 +69,10 @@ public:
     // Written since the last successful commit.
     bool hasChanges() const { return !m_changes.empty(); }
 
+    // When the file changed on disk since it was read or last saved, reads it again with the changes not saved yet
+    // put onto it, key by key. Returns 0, or the errno when the file cannot be read (the document stays as it was).
+    int takeChangesOnDisk();
+
     // Replaces the file with everything written so far; nothing happens when nothing was written. When the save
     // fails the file stays as it was and the changes are kept for the next commit. A file that exists but cannot
     // be read is not replaced.
