@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 
-#include "IconButton.h"
+#include "platform/forms/PictureButton.h"
 #include "IconDescriptions.h"
 #include "MainWindowHooks.h"
 #include "PullDownMenu.h"
@@ -111,10 +111,12 @@ MainWindow::MainWindow(AppContext &context, MainWindowHooks &hooks)
     m_picture->setToolTip(QString::fromUtf16(characterPictureToolTip));
     m_menu = new PullDownMenu(this);
     m_menu->setGeometry(0, Twips::toPixels(menuHiddenTop), clientSize.width(), clientSize.height());
+    m_menu->hide();
     m_preview = new QLabel(this);
     setFixedColours(*m_preview, Qt::black, QColor(0xff, 0xff, 0xe0));
     m_preview->setWordWrap(true);
     m_preview->setGeometry(0, Twips::toPixels(previewHiddenTop), clientSize.width(), 60);
+    m_preview->hide();
     buildIcons();
 
     connect(&context.character, &Character::cellShown, this, &MainWindow::showCellEverywhere);
@@ -136,22 +138,23 @@ void MainWindow::buildIcons()
     const auto picture = [this](const ResourceNames::Picture &p) {
         return loadBitmap(m_context.programDirectory + p.name(), devicePixelRatioF());
     };
-    auto *panelButton = new IconButton(picture(ResourceNames::panelButton), this);
+    auto *panelButton = new PictureButton(picture(ResourceNames::panelButton), this);
     panelButton->move(panelButtonAt);
     m_icons[static_cast<size_t>(MainIcon::PanelButton)] = panelButton;
-    connect(panelButton, &IconButton::clicked, this, &MainWindow::panelButtonClicked);
-    connect(panelButton, &IconButton::rightClicked, this, &MainWindow::panelButtonRightClicked);
+    connect(panelButton, &PictureButton::clicked, this, &MainWindow::panelButtonClicked);
+    connect(panelButton, &PictureButton::rightClicked, this, &MainWindow::panelButtonRightClicked);
 
     for (const IconPlace &icon : iconPlaces) {
-        auto *button = new IconButton(picture(*icon.place.picture), this);
+        auto *button = new PictureButton(picture(*icon.place.picture), this);
         m_icons[static_cast<size_t>(icon.icon)] = button;
         addPanelElement(icon.panel, button, icon.place.shownAt);
     }
     const MainIcon actionIcons[] = { MainIcon::Keep, MainIcon::Peek, MainIcon::Extract };
     for (size_t i = 0; i < std::size(actionIcons); ++i) {
         const PanelIcons::Place &place = PanelIcons::actionRow[i + 1];
-        auto *button = new IconButton(picture(*place.picture), this);
+        auto *button = new PictureButton(picture(*place.picture), this);
         button->move(hiddenPlace(place.shownAt));
+        button->hide();
         m_icons[static_cast<size_t>(actionIcons[i])] = button;
     }
 
@@ -160,16 +163,16 @@ void MainWindow::buildIcons()
         icon(description.icon)->setToolTip(description.toolTipText());
     }
 
-    connect(icon(MainIcon::Tarot), &IconButton::clicked, this, &MainWindow::tarotClicked);
-    connect(icon(MainIcon::Composer), &IconButton::clicked, this, &MainWindow::composerClicked);
-    connect(icon(MainIcon::Calculator), &IconButton::clicked, this, &MainWindow::calculatorClicked);
-    connect(icon(MainIcon::Calendar), &IconButton::clicked, this, [this] { m_hooks.openCalendar(); });
-    connect(icon(MainIcon::Calendar), &IconButton::rightClicked, this, [this] { m_hooks.openTodayNotice(); });
+    connect(icon(MainIcon::Tarot), &PictureButton::clicked, this, &MainWindow::tarotClicked);
+    connect(icon(MainIcon::Composer), &PictureButton::clicked, this, &MainWindow::composerClicked);
+    connect(icon(MainIcon::Calculator), &PictureButton::clicked, this, &MainWindow::calculatorClicked);
+    connect(icon(MainIcon::Calendar), &PictureButton::clicked, this, [this] { m_hooks.openCalendar(); });
+    connect(icon(MainIcon::Calendar), &PictureButton::rightClicked, this, [this] { m_hooks.openTodayNotice(); });
     for (int pocket = 0; pocket < ClipboardPockets::count; ++pocket) {
-        IconButton *button = icon(pocketIcons[pocket]);
-        connect(button, &IconButton::clicked, this, [this, pocket] { pocketClicked(pocket); });
-        connect(button, &IconButton::rightPressed, this, [this, pocket] { showPocketPreview(pocket); });
-        connect(button, &IconButton::rightReleased, this, &MainWindow::hidePocketPreview);
+        PictureButton *button = icon(pocketIcons[pocket]);
+        connect(button, &PictureButton::clicked, this, [this, pocket] { pocketClicked(pocket); });
+        connect(button, &PictureButton::rightPressed, this, [this, pocket] { showPocketPreview(pocket); });
+        connect(button, &PictureButton::rightReleased, this, &MainWindow::hidePocketPreview);
     }
 }
 
@@ -266,7 +269,7 @@ void MainWindow::addPanelElement(Panel panel, QWidget *element, QPoint shownAt)
 {
     element->setParent(this);
     element->move(panelShowing(panel) ? shownAt : hiddenPlace(shownAt));
-    element->show();
+    element->setVisible(panelShowing(panel));
     m_elements.push_back({ panel, element, shownAt });
 }
 
@@ -276,8 +279,10 @@ void MainWindow::showPanel(Panel panel)
         m_hooks.launchButtonsNeeded();
     m_shownPanels[static_cast<size_t>(panel)] = true;
     for (const PanelElement &element : m_elements) {
-        if (element.panel == panel && element.widget)
+        if (element.panel == panel && element.widget) {
             element.widget->move(element.shownAt);
+            element.widget->show();
+        }
     }
 }
 
@@ -285,8 +290,11 @@ void MainWindow::hidePanel(Panel panel)
 {
     m_shownPanels[static_cast<size_t>(panel)] = false;
     for (const PanelElement &element : m_elements) {
-        if (element.panel == panel && element.widget)
+        // Out of sight is also hidden: a screen reader and the Tab key then pass it by.
+        if (element.panel == panel && element.widget) {
             element.widget->move(hiddenPlace(element.shownAt));
+            element.widget->hide();
+        }
     }
 }
 
@@ -295,7 +303,7 @@ void MainWindow::setScreenSaverButton(QWidget *button)
     m_screenSaverButton = button;
     button->setParent(this);
     button->move(screenSaverShownAt.x(), Twips::toPixels(screenSaverHiddenTop));
-    button->show();
+    button->hide();
 }
 
 bool MainWindow::menuShown() const
@@ -379,11 +387,14 @@ void MainWindow::characterMoved(QPoint position)
         return;
     if (Twips::fromPixels(position.x()) >= screenSaverFromTwips) {
         m_hooks.launchButtonsNeeded();
-        if (m_screenSaverButton)
+        if (m_screenSaverButton) {
             m_screenSaverButton->move(screenSaverShownAt);
+            m_screenSaverButton->show();
+        }
         return;
     }
     m_menu->move(0, 0);
+    m_menu->show();
     m_menu->raise();
     closePanels(PanelVoice::Silent);
 }
@@ -393,8 +404,10 @@ void MainWindow::characterButtonUp(Qt::MouseButton button)
     if (m_dragging && m_screenSaverButton && m_screenSaverButton->pos() == screenSaverShownAt) {
         m_dragging = false;
         m_context.waiter.waitSeconds(2);
-        if (m_screenSaverButton)
+        if (m_screenSaverButton) {
             m_screenSaverButton->move(screenSaverShownAt.x(), Twips::toPixels(screenSaverHiddenTop));
+            m_screenSaverButton->hide();
+        }
     }
     if (button == Qt::LeftButton) {
         m_context.animation.reactToLeftClick();
@@ -410,7 +423,7 @@ void MainWindow::characterDoubleClicked()
         m_context.voice.playVoice(VoiceNames::wakari);
         closePanels(PanelVoice::Silent);
     }
-    m_menu->move(0, Twips::toPixels(menuHiddenTop));
+    hideMenu();
     m_dragging = false;
 }
 
@@ -423,14 +436,20 @@ void MainWindow::menuPicked(MenuItem item)
     abandonPendingDrop();
     m_panelIndex = stateBeforeOpening(item);
     panelSwitch();
-    m_menu->move(0, Twips::toPixels(menuHiddenTop));
+    hideMenu();
     m_dragging = false;
+}
+
+void MainWindow::hideMenu()
+{
+    m_menu->move(0, Twips::toPixels(menuHiddenTop));
+    m_menu->hide();
 }
 
 void MainWindow::panelButtonClicked()
 {
     m_hooks.closeGuide();
-    m_menu->move(0, Twips::toPixels(menuHiddenTop));
+    hideMenu();
     m_dragging = false;
     if (m_panelIndex == PanelState::DropPending) {
         abandonPendingDrop();
@@ -512,12 +531,14 @@ void MainWindow::showPocketPreview(int pocket)
 {
     m_preview->setText(m_pockets.text(pocket));
     m_preview->move(0, Twips::toPixels(previewShownTop));
+    m_preview->show();
     m_preview->raise();
 }
 
 void MainWindow::hidePocketPreview()
 {
     m_preview->move(0, Twips::toPixels(previewHiddenTop));
+    m_preview->hide();
     m_preview->clear();
 }
 

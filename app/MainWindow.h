@@ -15,7 +15,7 @@
 
 class CellSheet;
 class CharacterPicture;
-class IconButton;
+class PictureButton;
 class MainWindowHooks;
 class PullDownMenu;
 enum class MenuItem;
@@ -73,7 +73,7 @@ public:
     void showPanel(Panel panel);
     void hidePanel(Panel panel);
     void setScreenSaverButton(QWidget *button);
-    IconButton *icon(MainIcon which) const { return m_icons[static_cast<size_t>(which)]; }
+    PictureButton *icon(MainIcon which) const { return m_icons[static_cast<size_t>(which)]; }
     CharacterPicture *characterPicture() const { return m_picture; }
 
     bool resourceDisplayOn() const { return m_resourceDisplayOn; }
@@ -118,6 +118,7 @@ private:
     void characterMoved(QPoint position);
     void characterButtonUp(Qt::MouseButton button);
     void characterDoubleClicked();
+    void hideMenu();
     void menuPicked(MenuItem item);
     void panelButtonClicked();
     void abandonPendingDrop();
@@ -137,7 +138,7 @@ private:
     PullDownMenu *m_menu = nullptr;
     QLabel *m_preview = nullptr;
     QPointer<QWidget> m_screenSaverButton;
-    std::array<IconButton *, 14> m_icons {};
+    std::array<PictureButton *, 14> m_icons {};
     struct PanelElement {
         Panel panel;
         QPointer<QWidget> widget;

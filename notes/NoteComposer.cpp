@@ -7,7 +7,7 @@
 #include "NoteFont.h"
 #include "NoteHandOver.h"
 #include "NoteTexts.h"
-#include "PictureButton.h"
+#include "platform/forms/PictureButton.h"
 #include "TextBoxClipboard.h"
 #include "core/AppContext.h"
 #include "platform/forms/ControlDescription.h"

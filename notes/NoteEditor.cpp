@@ -4,7 +4,7 @@
 #include "NoteHandOver.h"
 #include "NoteStore.h"
 #include "NoteTexts.h"
-#include "PictureButton.h"
+#include "platform/forms/PictureButton.h"
 #include "TextBoxClipboard.h"
 #include "core/AppContext.h"
 #include "core/SaveFailureNotice.h"

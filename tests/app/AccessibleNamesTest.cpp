@@ -8,7 +8,7 @@
 #include "notes/NoteEditor.h"
 #include "notes/NoteHandOver.h"
 #include "notes/NoteWindow.h"
-#include "notes/PictureButton.h"
+#include "platform/forms/PictureButton.h"
 #include "schedule/CalendarWindow.h"
 #include "schedule/DayStore.h"
 #include "schedule/TodayNotice.h"

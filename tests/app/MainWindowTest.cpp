@@ -1,5 +1,5 @@
 #include "app/MainWindow.h"
-#include "app/IconButton.h"
+#include "platform/forms/PictureButton.h"
 #include "app/MainWindowHooks.h"
 #include "app/PullDownMenu.h"
 #include "core/CharacterPicture.h"
@@ -334,7 +334,7 @@ private slots:
     {
         startWindow();
         clickPanelButton();
-        IconButton *pocket = window->icon(MainIcon::Pocket2);
+        PictureButton *pocket = window->icon(MainIcon::Pocket2);
         t->fakes.clipboard->setText(QStringLiteral("メモ"));
         t->fakes.sound->clear();
         QTest::mouseClick(pocket, Qt::LeftButton);
@@ -361,11 +361,11 @@ private slots:
     {
         startWindow();
         clickPanelButton();
-        IconButton *calculator = window->icon(MainIcon::Calculator);
+        PictureButton *calculator = window->icon(MainIcon::Calculator);
         QTest::mousePress(calculator, Qt::LeftButton);
-        QVERIFY(calculator->pressed());
+        QVERIFY(calculator->isDown());
         QTest::mouseRelease(calculator, Qt::LeftButton);
-        QVERIFY(!calculator->pressed());
+        QVERIFY(!calculator->isDown());
         QCOMPARE(t->playedVoices().mid(1), (QStringList { QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV") }));
         QCOMPARE(hooks->calls.last(), QStringLiteral("openCalculator"));
     }
@@ -373,10 +373,10 @@ private slots:
     void everyPictureButtonHasANameAndAToolTip()
     {
         startWindow();
-        const QList<IconButton *> buttons = window->findChildren<IconButton *>();
+        const QList<PictureButton *> buttons = window->findChildren<PictureButton *>();
         QCOMPARE(buttons.size(), 14);
         QSet<QString> names;
-        for (const IconButton *button : buttons) {
+        for (const PictureButton *button : buttons) {
             QVERIFY(!button->toolTip().isEmpty());
             names.insert(button->accessibleName());
         }

@@ -1,7 +1,7 @@
 #include "NoteDeskFixture.h"
 
 #include "notes/NoteEditor.h"
-#include "notes/PictureButton.h"
+#include "platform/forms/PictureButton.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
