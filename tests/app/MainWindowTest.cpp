@@ -221,18 +221,25 @@ private slots:
             QCOMPARE(window->icon(MainIcon::Tarot)->pos() == QPoint(60, 3), accessories);
             QCOMPARE(window->icon(MainIcon::Calculator)->pos() == QPoint(96, 64), accessories);
             QCOMPARE(window->icon(MainIcon::Exit)->pos() == QPoint(32, 96), step.panelIndex == PanelState::Management);
+            QCOMPARE(window->icon(MainIcon::Tarot)->isVisibleTo(window.get()), accessories);
+            QCOMPARE(window->icon(MainIcon::Exit)->isVisibleTo(window.get()), step.panelIndex == PanelState::Management);
             QCOMPARE(window->resourceDisplayOn(), step.panelIndex == PanelState::Management);
         }
         QVERIFY(hooks->calls.contains(QStringLiteral("fillStorageList")));
     }
 
+    // Out of sight is also hidden, so that neither a screen reader nor the Tab key finds it.
     void hiddenElementsLeaveTheClientArea()
     {
         startWindow();
-        for (MainIcon icon : { MainIcon::Tarot, MainIcon::Pocket1, MainIcon::Burn, MainIcon::Restart }) {
+        for (MainIcon icon : { MainIcon::Tarot, MainIcon::Pocket1, MainIcon::Burn, MainIcon::Restart, MainIcon::Keep }) {
             const QRect place(window->icon(icon)->pos(), window->icon(icon)->size());
             QVERIFY(!place.intersects(window->rect()));
+            QVERIFY(!window->icon(icon)->isVisibleTo(window.get()));
         }
+        QVERIFY(!window->findChild<PullDownMenu *>()->isVisibleTo(window.get()));
+        dragAbove(20);
+        QVERIFY(window->findChild<PullDownMenu *>()->isVisibleTo(window.get()));
     }
 
     void menuItemSetsTheIndexBeforeSwitching()
