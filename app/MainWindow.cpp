@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 
 #include <chrono>
 
@@ -413,6 +414,11 @@ void MainWindow::characterButtonUp(Qt::MouseButton button)
         m_context.animation.reactToLeftClick();
         return;
     }
+    openSettingsAsRightClick();
+}
+
+void MainWindow::openSettingsAsRightClick()
+{
     m_context.voice.playVoiceAsync(VoiceNames::ufut);
     m_hooks.showServiceSettingsDialog();
 }
@@ -615,6 +621,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     event->accept();
     QApplication::quit();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        openSettingsAsRightClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent *event)

@@ -104,6 +104,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // The context-menu key and Shift+F10 do what a right click on her does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildIcons();
@@ -119,6 +121,7 @@ private:
     void characterButtonUp(Qt::MouseButton button);
     void characterDoubleClicked();
     void hideMenu();
+    void openSettingsAsRightClick();
     void menuPicked(MenuItem item);
     void panelButtonClicked();
     void abandonPendingDrop();

@@ -7,6 +7,7 @@
 #include "NoteFont.h"
 #include "NoteHandOver.h"
 #include "NoteTexts.h"
+#include "NoteTextKeys.h"
 #include "platform/forms/PictureButton.h"
 #include "TextBoxClipboard.h"
 #include "core/AppContext.h"
@@ -58,6 +59,8 @@ NoteComposer::NoteComposer(AppContext &context, NoteHandOver &handOver, NoteDesk
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("txtEdit"));
     m_text->setGeometry(textBoxPlace);
+    m_text->setAccessibleName(NoteTexts::create.toString() + QStringLiteral(" 本文"));
+    letTabLeaveNoteText(*m_text);
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] { m_handOver.composerText = m_text->toPlainText(); });
 
     m_file = new QPushButton(NoteTexts::choose.toString(), this);

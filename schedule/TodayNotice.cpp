@@ -31,6 +31,7 @@ TodayNotice::TodayNotice(AppContext &context, const DayStore &store)
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("noticeText"));
+    m_text->setAccessibleName(ScheduleTexts::noticeTitle);
     m_text->setGeometry(QRect(Twips::toPixels(QPoint(120, 120)), Twips::toPixels(QSize(5175, 2415))));
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);

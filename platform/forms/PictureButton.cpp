@@ -60,6 +60,11 @@ void PictureButton::paintEvent(QPaintEvent *)
     const QPixmap &picture = isChecked() && !m_checkedPicture.isNull() ? m_checkedPicture : m_picture;
     const int offset = m_look == PressLook::Shifted && isDown() ? pressOffset : 0;
     painter.drawPixmap(offset, offset, picture);
+    // Without a picture it shows its text as a label does: a caption that can be pressed.
+    if (picture.isNull() && !text().isEmpty()) {
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(rect().translated(offset, offset), Qt::AlignLeft | Qt::AlignVCenter, text());
+    }
     if (m_look == PressLook::Bordered && bordered()) {
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -13,13 +13,20 @@
 #include "schedule/DayStore.h"
 #include "schedule/TodayNotice.h"
 #include "tarot/TarotWindow.h"
-#include "timesvc/ClickableLabel.h"
 #include "timesvc/NoticeLook.h"
 #include "timesvc/NoticeWindow.h"
+#include "timesvc/ServiceSettingsDialog.h"
+#include "timesvc/TimedEntryGroup.h"
 #include "utilities/ReleaseLabel.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -103,6 +110,10 @@ const std::vector<WindowRow> &windowRows()
           [](Windows &w) {
               return Opened { w.make<TarotWindow>(w.t.context), {} };
           } },
+        { "settings dialog",
+          [](Windows &w) {
+              return Opened { w.make<ServiceSettingsDialog>(w.t.context), {} };
+          } },
         { "guide",
           [](Windows &w) {
               return Opened { w.make<GuideWindow>(w.t.context), {} };
@@ -118,8 +129,17 @@ const std::vector<WindowRow> &windowRows()
 
 bool isPictureControl(QWidget *widget)
 {
-    return qobject_cast<PictureButton *>(widget) || qobject_cast<ClickableLabel *>(widget)
-        || qobject_cast<ReleaseLabel *>(widget) || dynamic_cast<GuidePanel *>(widget);
+    const auto *button = qobject_cast<PictureButton *>(widget);
+    return (button && button->text().isEmpty()) || qobject_cast<ReleaseLabel *>(widget)
+        || dynamic_cast<GuidePanel *>(widget);
+}
+
+// What takes typed text or a choice: a screen reader must say which one it is.
+bool isField(QWidget *widget)
+{
+    return qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget)
+        || qobject_cast<QTextEdit *>(widget) || qobject_cast<QAbstractItemView *>(widget)
+        || qobject_cast<QComboBox *>(widget);
 }
 
 QString spokenName(QWidget *widget)
@@ -170,6 +190,37 @@ private slots:
                 QVERIFY2(!widget->toolTip().isEmpty(), describe(widget));
         }
         QVERIFY(checked > 0);
+    }
+
+    void everyFieldHasADistinctName_data() { everyPictureControlIsNamedAndExplained_data(); }
+
+    // Fields with one caption over them, or with none, still each tell which they are.
+    void everyFieldHasADistinctName()
+    {
+        QFETCH(int, row);
+        Windows windows;
+        const Opened opened = windowRows()[size_t(row)].open(windows);
+        QStringList names;
+        for (QWidget *widget : opened.window->findChildren<QWidget *>()) {
+            // A combo box's own list and line are parts of it, in a window of their own.
+            if (!isField(widget) || widget->window() != opened.window || qobject_cast<QComboBox *>(widget->parent()))
+                continue;
+            const QString name = spokenName(widget);
+            QVERIFY2(!name.isEmpty(), describe(widget));
+            QVERIFY2(!names.contains(name), describe(widget) + ' ' + name.toUtf8());
+            names << name;
+        }
+    }
+
+    void namesCarryTheirValues()
+    {
+        Windows windows;
+        auto *calendar = windows.make<CalendarWindow>(windows.t.context, windows.store);
+        const QString today = windows.t.fakes.clock->now().date().toString(u"M月d日");
+        QVERIFY2(spokenName(calendar->findChild<QPlainTextEdit *>(QStringLiteral("dayText"))).contains(today),
+                 qPrintable(today));
+        auto *settings = windows.make<ServiceSettingsDialog>(windows.t.context);
+        QCOMPARE(spokenName(settings->group(TimedTable::Annual)->dateField()), QStringLiteral("年間呼出 日付"));
     }
 
     void namesComeFromTheWordsOfTheirWindows()
