@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "platform/forms/PictureButton.h"
 #include "IconDescriptions.h"
 #include "MainWindowHooks.h"
 #include "PullDownMenu.h"
@@ -15,6 +14,7 @@
 #include "core/settings/ServiceSettings.h"
 #include "core/settings/SettingsFile.h"
 #include "platform/forms/FixedColours.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/ports/BitmapFile.h"

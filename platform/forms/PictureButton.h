@@ -6,7 +6,8 @@
 // A picture that acts as a button. It is Qt's own button, so Tab reaches it, Space and Return press it and a
 // screen reader finds it by its name with a press action; a clicking mouse leaves the keyboard focus where it was.
 // It paints nothing but its picture (for a toggle, the picture of its state; without a picture, its text as a label
-// shows it), a dotted frame while it has the focus, and what a held press looks like. The right button is reported apart: it never presses the button.
+// shows it), a dotted frame while it has the focus, and what a held press looks like. The right button is reported
+// apart: it never presses the button.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:

@@ -25,10 +25,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSignalSpy>
-#include <QTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 #include <functional>
 #include <memory>
@@ -221,6 +221,67 @@ private slots:
                  qPrintable(today));
         auto *settings = windows.make<ServiceSettingsDialog>(windows.t.context);
         QCOMPARE(spokenName(settings->group(TimedTable::Annual)->dateField()), QStringLiteral("年間呼出 日付"));
+    }
+
+    // Tab always moves the focus on, out of a text box too; in a note's text Ctrl+Tab types the tab instead.
+    void tabLeavesEveryTextBox_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("controlTabTypes");
+        for (const auto &[name, note] : { std::pair { "calendar", false }, std::pair { "note composer", true },
+                                          std::pair { "note editor", true } }) {
+            for (size_t i = 0; i < windowRows().size(); ++i) {
+                if (QByteArray(windowRows()[i].name) == name)
+                    QTest::newRow(name) << int(i) << note;
+            }
+        }
+    }
+    void tabLeavesEveryTextBox()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, controlTabTypes);
+        Windows windows;
+        QWidget *window = windowRows()[size_t(row)].open(windows).window;
+        window->show();
+        QApplication::setActiveWindow(window);
+        auto *text = window->findChild<QPlainTextEdit *>();
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_Tab);
+        QVERIFY(!text->hasFocus());
+        QVERIFY(text->toPlainText().isEmpty());
+        if (controlTabTypes) {
+            QTest::keyClick(text, Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(text->toPlainText(), QStringLiteral("\t"));
+        }
+    }
+
+    void escapeCancels()
+    {
+        Windows windows;
+        auto *calendar = windows.make<CalendarWindow>(windows.t.context, windows.store);
+        calendar->show();
+        windows.t.fakes.sound->clear();
+        QTest::keyClick(calendar, Qt::Key_Escape);
+        QVERIFY(!calendar->isVisible());
+        QCOMPARE(windows.t.playedVoices(), QStringList { QStringLiteral("OK!.WAV") });
+
+        windows.editor.openFor(1, QString(), QString(), QStringLiteral("メモ"));
+        QVERIFY(windows.editor.isVisible());
+        QTest::keyClick(windows.editor.textBox(), Qt::Key_Escape);
+        QVERIFY(!windows.editor.isVisible());
+    }
+
+    void returnPressesTheFocusedButton()
+    {
+        Windows windows;
+        auto *settings = windows.make<ServiceSettingsDialog>(windows.t.context);
+        QPushButton *groupOk = settings->group(TimedTable::Coffee)->okButton();
+        QSignalSpy stored(groupOk, &QPushButton::clicked);
+        QTest::keyClick(groupOk, Qt::Key_Return);
+        QCOMPARE(stored.size(), 1);
+        QSignalSpy updated(windows.editor.updateButton(), &QPushButton::clicked);
+        QTest::keyClick(windows.editor.updateButton(), Qt::Key_Return);
+        QCOMPARE(updated.size(), 1);
     }
 
     void namesComeFromTheWordsOfTheirWindows()

@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
-#include "platform/forms/PictureButton.h"
 #include "app/MainWindowHooks.h"
 #include "app/PullDownMenu.h"
 #include "core/CharacterPicture.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "tests/support/TestContext.h"
 
@@ -222,7 +222,8 @@ private slots:
             QCOMPARE(window->icon(MainIcon::Calculator)->pos() == QPoint(96, 64), accessories);
             QCOMPARE(window->icon(MainIcon::Exit)->pos() == QPoint(32, 96), step.panelIndex == PanelState::Management);
             QCOMPARE(window->icon(MainIcon::Tarot)->isVisibleTo(window.get()), accessories);
-            QCOMPARE(window->icon(MainIcon::Exit)->isVisibleTo(window.get()), step.panelIndex == PanelState::Management);
+            QCOMPARE(window->icon(MainIcon::Exit)->isVisibleTo(window.get()),
+                     step.panelIndex == PanelState::Management);
             QCOMPARE(window->resourceDisplayOn(), step.panelIndex == PanelState::Management);
         }
         QVERIFY(hooks->calls.contains(QStringLiteral("fillStorageList")));
@@ -232,7 +233,8 @@ private slots:
     void hiddenElementsLeaveTheClientArea()
     {
         startWindow();
-        for (MainIcon icon : { MainIcon::Tarot, MainIcon::Pocket1, MainIcon::Burn, MainIcon::Restart, MainIcon::Keep }) {
+        for (MainIcon icon :
+             { MainIcon::Tarot, MainIcon::Pocket1, MainIcon::Burn, MainIcon::Restart, MainIcon::Keep }) {
             const QRect place(window->icon(icon)->pos(), window->icon(icon)->size());
             QVERIFY(!place.intersects(window->rect()));
             QVERIFY(!window->icon(icon)->isVisibleTo(window.get()));
@@ -335,6 +337,32 @@ private slots:
         QTest::mouseClick(window->characterPicture(), Qt::RightButton);
         QCOMPARE(t->playedVoices(), QStringList { QStringLiteral("UFUT.WAV") });
         QCOMPARE(hooks->calls.last(), QStringLiteral("showServiceSettingsDialog"));
+    }
+
+    void keysOpenTheSettingsDialogAsARightClickDoes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("context-menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void keysOpenTheSettingsDialogAsARightClickDoes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        startWindow();
+        // From the panel button, where the focus lands as her window is activated.
+        QTest::keyClick(window->icon(MainIcon::PanelButton), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(t->playedVoices(), QStringList { QStringLiteral("UFUT.WAV") });
+        QCOMPARE(hooks->calls.last(), QStringLiteral("showServiceSettingsDialog"));
+    }
+
+    void theKeyboardReachesThePanelButton()
+    {
+        startWindow();
+        QVERIFY(window->icon(MainIcon::PanelButton)->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(window->icon(MainIcon::PanelButton), Qt::Key_Space);
+        QCOMPARE(window->panelIndex(), PanelState::Accessories);
     }
 
     void pocketsTakeAndHandBackTheClipboard()
