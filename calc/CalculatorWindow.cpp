@@ -163,7 +163,8 @@ QPushButton *CalculatorWindow::addKey(const QString &caption, int column, int ro
 
     auto *button = new QPushButton(caption, this);
     button->setGeometry(left, y, right - left, bottom - y);
-    button->setFocusPolicy(Qt::NoFocus);
+    // A click leaves the focus on the typing box; Tab still reaches the key.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
     return button;
 }
@@ -222,6 +223,9 @@ bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_focusBox && event->type() == QEvent::KeyPress) {
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        // Tab moves the focus on to the keys, as in every window.
+        if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab)
+            return false;
         if (const std::optional<CalculatorKey> key = calculatorKeyFor(keyEvent->key(), keyEvent->text()))
             pressKey(*key);
         return true;

@@ -169,6 +169,17 @@ private slots:
         QCOMPARE(window->windowTitle(), u"My  電卓"_qs);
     }
 
+    void tabLeavesTheTypingBoxForTheKeys()
+    {
+        openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QWidget *typing = QApplication::focusWidget();
+        QVERIFY(typing);
+        QTest::keyClick(typing, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != typing);
+        QVERIFY(qobject_cast<QPushButton *>(QApplication::focusWidget()));
+    }
+
     void sizeSwitchShrinksAndIsRemembered()
     {
         openWindow();
