@@ -139,9 +139,12 @@ CalculatorWindow::CalculatorWindow(AppContext &context)
         connect(button, &QPushButton::clicked, this, [this, kind] { pressKey(CalculatorKey::of(kind)); });
     connect(m_offButton, &QPushButton::clicked, this, &CalculatorWindow::switchOff);
 
-    // The focus box sits outside the visible area and takes every key, so Enter never presses a button.
+    // The focus box lies under the readout, where it shows nothing, and takes every key, so Enter never presses a
+    // button. Inside the window, a screen reader finds it where the typing goes.
     m_focusBox->setObjectName(QStringLiteral("Text1"));
-    m_focusBox->setGeometry(-100, -100, 10, 10);
+    m_focusBox->setGeometry(0, 0, 10, 10);
+    m_focusBox->lower();
+    m_focusBox->setAccessibleName(QStringLiteral("電卓 キー入力"));
     m_focusBox->setFocusPolicy(Qt::StrongFocus);
     m_focusBox->installEventFilter(this);
     setFocusProxy(m_focusBox);

@@ -72,6 +72,9 @@ NoteComposer::NoteComposer(AppContext &context, NoteHandOver &handOver, NoteDesk
     m_create = new QPushButton(NoteTexts::create.toString(), this);
     m_create->setObjectName(QStringLiteral("Command1"));
     m_create->setGeometry(createButtonPlace);
+    // Return presses the one that has the focus.
+    m_file->setAutoDefault(true);
+    m_create->setAutoDefault(true);
     connect(m_create, &QPushButton::clicked, this, &NoteComposer::create);
 
     buildButtons();

@@ -2,6 +2,7 @@
 
 #include "platform/forms/FixedColours.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 
@@ -21,6 +22,16 @@ FileList::FileList(QWidget *parent)
     m_header->setGeometry(0, 0, listSize.width(), headerHeight);
     setFixedColours(*m_header, Qt::white, QColor(0x00, 0x00, 0x80));
     setGeometry(QRect(place, listSize));
+    // Beside her narrow window the list is out of sight, so it is hidden there too.
+    parent->installEventFilter(this);
+    setVisible(parent->rect().intersects(geometry()));
+}
+
+bool FileList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == parentWidget())
+        setVisible(parentWidget()->rect().intersects(geometry()));
+    return QWidget::eventFilter(watched, event);
 }
 
 QListWidget &FileList::list()
