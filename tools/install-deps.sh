@@ -31,4 +31,5 @@ apt-get install -y -qq --no-install-recommends \
     xvfb xauth x11-xserver-utils x11-utils xdg-utils dbus dbus-x11 imagemagick xdotool \
     valgrind \
     libx11-dev libxdamage-dev libxcb-xinput-dev x11-apps oneko xpad openbox \
-    dpkg-dev file fakeroot lintian appstream trayer strace iproute2 xfce4-panel debootstrap
+    dpkg-dev file fakeroot lintian appstream trayer strace iproute2 xfce4-panel debootstrap \
+    at-spi2-core python3-pyatspi

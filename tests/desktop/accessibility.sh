@@ -10,7 +10,7 @@ pid=
 bus=
 trap 'kill "$pid" "$bus" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$home"' EXIT
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
+"${AT_SPI_BUS_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}" --launch-immediately &
 bus=$!
 
 cp -a "$program_dir"/. "$home"/
