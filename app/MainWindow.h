@@ -73,6 +73,8 @@ public:
     void showPanel(Panel panel);
     void hidePanel(Panel panel);
     void setScreenSaverButton(QWidget *button);
+    // What a right click on her does: her voice, then the settings dialog.
+    void openSettingsAsRightClick();
     PictureButton *icon(MainIcon which) const { return m_icons[static_cast<size_t>(which)]; }
     CharacterPicture *characterPicture() const { return m_picture; }
 
@@ -121,7 +123,6 @@ private:
     void characterButtonUp(Qt::MouseButton button);
     void characterDoubleClicked();
     void hideMenu();
-    void openSettingsAsRightClick();
     void menuPicked(MenuItem item);
     void panelButtonClicked();
     void abandonPendingDrop();
