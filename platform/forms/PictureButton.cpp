@@ -3,8 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 
 namespace {
 constexpr int pressOffset = 2;
@@ -69,11 +68,13 @@ void PictureButton::paintEvent(QPaintEvent *)
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    // The dotted focus frame inside the edge, as Windows draws it: it shows on every picture, light or dark.
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+        painter.setCompositionMode(QPainter::CompositionMode_Difference);
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
 }
 
