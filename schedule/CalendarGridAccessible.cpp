@@ -88,6 +88,14 @@ CalendarGridView *CalendarGridAccessible::grid() const
     return static_cast<CalendarGridView *>(widget());
 }
 
+QString CalendarGridAccessible::text(QAccessible::Text kind) const
+{
+    if (kind != QAccessible::Name)
+        return QAccessibleWidget::text(kind);
+    const YearMonth shown = grid()->month().yearMonth();
+    return QStringLiteral("%1年%2月").arg(shown.year).arg(shown.month);
+}
+
 int CalendarGridAccessible::childCount() const
 {
     return grid()->month().days();

@@ -16,6 +16,8 @@ public:
     // Makes Qt ask this class for every calendar grid; once.
     static void install();
 
+    // The month on show, "2024年4月".
+    QString text(QAccessible::Text kind) const override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;

@@ -40,6 +40,7 @@ QListWidget &FileList::list()
         m_list = new QListWidget(this);
         m_list->setGeometry(0, headerHeight, listSize.width(), listSize.height() - headerHeight);
         m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        m_list->setAccessibleName(QStringLiteral("ﾌｧｲﾙ一覧"));
         m_list->show();
     }
     return *m_list;

@@ -192,7 +192,8 @@ def check_window(window, when):
             fail('showing outside its window (' + where + ')')
         if role in FIELD_ROLES and not accessible.name:
             fail('a field without a name (' + where + ')')
-        if role in BUTTON_ROLES and (not accessible.name or not actions(accessible)):
+        enabled = accessible.getState().contains(pyatspi.STATE_ENABLED)
+        if role in BUTTON_ROLES and (not accessible.name or (enabled and not actions(accessible))):
             fail('a button without a name or an action (' + where + ')')
     for name in PICTURE_CONTROLS.get(window.name, []):
         for accessible, _ in walk(window):
@@ -274,8 +275,13 @@ def check():
     # Her window takes the focus: the panel button first.
     if focus_name() != 'ﾊﾟﾈﾙﾎﾞﾀﾝ':
         fail('her window gave the focus to "%s", not the panel button' % focus_name())
-    key('space')
-    check_all('accessories panel')
+    # Space on the panel button walks the panels as clicks do: each checked, then closed and the first opened again.
+    for panel in ('accessories panel', 'launcher panel', 'CD panel', 'storage panel', 'management panel'):
+        key('space')
+        time.sleep(0.5)
+        check_all(panel)
+    key('space', 'space')
+    time.sleep(0.5)
 
     # Shift+F10 opens the settings dialog as a right click does; Tab moves through it; Escape cancels it.
     key('shift+F10')

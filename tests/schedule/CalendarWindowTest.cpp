@@ -140,6 +140,7 @@ private slots:
         writeDay(QStringLiteral("20240420.DAY"), QByteArray(" 4 4 5\x97\x5c\x92\xe8"));
         open();
         QAccessibleInterface *days = QAccessible::queryAccessibleInterface(grid());
+        QCOMPARE(days->text(QAccessible::Name), QStringLiteral("2024年4月"));
         QCOMPARE(days->childCount(), 30);
         QCOMPARE(days->child(19)->role(), QAccessible::ListItem);
         QCOMPARE(days->child(19)->text(QAccessible::Name), QStringLiteral("4月20日 土曜日 予定あり"));
