@@ -4,6 +4,7 @@
 #include "ScheduleTexts.h"
 #include "StyledText.h"
 #include "core/AppContext.h"
+#include "platform/forms/EscapeButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/BitmapFile.h"
 #include "platform/ports/Platform.h"
@@ -58,6 +59,7 @@ TodayNotice::TodayNotice(AppContext &context, const DayStore &store)
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(width() - 76, below + 8, 68, 28);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    pressOnEscape(*this, *ok);
 
     m_dateTimer.setInterval(1000);
     connect(&m_dateTimer, &QTimer::timeout, this, &TodayNotice::dateTick);

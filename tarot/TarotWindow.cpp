@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "core/Voice.h"
 #include "core/settings/SettingsFile.h"
+#include "platform/forms/EscapeButton.h"
 #include "platform/forms/FittedLabel.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/BitmapFile.h"
@@ -198,6 +199,7 @@ void TarotWindow::buildLabels()
     m_exitButton->setGeometry(QRect(Twips::toPixels(QPoint(5730, 5010)), Twips::toPixels(QSize(1305, 435))));
     connect(m_startButton, &QPushButton::clicked, this, [this] { m_reading.start(); });
     connect(m_exitButton, &QPushButton::clicked, this, &TarotWindow::exitReading);
+    pressOnEscape(*this, *m_exitButton);
 }
 
 void TarotWindow::open()

@@ -3,6 +3,7 @@
 #include "KeyedPicture.h"
 #include "NoticeLook.h"
 #include "platform/forms/ControlDescription.h"
+#include "platform/forms/EscapeButton.h"
 #include "platform/forms/FittedLabel.h"
 #include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
@@ -73,6 +74,7 @@ NoticeWindow::NoticeWindow(const NoticeLook &look, const QString &message, bool 
     m_ok->resize(okSize);
     m_ok->setAutoDefault(false);
     connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
+    pressOnEscape(*this, *m_ok);
 
     setWindowTitle(QStringLiteral("★★★ ") + m_ports.clock.now().time().toString(u"H:mm:ss") + QStringLiteral(" ★★★"));
 

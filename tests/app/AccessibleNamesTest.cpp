@@ -271,6 +271,40 @@ private slots:
         QVERIFY(!windows.editor.isVisible());
     }
 
+    // Escape in a window with a close or cancel button presses that button.
+    void escapePressesTheCloseButton_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("button");
+        const std::pair<const char *, const char *> closers[]
+            = { { "notice", "OK" }, { "today's notice", "確認OK" }, { "tarot table", "EXIT" }, { "guide", "ｷｬﾝｾﾙ" } };
+        for (const auto &[name, button] : closers) {
+            for (size_t i = 0; i < windowRows().size(); ++i) {
+                if (QByteArray(windowRows()[i].name) == name)
+                    QTest::newRow(name) << int(i) << QString::fromUtf8(button);
+            }
+        }
+    }
+    void escapePressesTheCloseButton()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, button);
+        Windows windows;
+        QWidget *window = windowRows()[size_t(row)].open(windows).window;
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QPushButton *closer = nullptr;
+        for (QPushButton *candidate : window->findChildren<QPushButton *>()) {
+            if (candidate->text() == button)
+                closer = candidate;
+        }
+        QVERIFY(closer);
+        QSignalSpy pressed(closer, &QPushButton::clicked);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(pressed.size(), 1);
+    }
+
     void returnPressesTheFocusedButton()
     {
         Windows windows;
