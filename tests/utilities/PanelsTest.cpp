@@ -132,6 +132,11 @@ private slots:
         rig->t.fakes.probe->setFreeResources(Resource::User, 7);
         QTest::mouseClick(rig->utilities.resourceLabel(label), Qt::RightButton);
         QCOMPARE(rig->voices(), voices);
+        // Reached by Tab, Return speaks it as a click does.
+        rig->t.fakes.sound->clear();
+        QVERIFY(rig->utilities.resourceLabel(label)->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(rig->utilities.resourceLabel(label), Qt::Key_Return);
+        QCOMPARE(rig->voices(), voices);
     }
 
     void theToggleOpensAndClosesTheDevice()
