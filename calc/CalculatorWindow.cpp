@@ -91,6 +91,8 @@ CalculatorWindow::CalculatorWindow(AppContext &context)
         label->setGeometry(switchLeft, rowHeight, switchWidth, switchRowHeight);
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Box);
+        // Tab reaches the switch and Space or Return switches it, as a click does.
+        label->setFocusPolicy(Qt::TabFocus);
         label->installEventFilter(this);
         switchLeft += switchWidth;
     }
@@ -231,6 +233,21 @@ bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
             return false;
         if (const std::optional<CalculatorKey> key = calculatorKeyFor(keyEvent->key(), keyEvent->text()))
             pressKey(*key);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress
+        && (watched == m_sizeSwitch || watched == m_voiceSwitch || watched == m_copyLabel)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (watched == m_sizeSwitch)
+            toggleSize();
+        else if (watched == m_voiceSwitch)
+            toggleVoices();
+        else {
+            copyPressed();
+            copyReleased();
+        }
         return true;
     }
     if (event->type() == QEvent::MouseButtonPress && watched == m_copyLabel) {
