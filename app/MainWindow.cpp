@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "IconButton.h"
 #include "IconDescriptions.h"
 #include "MainWindowHooks.h"
 #include "PullDownMenu.h"
@@ -16,6 +15,7 @@
 #include "core/settings/SettingsFile.h"
 #include "platform/forms/FixedColours.h"
 #include "platform/forms/FrameFit.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/ports/BitmapFile.h"
@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 
 #include <chrono>
 
@@ -113,10 +114,12 @@ MainWindow::MainWindow(AppContext &context, MainWindowHooks &hooks)
     m_picture->setToolTip(QString::fromUtf16(characterPictureToolTip));
     m_menu = new PullDownMenu(this);
     m_menu->setGeometry(0, Twips::toPixels(menuHiddenTop), clientSize.width(), clientSize.height());
+    m_menu->hide();
     m_preview = new QLabel(this);
     setFixedColours(*m_preview, Qt::black, QColor(0xff, 0xff, 0xe0));
     m_preview->setWordWrap(true);
     m_preview->setGeometry(0, Twips::toPixels(previewHiddenTop), clientSize.width(), 60);
+    m_preview->hide();
     buildIcons();
 
     connect(&context.character, &Character::cellShown, this, &MainWindow::showCellEverywhere);
@@ -138,22 +141,23 @@ void MainWindow::buildIcons()
     const auto picture = [this](const ResourceNames::Picture &p) {
         return loadBitmap(m_context.programDirectory + p.name(), devicePixelRatioF());
     };
-    auto *panelButton = new IconButton(picture(ResourceNames::panelButton), this);
+    auto *panelButton = new PictureButton(picture(ResourceNames::panelButton), this);
     panelButton->move(panelButtonAt);
     m_icons[static_cast<size_t>(MainIcon::PanelButton)] = panelButton;
-    connect(panelButton, &IconButton::clicked, this, &MainWindow::panelButtonClicked);
-    connect(panelButton, &IconButton::rightClicked, this, &MainWindow::panelButtonRightClicked);
+    connect(panelButton, &PictureButton::clicked, this, &MainWindow::panelButtonClicked);
+    connect(panelButton, &PictureButton::rightClicked, this, &MainWindow::panelButtonRightClicked);
 
     for (const IconPlace &icon : iconPlaces) {
-        auto *button = new IconButton(picture(*icon.place.picture), this);
+        auto *button = new PictureButton(picture(*icon.place.picture), this);
         m_icons[static_cast<size_t>(icon.icon)] = button;
         addPanelElement(icon.panel, button, icon.place.shownAt);
     }
     const MainIcon actionIcons[] = { MainIcon::Keep, MainIcon::Peek, MainIcon::Extract };
     for (size_t i = 0; i < std::size(actionIcons); ++i) {
         const PanelIcons::Place &place = PanelIcons::actionRow[i + 1];
-        auto *button = new IconButton(picture(*place.picture), this);
+        auto *button = new PictureButton(picture(*place.picture), this);
         button->move(hiddenPlace(place.shownAt));
+        button->hide();
         m_icons[static_cast<size_t>(actionIcons[i])] = button;
     }
 
@@ -162,16 +166,16 @@ void MainWindow::buildIcons()
         icon(description.icon)->setToolTip(description.toolTipText());
     }
 
-    connect(icon(MainIcon::Tarot), &IconButton::clicked, this, &MainWindow::tarotClicked);
-    connect(icon(MainIcon::Composer), &IconButton::clicked, this, &MainWindow::composerClicked);
-    connect(icon(MainIcon::Calculator), &IconButton::clicked, this, &MainWindow::calculatorClicked);
-    connect(icon(MainIcon::Calendar), &IconButton::clicked, this, [this] { m_hooks.openCalendar(); });
-    connect(icon(MainIcon::Calendar), &IconButton::rightClicked, this, [this] { m_hooks.openTodayNotice(); });
+    connect(icon(MainIcon::Tarot), &PictureButton::clicked, this, &MainWindow::tarotClicked);
+    connect(icon(MainIcon::Composer), &PictureButton::clicked, this, &MainWindow::composerClicked);
+    connect(icon(MainIcon::Calculator), &PictureButton::clicked, this, &MainWindow::calculatorClicked);
+    connect(icon(MainIcon::Calendar), &PictureButton::clicked, this, [this] { m_hooks.openCalendar(); });
+    connect(icon(MainIcon::Calendar), &PictureButton::rightClicked, this, [this] { m_hooks.openTodayNotice(); });
     for (int pocket = 0; pocket < ClipboardPockets::count; ++pocket) {
-        IconButton *button = icon(pocketIcons[pocket]);
-        connect(button, &IconButton::clicked, this, [this, pocket] { pocketClicked(pocket); });
-        connect(button, &IconButton::rightPressed, this, [this, pocket] { showPocketPreview(pocket); });
-        connect(button, &IconButton::rightReleased, this, &MainWindow::hidePocketPreview);
+        PictureButton *button = icon(pocketIcons[pocket]);
+        connect(button, &PictureButton::clicked, this, [this, pocket] { pocketClicked(pocket); });
+        connect(button, &PictureButton::rightPressed, this, [this, pocket] { showPocketPreview(pocket); });
+        connect(button, &PictureButton::rightReleased, this, &MainWindow::hidePocketPreview);
     }
 }
 
@@ -268,7 +272,7 @@ void MainWindow::addPanelElement(Panel panel, QWidget *element, QPoint shownAt)
 {
     element->setParent(this);
     element->move(panelShowing(panel) ? shownAt : hiddenPlace(shownAt));
-    element->show();
+    element->setVisible(panelShowing(panel));
     m_elements.push_back({ panel, element, shownAt });
 }
 
@@ -278,8 +282,10 @@ void MainWindow::showPanel(Panel panel)
         m_hooks.launchButtonsNeeded();
     m_shownPanels[static_cast<size_t>(panel)] = true;
     for (const PanelElement &element : m_elements) {
-        if (element.panel == panel && element.widget)
+        if (element.panel == panel && element.widget) {
             element.widget->move(element.shownAt);
+            element.widget->show();
+        }
     }
 }
 
@@ -287,8 +293,11 @@ void MainWindow::hidePanel(Panel panel)
 {
     m_shownPanels[static_cast<size_t>(panel)] = false;
     for (const PanelElement &element : m_elements) {
-        if (element.panel == panel && element.widget)
+        // Out of sight is also hidden: a screen reader and the Tab key then pass it by.
+        if (element.panel == panel && element.widget) {
             element.widget->move(hiddenPlace(element.shownAt));
+            element.widget->hide();
+        }
     }
 }
 
@@ -297,7 +306,7 @@ void MainWindow::setScreenSaverButton(QWidget *button)
     m_screenSaverButton = button;
     button->setParent(this);
     button->move(screenSaverShownAt.x(), Twips::toPixels(screenSaverHiddenTop));
-    button->show();
+    button->hide();
 }
 
 bool MainWindow::menuShown() const
@@ -381,11 +390,14 @@ void MainWindow::characterMoved(QPoint position)
         return;
     if (Twips::fromPixels(position.x()) >= screenSaverFromTwips) {
         m_hooks.launchButtonsNeeded();
-        if (m_screenSaverButton)
+        if (m_screenSaverButton) {
             m_screenSaverButton->move(screenSaverShownAt);
+            m_screenSaverButton->show();
+        }
         return;
     }
     m_menu->move(0, 0);
+    m_menu->show();
     m_menu->raise();
     closePanels(PanelVoice::Silent);
 }
@@ -395,13 +407,20 @@ void MainWindow::characterButtonUp(Qt::MouseButton button)
     if (m_dragging && m_screenSaverButton && m_screenSaverButton->pos() == screenSaverShownAt) {
         m_dragging = false;
         m_context.waiter.waitSeconds(2);
-        if (m_screenSaverButton)
+        if (m_screenSaverButton) {
             m_screenSaverButton->move(screenSaverShownAt.x(), Twips::toPixels(screenSaverHiddenTop));
+            m_screenSaverButton->hide();
+        }
     }
     if (button == Qt::LeftButton) {
         m_context.animation.reactToLeftClick();
         return;
     }
+    openSettingsAsRightClick();
+}
+
+void MainWindow::openSettingsAsRightClick()
+{
     m_context.voice.playVoiceAsync(VoiceNames::ufut);
     m_hooks.showServiceSettingsDialog();
 }
@@ -412,7 +431,7 @@ void MainWindow::characterDoubleClicked()
         m_context.voice.playVoice(VoiceNames::wakari);
         closePanels(PanelVoice::Silent);
     }
-    m_menu->move(0, Twips::toPixels(menuHiddenTop));
+    hideMenu();
     m_dragging = false;
 }
 
@@ -425,14 +444,20 @@ void MainWindow::menuPicked(MenuItem item)
     abandonPendingDrop();
     m_panelIndex = stateBeforeOpening(item);
     panelSwitch();
-    m_menu->move(0, Twips::toPixels(menuHiddenTop));
+    hideMenu();
     m_dragging = false;
+}
+
+void MainWindow::hideMenu()
+{
+    m_menu->move(0, Twips::toPixels(menuHiddenTop));
+    m_menu->hide();
 }
 
 void MainWindow::panelButtonClicked()
 {
     m_hooks.closeGuide();
-    m_menu->move(0, Twips::toPixels(menuHiddenTop));
+    hideMenu();
     m_dragging = false;
     if (m_panelIndex == PanelState::DropPending) {
         abandonPendingDrop();
@@ -514,12 +539,14 @@ void MainWindow::showPocketPreview(int pocket)
 {
     m_preview->setText(m_pockets.text(pocket));
     m_preview->move(0, Twips::toPixels(previewShownTop));
+    m_preview->show();
     m_preview->raise();
 }
 
 void MainWindow::hidePocketPreview()
 {
     m_preview->move(0, Twips::toPixels(previewHiddenTop));
+    m_preview->hide();
     m_preview->clear();
 }
 
@@ -596,6 +623,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     event->accept();
     QApplication::quit();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        openSettingsAsRightClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent *event)

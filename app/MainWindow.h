@@ -15,7 +15,7 @@
 
 class CellSheet;
 class CharacterPicture;
-class IconButton;
+class PictureButton;
 class MainWindowHooks;
 class PullDownMenu;
 enum class MenuItem;
@@ -73,7 +73,9 @@ public:
     void showPanel(Panel panel);
     void hidePanel(Panel panel);
     void setScreenSaverButton(QWidget *button);
-    IconButton *icon(MainIcon which) const { return m_icons[static_cast<size_t>(which)]; }
+    // What a right click on her does: her voice, then the settings dialog.
+    void openSettingsAsRightClick();
+    PictureButton *icon(MainIcon which) const { return m_icons[static_cast<size_t>(which)]; }
     CharacterPicture *characterPicture() const { return m_picture; }
 
     bool resourceDisplayOn() const { return m_resourceDisplayOn; }
@@ -104,6 +106,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // The context-menu key and Shift+F10 do what a right click on her does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildIcons();
@@ -118,6 +122,7 @@ private:
     void characterMoved(QPoint position);
     void characterButtonUp(Qt::MouseButton button);
     void characterDoubleClicked();
+    void hideMenu();
     void menuPicked(MenuItem item);
     void panelButtonClicked();
     void abandonPendingDrop();
@@ -137,7 +142,7 @@ private:
     PullDownMenu *m_menu = nullptr;
     QLabel *m_preview = nullptr;
     QPointer<QWidget> m_screenSaverButton;
-    std::array<IconButton *, 14> m_icons {};
+    std::array<PictureButton *, 14> m_icons {};
     struct PanelElement {
         Panel panel;
         QPointer<QWidget> widget;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/IconButton.h"
 #include "app/MainWindow.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/ports/BitmapFile.h"
 #include "resources/ResourceNames.h"
 #include "utilities/CdPanel.h"
@@ -38,16 +38,19 @@ public:
 
         DesktopUtilities *u = &utilities;
         // After the main window's own handler: the panel it opened replaces a waiting drop's action row.
-        QObject::connect(m_window.icon(MainIcon::PanelButton), &IconButton::clicked, u, &DesktopUtilities::cancelDrop);
-        QObject::connect(m_window.icon(MainIcon::Burn), &IconButton::clicked, u, &DesktopUtilities::burnClicked);
-        QObject::connect(m_window.icon(MainIcon::Keep), &IconButton::clicked, u, &DesktopUtilities::keepClicked);
-        QObject::connect(m_window.icon(MainIcon::Peek), &IconButton::clicked, u, &DesktopUtilities::peekClicked);
-        QObject::connect(m_window.icon(MainIcon::Extract), &IconButton::clicked, u, &DesktopUtilities::extractClicked);
-        QObject::connect(m_window.icon(MainIcon::Exit), &IconButton::clicked, u, &DesktopUtilities::exitClicked);
-        QObject::connect(m_window.icon(MainIcon::Exit), &IconButton::rightClicked, u,
+        QObject::connect(m_window.icon(MainIcon::PanelButton), &PictureButton::clicked, u,
+                         &DesktopUtilities::cancelDrop);
+        QObject::connect(m_window.icon(MainIcon::Burn), &PictureButton::clicked, u, &DesktopUtilities::burnClicked);
+        QObject::connect(m_window.icon(MainIcon::Keep), &PictureButton::clicked, u, &DesktopUtilities::keepClicked);
+        QObject::connect(m_window.icon(MainIcon::Peek), &PictureButton::clicked, u, &DesktopUtilities::peekClicked);
+        QObject::connect(m_window.icon(MainIcon::Extract), &PictureButton::clicked, u,
+                         &DesktopUtilities::extractClicked);
+        QObject::connect(m_window.icon(MainIcon::Exit), &PictureButton::clicked, u, &DesktopUtilities::exitClicked);
+        QObject::connect(m_window.icon(MainIcon::Exit), &PictureButton::rightClicked, u,
                          &DesktopUtilities::exitOtherButtonClicked);
-        QObject::connect(m_window.icon(MainIcon::Restart), &IconButton::clicked, u, &DesktopUtilities::restartClicked);
-        QObject::connect(m_window.icon(MainIcon::Restart), &IconButton::rightClicked, u,
+        QObject::connect(m_window.icon(MainIcon::Restart), &PictureButton::clicked, u,
+                         &DesktopUtilities::restartClicked);
+        QObject::connect(m_window.icon(MainIcon::Restart), &PictureButton::rightClicked, u,
                          &DesktopUtilities::restartClicked);
     }
 

@@ -18,6 +18,7 @@ const QString showText = QStringLiteral("姿を見せる");
 const QString hideText = QStringLiteral("姿を隠す");
 const QString keepAboveText = QStringLiteral("いつも手前にいる");
 const QString autostartText = QStringLiteral("ログインしたら起動する");
+const QString settingsText = QStringLiteral("サービス設定");
 const QString quitText = QStringLiteral("終了");
 
 // The largest a tray draws her icon, twice over for a doubled screen; the picture file is larger.
@@ -45,6 +46,7 @@ TrayIcon::TrayIcon(QWidget &window, SettingsFile &settings, AutostartEntry autos
     , m_showHide(m_menu->addAction(hideText))
     , m_keepAbove(m_menu->addAction(keepAboveText))
     , m_autostart(m_menu->addAction(autostartText))
+    , m_settingsItem(m_menu->addAction(settingsText))
 {
     m_keepAbove->setCheckable(true);
     m_keepAbove->setChecked(m_settings.read(keepAboveSetting) != 0);
@@ -56,6 +58,7 @@ TrayIcon::TrayIcon(QWidget &window, SettingsFile &settings, AutostartEntry autos
     connect(m_showHide, &QAction::triggered, this, &TrayIcon::toggleShown);
     connect(m_keepAbove, &QAction::triggered, this, &TrayIcon::setKeepAbove);
     connect(m_autostart, &QAction::triggered, this, &TrayIcon::setAutostart);
+    connect(m_settingsItem, &QAction::triggered, this, &TrayIcon::settingsRequested);
     connect(m_quit, &QAction::triggered, &m_window, &QWidget::close);
     // The show/hide item says what it will do when the menu opens.
     connect(m_menu, &QMenu::aboutToShow, this, &TrayIcon::refreshShowHide);

@@ -11,7 +11,8 @@ class QSystemTrayIcon;
 class QWidget;
 class SettingsFile;
 
-// Her icon in the desktop's tray: show or hide her, keep her above other windows, start at login, quit. The
+// Her icon in the desktop's tray: show or hide her, keep her above other windows, start at login, open her settings,
+// quit. The
 // keep-above choice is kept in the settings file; the login start is the autostart entry itself.
 class TrayIcon : public QObject {
     Q_OBJECT
@@ -28,7 +29,12 @@ public:
     QAction *showHideAction() const { return m_showHide; }
     QAction *keepAboveAction() const { return m_keepAbove; }
     QAction *autostartAction() const { return m_autostart; }
+    QAction *settingsAction() const { return m_settingsItem; }
     QAction *quitAction() const { return m_quit; }
+
+signals:
+    // The settings item: what a right click on her opens.
+    void settingsRequested();
 
 private:
     void refreshShowHide();
@@ -46,5 +52,6 @@ private:
     QAction *m_showHide;
     QAction *m_keepAbove;
     QAction *m_autostart;
+    QAction *m_settingsItem;
     QAction *m_quit;
 };

@@ -159,6 +159,7 @@ int main(int argc, char *argv[])
                   AutostartEntry(AutostartEntry::userConfigFolder(), QCoreApplication::applicationFilePath()),
                   iconFile);
     tray.applyKeepAbove();
+    QObject::connect(&tray, &TrayIcon::settingsRequested, &program.mainWindow(), &MainWindow::openSettingsAsRightClick);
     QObject::connect(&program.mainWindow(), &MainWindow::firstFrameShown, &tray, &TrayIcon::show);
     program.start();
     // Closed while she was still greeting: the quit came before the event loop ran.

@@ -91,6 +91,8 @@ CalculatorWindow::CalculatorWindow(AppContext &context)
         label->setGeometry(switchLeft, rowHeight, switchWidth, switchRowHeight);
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Box);
+        // Tab reaches the switch and Space or Return switches it, as a click does.
+        label->setFocusPolicy(Qt::TabFocus);
         label->installEventFilter(this);
         switchLeft += switchWidth;
     }
@@ -139,9 +141,12 @@ CalculatorWindow::CalculatorWindow(AppContext &context)
         connect(button, &QPushButton::clicked, this, [this, kind] { pressKey(CalculatorKey::of(kind)); });
     connect(m_offButton, &QPushButton::clicked, this, &CalculatorWindow::switchOff);
 
-    // The focus box sits outside the visible area and takes every key, so Enter never presses a button.
+    // The focus box lies under the readout, where it shows nothing, and takes every key, so Enter never presses a
+    // button. Inside the window, a screen reader finds it where the typing goes.
     m_focusBox->setObjectName(QStringLiteral("Text1"));
-    m_focusBox->setGeometry(-100, -100, 10, 10);
+    m_focusBox->setGeometry(0, 0, 10, 10);
+    m_focusBox->lower();
+    m_focusBox->setAccessibleName(QStringLiteral("電卓 キー入力"));
     m_focusBox->setFocusPolicy(Qt::StrongFocus);
     m_focusBox->installEventFilter(this);
     setFocusProxy(m_focusBox);
@@ -163,7 +168,8 @@ QPushButton *CalculatorWindow::addKey(const QString &caption, int column, int ro
 
     auto *button = new QPushButton(caption, this);
     button->setGeometry(left, y, right - left, bottom - y);
-    button->setFocusPolicy(Qt::NoFocus);
+    // A click leaves the focus on the typing box; Tab still reaches the key.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
     return button;
 }
@@ -222,8 +228,26 @@ bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_focusBox && event->type() == QEvent::KeyPress) {
         const auto *keyEvent = static_cast<QKeyEvent *>(event);
+        // Tab moves the focus on to the keys, as in every window.
+        if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab)
+            return false;
         if (const std::optional<CalculatorKey> key = calculatorKeyFor(keyEvent->key(), keyEvent->text()))
             pressKey(*key);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress
+        && (watched == m_sizeSwitch || watched == m_voiceSwitch || watched == m_copyLabel)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (watched == m_sizeSwitch)
+            toggleSize();
+        else if (watched == m_voiceSwitch)
+            toggleVoices();
+        else {
+            copyPressed();
+            copyReleased();
+        }
         return true;
     }
     if (event->type() == QEvent::MouseButtonPress && watched == m_copyLabel) {

@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "core/settings/ServiceSettings.h"
 #include "platform/forms/ControlDescription.h"
+#include "platform/forms/EscapeButton.h"
 #include "platform/ports/Platform.h"
 #include "platform/ports/SystemProbe.h"
 
@@ -42,6 +43,7 @@ GuideWindow::GuideWindow(AppContext &context)
     m_cancel->setGeometry(226, 6, 52, 26);
     connect(m_explain, &QPushButton::clicked, this, &GuideWindow::openManual);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
+    pressOnEscape(*this, *m_cancel);
 
     for (size_t i = 0; i < modes.size(); ++i) {
         m_panels[i] = new GuidePanel(modes[i], context.programDirectory, context.service.characterName(), this);

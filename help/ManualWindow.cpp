@@ -48,6 +48,8 @@ ManualWindow::ManualWindow(AppContext &context)
 {
     setObjectName(QStringLiteral("READM"));
     setWindowTitle(QStringLiteral("Tavisu 説明書"));
+    m_text->setAccessibleName(QStringLiteral("説明書 本文"));
+    m_featureText->setAccessibleName(QStringLiteral("説明書 機能"));
 
     // Her picture heads the column; clicking it brings back the introduction.
     const qreal ratio = devicePixelRatioF();

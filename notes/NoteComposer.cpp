@@ -6,11 +6,12 @@
 #include "NoteDesk.h"
 #include "NoteFont.h"
 #include "NoteHandOver.h"
+#include "NoteTextKeys.h"
 #include "NoteTexts.h"
-#include "PictureButton.h"
 #include "TextBoxClipboard.h"
 #include "core/AppContext.h"
 #include "platform/forms/ControlDescription.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/ports/BitmapFile.h"
 #include "platform/ports/Platform.h"
 #include "resources/notes/NotePictureNames.h"
@@ -58,6 +59,8 @@ NoteComposer::NoteComposer(AppContext &context, NoteHandOver &handOver, NoteDesk
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("txtEdit"));
     m_text->setGeometry(textBoxPlace);
+    m_text->setAccessibleName(NoteTexts::create.toString() + QStringLiteral(" 本文"));
+    letTabLeaveNoteText(*m_text);
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] { m_handOver.composerText = m_text->toPlainText(); });
 
     m_file = new QPushButton(NoteTexts::choose.toString(), this);
@@ -69,6 +72,9 @@ NoteComposer::NoteComposer(AppContext &context, NoteHandOver &handOver, NoteDesk
     m_create = new QPushButton(NoteTexts::create.toString(), this);
     m_create->setObjectName(QStringLiteral("Command1"));
     m_create->setGeometry(createButtonPlace);
+    // Return presses the one that has the focus.
+    m_file->setAutoDefault(true);
+    m_create->setAutoDefault(true);
     connect(m_create, &QPushButton::clicked, this, &NoteComposer::create);
 
     buildButtons();

@@ -3,13 +3,14 @@
 #include "NoteFont.h"
 #include "NoteHandOver.h"
 #include "NoteStore.h"
+#include "NoteTextKeys.h"
 #include "NoteTexts.h"
-#include "PictureButton.h"
 #include "TextBoxClipboard.h"
 #include "core/AppContext.h"
 #include "core/ConflictCopy.h"
 #include "core/SaveFailureNotice.h"
 #include "platform/forms/ControlDescription.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/ports/BitmapFile.h"
@@ -17,6 +18,7 @@
 #include "resources/notes/NotePictureNames.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -64,6 +66,8 @@ NoteEditor::NoteEditor(AppContext &context, NoteHandOver &handOver)
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));
     m_text->setFont(noteFont(textPoints));
+    m_text->setAccessibleName(NoteTexts::editorTitle.toString() + QStringLiteral(" 本文"));
+    letTabLeaveNoteText(*m_text);
     resize(Twips::toPixels(NoteStore::defaultEditorSize));
 }
 
@@ -106,6 +110,9 @@ void NoteEditor::buildToolBar()
     m_cancel = new QPushButton(NoteTexts::cancel.toString(), m_toolBar);
     m_cancel->setObjectName(QStringLiteral("Command1"));
     m_cancel->setGeometry(370, 5, 54, 24);
+    // Return presses the one that has the focus.
+    m_update->setAutoDefault(true);
+    m_cancel->setAutoDefault(true);
     connect(m_update, &QPushButton::clicked, this, &NoteEditor::saveText);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -186,6 +193,15 @@ void NoteEditor::resizeEvent(QResizeEvent *event)
         return;
     m_toolBar->setGeometry(0, 0, width(), toolBarHeight);
     m_text->setGeometry(0, toolBarHeight, width(), std::max(0, height() - toolBarHeight));
+}
+
+void NoteEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_cancel->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void NoteEditor::closeEvent(QCloseEvent *event)

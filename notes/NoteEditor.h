@@ -46,6 +46,8 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Escape is the cancel button.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildToolBar();

@@ -7,12 +7,12 @@
 #include "NoteHandOver.h"
 #include "NoteStore.h"
 #include "NoteTexts.h"
-#include "PictureButton.h"
 #include "core/AppContext.h"
 #include "core/PasswordDigest.h"
 #include "core/SoundSequence.h"
 #include "core/settings/ServiceSettings.h"
 #include "platform/forms/ControlDescription.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/ports/BitmapFile.h"
@@ -99,8 +99,9 @@ NoteWindow::NoteWindow(AppContext &context, NoteHandOver &handOver, NoteEditor &
     m_tabButton->setObjectName(QStringLiteral("Image1"));
     m_tabButton->move(0, 0);
     describeControl(m_tabButton, NoteTexts::tabName.toString(), NoteTexts::tabToolTip.toString());
-    connect(m_tabButton, &PictureButton::pressed, this, &NoteWindow::tabPressed);
-    connect(m_tabButton, &PictureButton::released, this, &NoteWindow::tabReleased);
+    connect(m_tabButton, &PictureButton::pressed, this, [this] { tabPressed(Qt::LeftButton); });
+    connect(m_tabButton, &PictureButton::released, this, [this] { tabReleased(Qt::LeftButton); });
+    connect(m_tabButton, &PictureButton::rightReleased, this, [this] { tabReleased(Qt::RightButton); });
 
     m_view = new QScrollArea(this);
     m_view->setFrameShape(QFrame::NoFrame);

@@ -3,6 +3,10 @@
 #include "ScheduleTexts.h"
 #include "platform/forms/Twips.h"
 
+#include "CalendarGridAccessible.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -28,6 +32,8 @@ CalendarGridView::CalendarGridView(QWidget *parent)
     , m_month({ 2000, 1 })
 {
     setFixedSize(sizeHint());
+    setFocusPolicy(Qt::StrongFocus);
+    CalendarGridAccessible::install();
 }
 
 QSize CalendarGridView::sizeHint() const
@@ -42,8 +48,31 @@ QRect CalendarGridView::cellRect(int cell) const
     return { QPoint(column * cellSize.width(), row * cellSize.height()), cellSize };
 }
 
+QString CalendarGridView::dayName(int day) const
+{
+    const YearMonth shown = m_month.yearMonth();
+    const int column = m_month.cellOfDay(day) % CalendarMonth::columns;
+    QString name = QStringLiteral("%1月%2日 ").arg(shown.month).arg(day) + ScheduleTexts::weekdays.mid(column, 1)
+        + QStringLiteral("曜日");
+    if (m_daysWithText.test(day))
+        name += QStringLiteral(" 予定あり");
+    if (const DayMark mark = m_marks.mark(day); mark.shown)
+        name += u' ' + mark.symbol;
+    return name;
+}
+
+int CalendarGridView::cursorDay() const
+{
+    if (m_cursorDay && *m_cursorDay <= m_month.days())
+        return *m_cursorDay;
+    if (m_ringCell)
+        return m_month.dayAt(*m_ringCell).value_or(1);
+    return 1;
+}
+
 void CalendarGridView::setMonth(const CalendarMonth &month, std::bitset<32> daysWithText)
 {
+    m_cursorDay.reset();
     m_month = month;
     m_daysWithText = daysWithText;
     update();
@@ -58,6 +87,7 @@ void CalendarGridView::setMarks(const MonthMarks &marks)
 void CalendarGridView::setRing(std::optional<int> cell)
 {
     m_ringCell = cell;
+    m_cursorDay.reset();
     update();
 }
 
@@ -80,6 +110,10 @@ void CalendarGridView::paintEvent(QPaintEvent *)
         painter.setPen(QColor(255, 0, 255));
         const QRectF ring = QRectF(cellRect(*m_ringCell)).translated(ringOffset, -ringOffset);
         painter.drawText(ring, Qt::AlignCenter, ScheduleTexts::openCircle);
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(cellRect(m_month.cellOfDay(cursorDay())).adjusted(0, 0, -2, -2));
     }
 }
 
@@ -106,6 +140,62 @@ void CalendarGridView::paintCell(QPainter &painter, int cell) const
     painter.setFont(font);
     painter.setPen(columnColour(cell % CalendarMonth::columns));
     painter.drawText(rect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_month.caption(cell));
+}
+
+void CalendarGridView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveCursor(-1);
+        break;
+    case Qt::Key_Right:
+        moveCursor(1);
+        break;
+    case Qt::Key_Up:
+        moveCursor(-CalendarMonth::columns);
+        break;
+    case Qt::Key_Down:
+        moveCursor(CalendarMonth::columns);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit dayClicked(cursorDay());
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// The cursor stays within the month's days.
+void CalendarGridView::moveCursor(int cells)
+{
+    const int day = cursorDay() + cells;
+    if (day < 1 || day > m_month.days())
+        return;
+    m_cursorDay = day;
+    update();
+    announceCursor();
+}
+
+void CalendarGridView::announceCursor()
+{
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(cursorDay() - 1);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void CalendarGridView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+    announceCursor();
+}
+
+void CalendarGridView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void CalendarGridView::mousePressEvent(QMouseEvent *event)

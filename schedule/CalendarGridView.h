@@ -9,7 +9,9 @@
 #include <optional>
 
 // The weekday row and the 6 × 7 day cells of one month: day numbers (bold for days with a text, Sunday red,
-// Saturday blue), each day's mark and the selection ring. A click on a day of the month reports it.
+// Saturday blue), each day's mark and the selection ring. A click on a day of the month reports it; from the
+// keyboard, the arrow keys move a dotted cursor over the days and Space or Return reports the day under it. A screen
+// reader finds each day as an item of the grid, named with its date, weekday, text and mark.
 class CalendarGridView : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +26,11 @@ public:
     bool isBold(int day) const { return m_daysWithText.test(day); }
     // Where a cell is drawn, for tests that click on a day.
     QRect cellRect(int cell) const;
+    const CalendarMonth &month() const { return m_month; }
+    // What a screen reader says of a day: "1月4日 月曜日 予定あり ★".
+    QString dayName(int day) const;
+    // The day under the keyboard cursor: the ringed one until the arrow keys move it.
+    int cursorDay() const;
 
     QSize sizeHint() const override;
 
@@ -33,12 +40,18 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void paintCell(QPainter &painter, int cell) const;
+    void moveCursor(int cells);
+    void announceCursor();
 
     CalendarMonth m_month;
     std::bitset<32> m_daysWithText;
     MonthMarks m_marks;
     std::optional<int> m_ringCell;
+    std::optional<int> m_cursorDay;
 };

@@ -18,6 +18,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -158,6 +159,7 @@ void CalendarWindow::buildUpperPart()
     m_lockField->setEchoMode(QLineEdit::Password);
     m_lockField->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     m_lockField->setAlignment(Qt::AlignCenter);
+    m_lockField->setAccessibleName(QStringLiteral("ﾛｯｸ ﾜｰﾄﾞ"));
     m_lockButton = button(QStringLiteral("lockButton"), lockCaption(m_lock.state()), { 196, 170, 78, 26 });
     // The word typed, focus moves here: Return presses the button, as Space does.
     m_lockButton->setAutoDefault(true);
@@ -176,6 +178,8 @@ void CalendarWindow::buildLowerPart()
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the next control, so that a keyboard alone can leave the text.
+    m_text->setTabChangesFocus(true);
 
     const auto cycle = [this](int StyleCodes::*code, int (*next)(int)) {
         return [this, code, next] {
@@ -305,6 +309,7 @@ void CalendarWindow::goToToday()
     const QDate now = today();
     m_view = { now.year(), now.month() };
     m_headerDate->setText(ScheduleFormats::headerDate(now));
+    m_text->setAccessibleName(m_headerDate->text() + QStringLiteral(" の予定"));
     m_selectedDay = now.day();
     buildGrid();
     loadSelectedDay();
@@ -412,6 +417,7 @@ void CalendarWindow::dayClicked(int day)
 {
     m_selectedDay = day;
     m_headerDate->setText(ScheduleFormats::headerDate(QDate(m_view.year, m_view.month, day)));
+    m_text->setAccessibleName(m_headerDate->text() + QStringLiteral(" の予定"));
     ringOnSelectedDay();
     loadSelectedDay();
 }
@@ -570,6 +576,15 @@ void CalendarWindow::cancelClicked()
 {
     say(ScheduleTexts::okVoice);
     close();
+}
+
+void CalendarWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancelClicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CalendarWindow::closeEvent(QCloseEvent *event)

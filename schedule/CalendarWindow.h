@@ -45,6 +45,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape is the cancel button.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildUpperPart();

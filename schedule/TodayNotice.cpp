@@ -4,6 +4,7 @@
 #include "ScheduleTexts.h"
 #include "StyledText.h"
 #include "core/AppContext.h"
+#include "platform/forms/EscapeButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/ports/BitmapFile.h"
@@ -30,6 +31,7 @@ TodayNotice::TodayNotice(AppContext &context, const DayStore &store)
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("noticeText"));
+    m_text->setAccessibleName(ScheduleTexts::noticeTitle);
     m_text->setGeometry(QRect(Twips::toPixels(QPoint(120, 120)), Twips::toPixels(QSize(5175, 2415))));
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -56,6 +58,7 @@ TodayNotice::TodayNotice(AppContext &context, const DayStore &store)
     ok->setObjectName(QStringLiteral("okButton"));
     ok->setGeometry(width() - 76, below + 8, 68, 28);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
+    pressOnEscape(*this, *ok);
 
     m_dateTimer.setInterval(1000);
     connect(&m_dateTimer, &QTimer::timeout, this, &TodayNotice::dateTick);

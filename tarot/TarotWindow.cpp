@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "core/Voice.h"
 #include "core/settings/SettingsFile.h"
+#include "platform/forms/EscapeButton.h"
 #include "platform/forms/FittedLabel.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/BitmapFile.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -197,6 +199,7 @@ void TarotWindow::buildLabels()
     m_exitButton->setGeometry(QRect(Twips::toPixels(QPoint(5730, 5010)), Twips::toPixels(QSize(1305, 435))));
     connect(m_startButton, &QPushButton::clicked, this, [this] { m_reading.start(); });
     connect(m_exitButton, &QPushButton::clicked, this, &TarotWindow::exitReading);
+    pressOnEscape(*this, *m_exitButton);
 }
 
 void TarotWindow::open()
@@ -276,13 +279,15 @@ bool TarotWindow::showBacks()
             card = new QLabel(m_table);
             card->setObjectName(QStringLiteral("CARD%1").arg(i + 1));
             card->resize(cardPictureSize);
-            card->setAccessibleName(QStringLiteral("タロットカード"));
             card->setScaledContents(true);
+            // Tab reaches a card and Space or Return takes it, as a click does: the cut and the turn.
+            card->setFocusPolicy(Qt::TabFocus);
             card->setMouseTracking(true);
             card->installEventFilter(this);
             card->hide();
         }
         card->setPixmap(back);
+        card->setAccessibleName(QStringLiteral("タロットカード"));
         card->raise();
     }
     return true;
@@ -334,7 +339,11 @@ bool TarotWindow::showFace(int position, const TarotDeck::Row &row)
         warnMissing(cardFaceName(row.card, row.orientation));
         return false;
     }
-    m_cards[size_t(position - 1)]->setPixmap(face);
+    QLabel *card = m_cards[size_t(position - 1)];
+    card->setPixmap(face);
+    const bool upright = row.orientation == Orientation::Upright;
+    card->setAccessibleName(cardNameText(row.card).replace(u'\n', u' ')
+                            + (upright ? QStringLiteral(" 正位置") : QStringLiteral(" 逆位置")));
     return true;
 }
 
@@ -458,9 +467,16 @@ bool TarotWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (const int position = positionOf(watched)) {
-        if (type == QEvent::Enter || type == QEvent::MouseMove) {
+        if (type == QEvent::Enter || type == QEvent::MouseMove || type == QEvent::FocusIn) {
             m_reading.pointAt(position);
             return type == QEvent::MouseMove;
+        }
+        if (type == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+            if (press && m_reading.takesClick(position))
+                m_reading.click(position);
+            return press;
         }
         if (type == QEvent::MouseButtonPress)
             return m_reading.takesClick(position);

@@ -40,6 +40,7 @@ ClockDisplay::ClockDisplay(AppContext &context, AlarmClock &alarm, QWidget &main
                                               mainWindow.devicePixelRatioF()),
                              &mainWindow);
     m_face->move(0, Twips::toPixels(faceHiddenTop));
+    m_face->hide();
 
     connect(&context.animation, &CharacterAnimation::labelsToBlue, m_label, &ClockLabel::drawInBlue);
     connect(m_label, &ClockLabel::leftReleased, this, &ClockDisplay::labelLeftReleased);

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// The digital clock on the main window: the time or the date. It reports the mouse buttons released on it.
+// The digital clock on the main window: the time or the date. It reports the mouse buttons released on it; from the
+// keyboard, Space or Return is the left button and the context-menu key or Shift+F10 the right one.
 class ClockLabel : public QLabel {
     Q_OBJECT
 public:
@@ -16,5 +17,6 @@ signals:
     void otherReleased();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 };

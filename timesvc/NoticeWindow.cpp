@@ -1,10 +1,11 @@
 #include "NoticeWindow.h"
 
-#include "ClickableLabel.h"
 #include "KeyedPicture.h"
 #include "NoticeLook.h"
 #include "platform/forms/ControlDescription.h"
+#include "platform/forms/EscapeButton.h"
 #include "platform/forms/FittedLabel.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/Clock.h"
 #include "platform/ports/Random.h"
@@ -73,6 +74,7 @@ NoticeWindow::NoticeWindow(const NoticeLook &look, const QString &message, bool 
     m_ok->resize(okSize);
     m_ok->setAutoDefault(false);
     connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
+    pressOnEscape(*this, *m_ok);
 
     setWindowTitle(QStringLiteral("★★★ ") + m_ports.clock.now().time().toString(u"H:mm:ss") + QStringLiteral(" ★★★"));
 
@@ -87,17 +89,16 @@ NoticeWindow::NoticeWindow(const NoticeLook &look, const QString &message, bool 
 
     setFixedSize(clientSize);
 
-    m_soundOn = new ClickableLabel(this);
-    m_soundOff = new ClickableLabel(this);
-    m_soundOn->setPixmap(loadKeyedPicture(programDirectory + TimeServicePictures::soundOn.name(), devicePixelRatioF()));
-    m_soundOff->setPixmap(
-        loadKeyedPicture(programDirectory + TimeServicePictures::soundOff.name(), devicePixelRatioF()));
-    for (ClickableLabel *icon : { m_soundOn, m_soundOff })
-        icon->resize(TimeServicePictures::spriteSize);
+    m_soundOn = new PictureButton(
+        loadKeyedPicture(programDirectory + TimeServicePictures::soundOn.name(), devicePixelRatioF()),
+        TimeServicePictures::spriteSize, this);
+    m_soundOff = new PictureButton(
+        loadKeyedPicture(programDirectory + TimeServicePictures::soundOff.name(), devicePixelRatioF()),
+        TimeServicePictures::spriteSize, this);
     describeControl(m_soundOn, QStringLiteral("音 ON"), QStringLiteral("音 ON: ｸﾘｯｸで音を消します"));
     describeControl(m_soundOff, QStringLiteral("音 OFF"), QStringLiteral("音 OFF: ｸﾘｯｸで音を出します"));
-    connect(m_soundOn, &ClickableLabel::clicked, this, [this] { setMuted(true); });
-    connect(m_soundOff, &ClickableLabel::clicked, this, [this] { setMuted(false); });
+    connect(m_soundOn, &PictureButton::clicked, this, [this] { setMuted(true); });
+    connect(m_soundOff, &PictureButton::clicked, this, [this] { setMuted(false); });
     showMuteIcons();
 
     placeFrame();
@@ -143,6 +144,8 @@ void NoticeWindow::showMuteIcons()
     const int hidden = Twips::toPixels(muteIconHiddenTop);
     m_soundOn->move(left, m_muted ? hidden : shown);
     m_soundOff->move(left, m_muted ? shown : hidden);
+    m_soundOn->setVisible(!m_muted);
+    m_soundOff->setVisible(m_muted);
 }
 
 void NoticeWindow::setMuted(bool muted)

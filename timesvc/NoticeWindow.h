@@ -8,7 +8,7 @@
 
 #include <array>
 
-class ClickableLabel;
+class PictureButton;
 class Clock;
 class QLabel;
 class QPushButton;
@@ -39,8 +39,8 @@ public:
     const NoticeAnimation &animation() const { return m_animation; }
     QLabel *messageLabel() const { return m_message; }
     QPushButton *okButton() const { return m_ok; }
-    ClickableLabel *soundOnIcon() const { return m_soundOn; }
-    ClickableLabel *soundOffIcon() const { return m_soundOff; }
+    PictureButton *soundOnIcon() const { return m_soundOn; }
+    PictureButton *soundOffIcon() const { return m_soundOff; }
     QLabel *mainSprite() const { return m_mainSprite; }
     QLabel *secondSprite() const { return m_secondSprite; }
     QTimer &animationTimer() { return m_animationTimer; }
@@ -71,8 +71,8 @@ private:
     QPushButton *m_ok = nullptr;
     QLabel *m_mainSprite = nullptr;
     QLabel *m_secondSprite = nullptr;
-    ClickableLabel *m_soundOn = nullptr;
-    ClickableLabel *m_soundOff = nullptr;
+    PictureButton *m_soundOn = nullptr;
+    PictureButton *m_soundOff = nullptr;
     QTimer m_animationTimer;
     QTimer m_autoCloseTimer;
 };

@@ -1,10 +1,10 @@
 #include "ServiceSettingsDialog.h"
 
-#include "ClickableLabel.h"
 #include "TimedEntryGroup.h"
 #include "core/AppContext.h"
 #include "core/CharacterAnimation.h"
 #include "core/settings/SettingsFile.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -108,6 +108,8 @@ ServiceSettingsDialog::ServiceSettingsDialog(AppContext &context)
     m_ok->setGeometry(566, 394, 62, 26);
     m_cancel = new QPushButton(QStringLiteral("Cancel"), m_form);
     m_cancel->setGeometry(634, 394, 62, 26);
+    for (QPushButton *button : { m_ok, m_cancel })
+        button->setAutoDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &ServiceSettingsDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &ServiceSettingsDialog::cancel);
     fill();
@@ -134,14 +136,17 @@ void ServiceSettingsDialog::buildSounds()
     heading->setGeometry(soundLeft, flagTop, 300, 18);
     for (size_t i = 0; i < soundCount; ++i) {
         const int top = soundTop + static_cast<int>(i) * soundRow;
-        m_soundLabels[i] = new ClickableLabel(soundCaptions[i].toString(), m_form);
-        m_soundLabels[i]->setGeometry(soundLeft, top, soundFieldLeft - soundLeft - 4, 22);
+        // A caption that puts the standard file back into its field when pressed.
+        m_soundLabels[i] = new PictureButton(QPixmap(), QSize(soundFieldLeft - soundLeft - 4, 22), m_form);
+        m_soundLabels[i]->setText(soundCaptions[i].toString());
+        m_soundLabels[i]->move(soundLeft, top);
         m_soundLabels[i]->setCursor(Qt::PointingHandCursor);
         m_soundFields[i] = new QLineEdit(m_form);
         m_soundFields[i]->setGeometry(soundFieldLeft, top, clientSize.width() - soundFieldLeft - 6, 22);
         // A whole path, not the old 50 characters.
         m_soundFields[i]->setMaxLength(pathCapacity - 1);
-        connect(m_soundLabels[i], &ClickableLabel::clicked, this, [this, i] {
+        m_soundFields[i]->setAccessibleName(heading->text() + u' ' + soundCaptions[i].toString());
+        connect(m_soundLabels[i], &PictureButton::clicked, this, [this, i] {
             const ServiceSettings &service = m_context.service;
             m_soundFields[i]->setText(std::invoke(soundPaths[i].defaultPath, service));
         });
@@ -152,6 +157,8 @@ void ServiceSettingsDialog::buildSounds()
     m_name = new QLineEdit(m_form);
     m_name->setGeometry(soundFieldLeft, nameTop, 90, 22);
     m_name->setMaxLength(nameLength);
+    nameLabel->setBuddy(m_name);
+    m_name->setAccessibleName(nameLabel->text());
 }
 
 TimedEntryGroup *ServiceSettingsDialog::group(TimedTable table) const

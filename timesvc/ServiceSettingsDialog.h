@@ -7,7 +7,7 @@
 
 #include <array>
 
-class ClickableLabel;
+class PictureButton;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -36,7 +36,7 @@ public:
 
     QCheckBox *flagBox(ServiceFlag flag) const { return m_flagBoxes[static_cast<size_t>(flag)]; }
     TimedEntryGroup *group(TimedTable table) const;
-    ClickableLabel *soundLabel(size_t sound) const { return m_soundLabels[sound]; }
+    PictureButton *soundLabel(size_t sound) const { return m_soundLabels[sound]; }
     QLineEdit *soundField(size_t sound) const { return m_soundFields[sound]; }
     QLineEdit *nameField() const { return m_name; }
     QPushButton *okButton() const { return m_ok; }
@@ -63,7 +63,7 @@ private:
     AppContext &m_context;
     std::array<QCheckBox *, serviceFlagCount> m_flagBoxes {};
     std::array<TimedEntryGroup *, 3> m_groups {};
-    std::array<ClickableLabel *, soundCount> m_soundLabels {};
+    std::array<PictureButton *, soundCount> m_soundLabels {};
     std::array<QLineEdit *, soundCount> m_soundFields {};
     QLineEdit *m_name = nullptr;
     QWidget *m_form = nullptr;

@@ -90,10 +90,22 @@ TimedEntryGroup::TimedEntryGroup(TimedTable table, AppContext &context, QWidget 
     m_time = addField(layout.time, timeLength);
     if (!layout.message.isEmpty())
         m_message = addField(layout.message, messageLimit);
+    // Each field says which table and which column it is, since one caption row names them all.
+    const auto name = [&layout](QWidget *field, QStringView column) {
+        if (field)
+            field->setAccessibleName(layout.title + u' ' + column.toString());
+    };
+    name(m_list, u"一覧");
+    name(m_on, u"ON");
+    name(m_day, u"曜日");
+    name(m_date, u"日付");
+    name(m_time, u"時刻");
+    name(m_message, u"ﾒｯｾｰｼﾞ");
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setGeometry(layout.width - 62, 230, 54, 24);
-    m_ok->setAutoDefault(false);
+    // Return presses it while it has the focus.
+    m_ok->setAutoDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &TimedEntryGroup::store);
 }
 

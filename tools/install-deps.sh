@@ -34,7 +34,7 @@ test=(
     xvfb xauth x11-xserver-utils x11-utils dbus-x11 imagemagick xdotool
     openbox xfwm4 x11-apps trayer xfce4-panel
     lintian appstream strace iproute2 debootstrap
-    syncthing
+    syncthing at-spi2-core python3-pyatspi
 )
 
 # What the benchmarks measure her against and with.

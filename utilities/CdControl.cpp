@@ -71,7 +71,8 @@ CdBarButton::CdBarButton(CdButton which, QWidget *parent)
     : QAbstractButton(parent)
     , m_which(which)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void CdBarButton::paintEvent(QPaintEvent *)
@@ -90,6 +91,11 @@ void CdBarButton::paintEvent(QPaintEvent *)
     const QColor ink = isEnabled() ? QColor(Qt::black) : palette().color(QPalette::Disabled, QPalette::WindowText);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(frame.adjusted(2, 2, -2, -2));
+        painter.setPen(Qt::NoPen);
+    }
     const QPointF centre = QRectF(rect()).center() + (isDown() ? QPointF(1, 1) : QPointF());
     const double cy = centre.y();
     switch (m_which) {

@@ -185,5 +185,6 @@ QPoint DesktopUtilities::resourceLabelPlace(int index)
 void DesktopUtilities::refreshExitLabels()
 {
     m_exitTimeLabel->setText(m_timedExit->exitTimeText());
+    m_exitTimeLabel->setAccessibleName((QStringLiteral("終了時刻 ") + m_exitTimeLabel->text()).trimmed());
     m_markerLabel->setText(m_timedExit->markerText());
 }

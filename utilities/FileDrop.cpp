@@ -313,12 +313,15 @@ void FileDrop::showIcon(ActionIcon icon)
 {
     QWidget &widget = m_host.actionIcon(icon);
     widget.move(iconPlace(icon));
+    widget.show();
     widget.raise();
 }
 
 void FileDrop::hideIcon(ActionIcon icon)
 {
-    m_host.actionIcon(icon).move(iconPlace(icon).x(), Twips::toPixels(hiddenTopTwips));
+    QWidget &widget = m_host.actionIcon(icon);
+    widget.move(iconPlace(icon).x(), Twips::toPixels(hiddenTopTwips));
+    widget.hide();
 }
 
 bool FileDrop::iconShown(ActionIcon icon)

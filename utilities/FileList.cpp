@@ -2,6 +2,7 @@
 
 #include "platform/forms/FixedColours.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 
@@ -21,6 +22,16 @@ FileList::FileList(QWidget *parent)
     m_header->setGeometry(0, 0, listSize.width(), headerHeight);
     setFixedColours(*m_header, Qt::white, QColor(0x00, 0x00, 0x80));
     setGeometry(QRect(place, listSize));
+    // Beside her narrow window the list is out of sight, so it is hidden there too.
+    parent->installEventFilter(this);
+    setVisible(parent->rect().intersects(geometry()));
+}
+
+bool FileList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == parentWidget())
+        setVisible(parentWidget()->rect().intersects(geometry()));
+    return QWidget::eventFilter(watched, event);
 }
 
 QListWidget &FileList::list()
@@ -29,6 +40,7 @@ QListWidget &FileList::list()
         m_list = new QListWidget(this);
         m_list->setGeometry(0, headerHeight, listSize.width(), listSize.height() - headerHeight);
         m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        m_list->setAccessibleName(QStringLiteral("ﾌｧｲﾙ一覧"));
         m_list->show();
     }
     return *m_list;

@@ -25,6 +25,9 @@ public:
     QLabel &header() { return *m_header; }
     QListWidget &list();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QLabel *m_header;
     // Made at its first use: a list view asks for the accessibility bridge, which connects to the session bus.

@@ -66,8 +66,10 @@ void ResourceDisplay::tick()
     m_context.animation.setLowResources(m_watch.low());
     // The captions are kept current even while hidden, so the management panel shows them the moment it opens.
     for (size_t i = 0; i < kinds.size(); ++i) {
-        if (free[i] != m_captioned[i])
+        if (free[i] != m_captioned[i]) {
             m_labels[i]->setText(QChar(letters[i]) + QString::number(free[i]) + u'%');
+            m_labels[i]->setAccessibleName(m_labels[i]->text());
+        }
         m_captioned[i] = free[i];
     }
     const bool shown = m_watch.low() || m_host.resourceDisplayOn();

@@ -8,20 +8,27 @@
 #include "notes/NoteEditor.h"
 #include "notes/NoteHandOver.h"
 #include "notes/NoteWindow.h"
-#include "notes/PictureButton.h"
+#include "platform/forms/PictureButton.h"
 #include "schedule/CalendarWindow.h"
 #include "schedule/DayStore.h"
 #include "schedule/TodayNotice.h"
 #include "tarot/TarotWindow.h"
-#include "timesvc/ClickableLabel.h"
 #include "timesvc/NoticeLook.h"
 #include "timesvc/NoticeWindow.h"
+#include "timesvc/ServiceSettingsDialog.h"
+#include "timesvc/TimedEntryGroup.h"
 #include "utilities/ReleaseLabel.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 #include <functional>
 #include <memory>
@@ -103,6 +110,10 @@ const std::vector<WindowRow> &windowRows()
           [](Windows &w) {
               return Opened { w.make<TarotWindow>(w.t.context), {} };
           } },
+        { "settings dialog",
+          [](Windows &w) {
+              return Opened { w.make<ServiceSettingsDialog>(w.t.context), {} };
+          } },
         { "guide",
           [](Windows &w) {
               return Opened { w.make<GuideWindow>(w.t.context), {} };
@@ -118,8 +129,17 @@ const std::vector<WindowRow> &windowRows()
 
 bool isPictureControl(QWidget *widget)
 {
-    return qobject_cast<PictureButton *>(widget) || qobject_cast<ClickableLabel *>(widget)
-        || qobject_cast<ReleaseLabel *>(widget) || dynamic_cast<GuidePanel *>(widget);
+    const auto *button = qobject_cast<PictureButton *>(widget);
+    return (button && button->text().isEmpty()) || qobject_cast<ReleaseLabel *>(widget)
+        || dynamic_cast<GuidePanel *>(widget);
+}
+
+// What takes typed text or a choice: a screen reader must say which one it is.
+bool isField(QWidget *widget)
+{
+    return qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget)
+        || qobject_cast<QTextEdit *>(widget) || qobject_cast<QAbstractItemView *>(widget)
+        || qobject_cast<QComboBox *>(widget);
 }
 
 QString spokenName(QWidget *widget)
@@ -170,6 +190,132 @@ private slots:
                 QVERIFY2(!widget->toolTip().isEmpty(), describe(widget));
         }
         QVERIFY(checked > 0);
+    }
+
+    void everyFieldHasADistinctName_data() { everyPictureControlIsNamedAndExplained_data(); }
+
+    // Fields with one caption over them, or with none, still each tell which they are.
+    void everyFieldHasADistinctName()
+    {
+        QFETCH(int, row);
+        Windows windows;
+        const Opened opened = windowRows()[size_t(row)].open(windows);
+        QStringList names;
+        for (QWidget *widget : opened.window->findChildren<QWidget *>()) {
+            // A combo box's own list and line are parts of it, in a window of their own.
+            if (!isField(widget) || widget->window() != opened.window || qobject_cast<QComboBox *>(widget->parent()))
+                continue;
+            const QString name = spokenName(widget);
+            QVERIFY2(!name.isEmpty(), describe(widget));
+            QVERIFY2(!names.contains(name), describe(widget) + ' ' + name.toUtf8());
+            names << name;
+        }
+    }
+
+    void namesCarryTheirValues()
+    {
+        Windows windows;
+        auto *calendar = windows.make<CalendarWindow>(windows.t.context, windows.store);
+        const QString today = windows.t.fakes.clock->now().date().toString(u"M月d日");
+        QVERIFY2(spokenName(calendar->findChild<QPlainTextEdit *>(QStringLiteral("dayText"))).contains(today),
+                 qPrintable(today));
+        auto *settings = windows.make<ServiceSettingsDialog>(windows.t.context);
+        QCOMPARE(spokenName(settings->group(TimedTable::Annual)->dateField()), QStringLiteral("年間呼出 日付"));
+    }
+
+    // Tab always moves the focus on, out of a text box too; in a note's text Ctrl+Tab types the tab instead.
+    void tabLeavesEveryTextBox_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("controlTabTypes");
+        for (const auto &[name, note] : { std::pair { "calendar", false }, std::pair { "note composer", true },
+                                          std::pair { "note editor", true } }) {
+            for (size_t i = 0; i < windowRows().size(); ++i) {
+                if (QByteArray(windowRows()[i].name) == name)
+                    QTest::newRow(name) << int(i) << note;
+            }
+        }
+    }
+    void tabLeavesEveryTextBox()
+    {
+        QFETCH(int, row);
+        QFETCH(bool, controlTabTypes);
+        Windows windows;
+        QWidget *window = windowRows()[size_t(row)].open(windows).window;
+        window->show();
+        QApplication::setActiveWindow(window);
+        auto *text = window->findChild<QPlainTextEdit *>();
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_Tab);
+        QVERIFY(!text->hasFocus());
+        QVERIFY(text->toPlainText().isEmpty());
+        if (controlTabTypes) {
+            QTest::keyClick(text, Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(text->toPlainText(), QStringLiteral("\t"));
+        }
+    }
+
+    void escapeCancels()
+    {
+        Windows windows;
+        auto *calendar = windows.make<CalendarWindow>(windows.t.context, windows.store);
+        calendar->show();
+        windows.t.fakes.sound->clear();
+        QTest::keyClick(calendar, Qt::Key_Escape);
+        QVERIFY(!calendar->isVisible());
+        QCOMPARE(windows.t.playedVoices(), QStringList { QStringLiteral("OK!.WAV") });
+
+        windows.editor.openFor(1, QString(), QString(), QStringLiteral("メモ"));
+        QVERIFY(windows.editor.isVisible());
+        QTest::keyClick(windows.editor.textBox(), Qt::Key_Escape);
+        QVERIFY(!windows.editor.isVisible());
+    }
+
+    // Escape in a window with a close or cancel button presses that button.
+    void escapePressesTheCloseButton_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("button");
+        const std::pair<const char *, const char *> closers[]
+            = { { "notice", "OK" }, { "today's notice", "確認OK" }, { "tarot table", "EXIT" }, { "guide", "ｷｬﾝｾﾙ" } };
+        for (const auto &[name, button] : closers) {
+            for (size_t i = 0; i < windowRows().size(); ++i) {
+                if (QByteArray(windowRows()[i].name) == name)
+                    QTest::newRow(name) << int(i) << QString::fromUtf8(button);
+            }
+        }
+    }
+    void escapePressesTheCloseButton()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, button);
+        Windows windows;
+        QWidget *window = windowRows()[size_t(row)].open(windows).window;
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QPushButton *closer = nullptr;
+        for (QPushButton *candidate : window->findChildren<QPushButton *>()) {
+            if (candidate->text() == button)
+                closer = candidate;
+        }
+        QVERIFY(closer);
+        QSignalSpy pressed(closer, &QPushButton::clicked);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(pressed.size(), 1);
+    }
+
+    void returnPressesTheFocusedButton()
+    {
+        Windows windows;
+        auto *settings = windows.make<ServiceSettingsDialog>(windows.t.context);
+        QPushButton *groupOk = settings->group(TimedTable::Coffee)->okButton();
+        QSignalSpy stored(groupOk, &QPushButton::clicked);
+        QTest::keyClick(groupOk, Qt::Key_Return);
+        QCOMPARE(stored.size(), 1);
+        QSignalSpy updated(windows.editor.updateButton(), &QPushButton::clicked);
+        QTest::keyClick(windows.editor.updateButton(), Qt::Key_Return);
+        QCOMPARE(updated.size(), 1);
     }
 
     void namesComeFromTheWordsOfTheirWindows()

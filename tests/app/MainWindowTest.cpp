@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
-#include "app/IconButton.h"
 #include "app/MainWindowHooks.h"
 #include "app/PullDownMenu.h"
 #include "core/CharacterPicture.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
 #include "tests/support/TestContext.h"
 
@@ -224,18 +224,27 @@ private slots:
             QCOMPARE(window->icon(MainIcon::Tarot)->pos() == QPoint(60, 3), accessories);
             QCOMPARE(window->icon(MainIcon::Calculator)->pos() == QPoint(96, 64), accessories);
             QCOMPARE(window->icon(MainIcon::Exit)->pos() == QPoint(32, 96), step.panelIndex == PanelState::Management);
+            QCOMPARE(window->icon(MainIcon::Tarot)->isVisibleTo(window.get()), accessories);
+            QCOMPARE(window->icon(MainIcon::Exit)->isVisibleTo(window.get()),
+                     step.panelIndex == PanelState::Management);
             QCOMPARE(window->resourceDisplayOn(), step.panelIndex == PanelState::Management);
         }
         QVERIFY(hooks->calls.contains(QStringLiteral("fillStorageList")));
     }
 
+    // Out of sight is also hidden, so that neither a screen reader nor the Tab key finds it.
     void hiddenElementsLeaveTheClientArea()
     {
         startWindow();
-        for (MainIcon icon : { MainIcon::Tarot, MainIcon::Pocket1, MainIcon::Burn, MainIcon::Restart }) {
+        for (MainIcon icon :
+             { MainIcon::Tarot, MainIcon::Pocket1, MainIcon::Burn, MainIcon::Restart, MainIcon::Keep }) {
             const QRect place(window->icon(icon)->pos(), window->icon(icon)->size());
             QVERIFY(!place.intersects(window->rect()));
+            QVERIFY(!window->icon(icon)->isVisibleTo(window.get()));
         }
+        QVERIFY(!window->findChild<PullDownMenu *>()->isVisibleTo(window.get()));
+        dragAbove(20);
+        QVERIFY(window->findChild<PullDownMenu *>()->isVisibleTo(window.get()));
     }
 
     void menuItemSetsTheIndexBeforeSwitching()
@@ -333,11 +342,37 @@ private slots:
         QCOMPARE(hooks->calls.last(), QStringLiteral("showServiceSettingsDialog"));
     }
 
+    void keysOpenTheSettingsDialogAsARightClickDoes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("context-menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void keysOpenTheSettingsDialogAsARightClickDoes()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        startWindow();
+        // From the panel button, where the focus lands as her window is activated.
+        QTest::keyClick(window->icon(MainIcon::PanelButton), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(t->playedVoices(), QStringList { QStringLiteral("UFUT.WAV") });
+        QCOMPARE(hooks->calls.last(), QStringLiteral("showServiceSettingsDialog"));
+    }
+
+    void theKeyboardReachesThePanelButton()
+    {
+        startWindow();
+        QVERIFY(window->icon(MainIcon::PanelButton)->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(window->icon(MainIcon::PanelButton), Qt::Key_Space);
+        QCOMPARE(window->panelIndex(), PanelState::Accessories);
+    }
+
     void pocketsTakeAndHandBackTheClipboard()
     {
         startWindow();
         clickPanelButton();
-        IconButton *pocket = window->icon(MainIcon::Pocket2);
+        PictureButton *pocket = window->icon(MainIcon::Pocket2);
         t->fakes.clipboard->setText(QStringLiteral("メモ"));
         t->fakes.sound->clear();
         QTest::mouseClick(pocket, Qt::LeftButton);
@@ -364,11 +399,11 @@ private slots:
     {
         startWindow();
         clickPanelButton();
-        IconButton *calculator = window->icon(MainIcon::Calculator);
+        PictureButton *calculator = window->icon(MainIcon::Calculator);
         QTest::mousePress(calculator, Qt::LeftButton);
-        QVERIFY(calculator->pressed());
+        QVERIFY(calculator->isDown());
         QTest::mouseRelease(calculator, Qt::LeftButton);
-        QVERIFY(!calculator->pressed());
+        QVERIFY(!calculator->isDown());
         QCOMPARE(t->playedVoices().mid(1), (QStringList { QStringLiteral("HAIT.WAV"), QStringLiteral("WAKARI.WAV") }));
         QCOMPARE(hooks->calls.last(), QStringLiteral("openCalculator"));
     }
@@ -376,10 +411,10 @@ private slots:
     void everyPictureButtonHasANameAndAToolTip()
     {
         startWindow();
-        const QList<IconButton *> buttons = window->findChildren<IconButton *>();
+        const QList<PictureButton *> buttons = window->findChildren<PictureButton *>();
         QCOMPARE(buttons.size(), 14);
         QSet<QString> names;
-        for (const IconButton *button : buttons) {
+        for (const PictureButton *button : buttons) {
             QVERIFY(!button->toolTip().isEmpty());
             names.insert(button->accessibleName());
         }

@@ -82,6 +82,13 @@ TEST(TrayIcon, ShowsHidesKeepsAboveStartsAtLoginAndQuits)
     EXPECT_TRUE(next.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(nextTray.autostartAction()->isChecked());
 
+    // The settings open from the menu too, for a keyboard that cannot right-click her.
+    bool settingsRequested = false;
+    QObject::connect(&tray, &TrayIcon::settingsRequested, [&] { settingsRequested = true; });
+    EXPECT_EQ(tray.settingsAction()->text(), u"サービス設定"_qs);
+    tray.settingsAction()->trigger();
+    EXPECT_TRUE(settingsRequested);
+
     tray.quitAction()->trigger();
     EXPECT_FALSE(window.isVisible());
 }

@@ -169,6 +169,32 @@ private slots:
         QCOMPARE(window->windowTitle(), u"My  電卓"_qs);
     }
 
+    void tabLeavesTheTypingBoxForTheKeys()
+    {
+        openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QWidget *typing = QApplication::focusWidget();
+        QVERIFY(typing);
+        QTest::keyClick(typing, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != typing);
+        QVERIFY(qobject_cast<QPushButton *>(QApplication::focusWidget()));
+    }
+
+    void theSwitchesAnswerTheKeyboard()
+    {
+        openWindow();
+        for (QLabel *label : { window->sizeSwitch(), window->voiceSwitch(), window->copyLabel() })
+            QVERIFY(label->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(window->sizeSwitch(), Qt::Key_Space);
+        QCOMPARE(window->sizeSwitch()->text(), u"Ｓ"_qs);
+        QTest::keyClick(window->voiceSwitch(), Qt::Key_Return);
+        QCOMPARE(window->voiceSwitch()->text(), u"♯"_qs);
+        click(u"12+3="_qs);
+        QTest::keyClick(window->copyLabel(), Qt::Key_Space);
+        QCOMPARE(t->fakes.clipboard->text(), window->readout()->text());
+        QVERIFY(!t->fakes.clipboard->text().isEmpty());
+    }
+
     void sizeSwitchShrinksAndIsRemembered()
     {
         openWindow();

@@ -2,7 +2,7 @@
 
 #include "notes/FileChooser.h"
 #include "notes/NoteComposer.h"
-#include "notes/PictureButton.h"
+#include "platform/forms/PictureButton.h"
 
 #include <QApplication>
 #include <QComboBox>

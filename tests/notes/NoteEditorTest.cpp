@@ -3,7 +3,7 @@
 #include "notes/NoteEditor.h"
 #include "notes/NoteStore.h"
 #include "notes/NoteTexts.h"
-#include "notes/PictureButton.h"
+#include "platform/forms/PictureButton.h"
 
 #include <QDir>
 

@@ -3,7 +3,7 @@
 #include "core/PasswordDigest.h"
 #include "core/settings/ServiceSettings.h"
 #include "notes/BellActions.h"
-#include "notes/PictureButton.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/ports/DataFolderWatch.h"
 
 #include <QAbstractScrollArea>

@@ -3,6 +3,7 @@
 #include "tests/support/TestContext.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QInputMethodEvent>
@@ -109,6 +110,46 @@ private slots:
         QCOMPARE(child("modeButton")->text(), QStringLiteral("お知らせﾓｰﾄﾞ"));
         QCOMPARE(window->size(), QSize(281, 426));
         QCOMPARE(window->pos(), QPoint(105, 67));
+    }
+
+    // The arrow keys walk the days from the ringed one, Return opens the day under the cursor.
+    void theKeyboardWalksTheGridAndOpensADay_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("day");
+        QTest::newRow("right") << QList<int> { Qt::Key_Right } << 21;
+        QTest::newRow("up a week and left") << QList<int> { Qt::Key_Up, Qt::Key_Left } << 12;
+        QTest::newRow("down past the month stays") << QList<int> { Qt::Key_Down, Qt::Key_Down } << 27;
+        QTest::newRow("left past the first stays") << QList<int>(25, Qt::Key_Left) << 1;
+    }
+    void theKeyboardWalksTheGridAndOpensADay()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, day);
+        open();
+        for (int key : keys)
+            QTest::keyClick(grid(), Qt::Key(key));
+        QTest::keyClick(grid(), Qt::Key_Return);
+        QCOMPARE(window->selectedDay(), day);
+        QCOMPARE(grid()->ringCell(), CalendarMonth(window->view()).cellOfDay(day));
+    }
+
+    // A screen reader finds the month's days in the grid, each with its date, weekday and whether it has a text.
+    void theGridsDaysAreItemsNamedWithWhatTheyHold()
+    {
+        writeDay(QStringLiteral("20240420.DAY"), QByteArray(" 4 4 5\x97\x5c\x92\xe8"));
+        open();
+        QAccessibleInterface *days = QAccessible::queryAccessibleInterface(grid());
+        QCOMPARE(days->text(QAccessible::Name), QStringLiteral("2024年4月"));
+        QCOMPARE(days->childCount(), 30);
+        QCOMPARE(days->child(19)->role(), QAccessible::ListItem);
+        QCOMPARE(days->child(19)->text(QAccessible::Name), QStringLiteral("4月20日 土曜日 予定あり"));
+        QCOMPARE(days->child(0)->text(QAccessible::Name), QStringLiteral("4月1日 月曜日"));
+        QVERIFY(days->child(19)->state().selected);
+        QCOMPARE(days->indexOfChild(days->child(3)), 3);
+        grid()->setFocus();
+        QTest::keyClick(grid(), Qt::Key_Right);
+        QCOMPARE(days->focusChild(), days->child(20));
     }
 
     void writesADayInEighteenPointsBlueOnYellow()

@@ -222,6 +222,25 @@ private slots:
         QCOMPARE(count(u"CARD02.WAV"_qs), 7);
     }
 
+    // A keyboard cuts as a click does; once dealt, each laid card says which it is and how it lies.
+    void theKeyboardCutsAndTheDealtCardsSayWhatTheyAre()
+    {
+        openWindow();
+        QTest::mouseClick(startButton(), Qt::LeftButton);
+        QCOMPARE(card(11)->accessibleName(), u"タロットカード"_qs);
+        QVERIFY(card(11)->focusPolicy() & Qt::TabFocus);
+        t->fakes.dialogs->answerNextMessageBox(DialogResult::Yes);
+        QTest::keyClick(card(11), Qt::Key_Space);
+        QCOMPARE(window->reading().phase(), TarotTable::Phase::Dealt);
+        for (int p = 1; p <= tarotCardCount; ++p) {
+            if (!spreadPlaceOf(p))
+                continue;
+            const TarotDeck::Row &row = window->reading().deck().at(p);
+            const QString lies = row.orientation == Orientation::Upright ? u" 正位置"_qs : u" 逆位置"_qs;
+            QCOMPARE(card(p)->accessibleName(), cardNameText(row.card).replace(u'\n', u' ') + lies);
+        }
+    }
+
     void hexagramSwitchesAndEndsShown()
     {
         openWindow();

@@ -171,6 +171,19 @@ private slots:
         QCOMPARE(mode(), ClockMode::Time);
     }
 
+    // From the keyboard: Return is the left button, Shift+F10 and the context-menu key the right one.
+    void keysOnTheLabelAsItsButtons()
+    {
+        start();
+        QVERIFY(label()->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(label(), Qt::Key_Return);
+        QCOMPARE(mode(), ClockMode::Date);
+        QTest::keyClick(label(), Qt::Key_F10, Qt::ShiftModifier);
+        QTest::keyClick(label(), Qt::Key_Menu);
+        QCOMPARE(t->fakes.dialogs->inputBoxes().size(), size_t(2));
+        QCOMPARE(t->fakes.dialogs->inputBoxes().back().title, QStringLiteral("アラーム 時計"));
+    }
+
     void theAlarmSetFromTheLabelRings()
     {
         start();

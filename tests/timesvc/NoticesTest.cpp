@@ -1,7 +1,7 @@
 #include "timesvc/Notices.h"
 #include "SchedulerRig.h"
+#include "platform/forms/PictureButton.h"
 #include "platform/forms/Twips.h"
-#include "timesvc/ClickableLabel.h"
 #include "timesvc/NoticeWindow.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "timesvc/ServiceSettingsDialog.h"
+#include "platform/forms/PictureButton.h"
 #include "tests/support/TestContext.h"
-#include "timesvc/ClickableLabel.h"
 #include "timesvc/TimedEntryGroup.h"
 
 #include <QApplication>

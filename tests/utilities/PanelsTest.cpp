@@ -80,6 +80,9 @@ private slots:
         QCOMPARE(captions(),
                  (QStringList { QStringLiteral("S%1%").arg(last), QStringLiteral("G55%"), QStringLiteral("U7%") }));
         QCOMPARE(rig->t.animation.lowResources(), last <= (tenPercent ? 10 : 20));
+        // A screen reader reads the values as they show.
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(rig->utilities.resourceLabel(i)->accessibleName(), captions()[i]);
         QVERIFY(qobject_cast<QLabel *>(rig->utilities.resourceLabel(0))->styleSheet().contains(QStringLiteral("blue")));
     }
 
@@ -128,6 +131,11 @@ private slots:
         rig->t.fakes.probe->setFreeResources(Resource::Gdi, 100);
         rig->t.fakes.probe->setFreeResources(Resource::User, 7);
         QTest::mouseClick(rig->utilities.resourceLabel(label), Qt::RightButton);
+        QCOMPARE(rig->voices(), voices);
+        // Reached by Tab, Return speaks it as a click does.
+        rig->t.fakes.sound->clear();
+        QVERIFY(rig->utilities.resourceLabel(label)->focusPolicy() & Qt::TabFocus);
+        QTest::keyClick(rig->utilities.resourceLabel(label), Qt::Key_Return);
         QCOMPARE(rig->voices(), voices);
     }
 

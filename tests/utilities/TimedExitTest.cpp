@@ -177,6 +177,7 @@ private slots:
         QCOMPARE(rig->voices(), Voices { QStringLiteral("HAIT.WAV") });
         QCOMPARE(timedExit().exitTime(), exitTime);
         QCOMPARE(exitLabel(), label);
+        QCOMPARE(rig->utilities.exitTimeLabel()->accessibleName(), (QStringLiteral("終了時刻 ") + label).trimmed());
         QCOMPARE(marker(), label.isEmpty() ? QString() : QStringLiteral(" ☆"));
         QCOMPARE(dialogs().messageBoxes().empty() ? QString() : dialogs().messageBoxes().back().text, message);
         if (!message.isEmpty()) {
