@@ -24,11 +24,11 @@ apt-get install -y -qq --no-install-recommends \
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format \
     qt6-base-dev qt6-base-dev-tools libqt6dbus6 libqt6svg6 libqt6opengl6-dev libgl-dev \
     libsndfile1-dev libsdl2-dev libasound2-dev libicu-dev libsodium-dev liblhasa-dev \
-    libcdio-dev libcdio-paranoia-dev \
+    libcdio-dev libcdio-paranoia-dev libical-dev qtkeychain-qt6-dev \
     libgtest-dev libgmock-dev libbenchmark-dev \
     open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001 espeak-ng sox \
     fonts-ipafont-mincho fonts-ipafont-gothic fontconfig \
     xvfb xauth x11-xserver-utils x11-utils xdg-utils dbus dbus-x11 imagemagick xdotool \
-    valgrind \
+    valgrind radicale apache2-utils gnome-keyring \
     libx11-dev libxdamage-dev libxcb-xinput-dev x11-apps oneko xpad openbox \
     dpkg-dev file fakeroot lintian appstream trayer strace iproute2 xfce4-panel debootstrap
