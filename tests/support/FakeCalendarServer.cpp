@@ -79,6 +79,8 @@ void FakeCalendarServer::put(const QString &href, const QByteArray &data, const 
     later([this, href, data, etag, done] {
         if (!failure().ok())
             return done({}, failure());
+        if (beforeNextPut)
+            std::exchange(beforeNextPut, nullptr)();
         const bool matches = etag.isEmpty() ? !items.contains(href) : items.value(href).etag == etag;
         if (!matches)
             return done({}, ServerError { ServerError::Kind::Conflict, 412, {} });

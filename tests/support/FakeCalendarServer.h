@@ -34,6 +34,8 @@ public:
     QMap<QString, Item> items;
     ServerError::Kind refusal = ServerError::Kind::None;
     int requests = 0;
+    // Runs just before the next write is answered: another client's change that races hers.
+    std::function<void()> beforeNextPut;
 
 private:
     ServerError failure() const;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/settings/SettingsFile.h"
+
+// The calendar server she syncs with. The password is not here: the desktop's secret store keeps it.
+namespace SyncKeys {
+inline constexpr StringSetting url { u"CalDAV", u"URL", u"", pathCapacity };
+inline constexpr StringSetting user { u"CalDAV", u"USER", u"", pathCapacity };
+// Minutes before a timed event that she reminds of it; 0 for no reminder.
+inline constexpr IntSetting remind { u"CalDAV", u"REMIND", 5 };
+} // namespace SyncKeys
