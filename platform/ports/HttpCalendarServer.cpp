@@ -205,8 +205,9 @@ void HttpCalendarServer::listChanges(const QUrl &collection, const QByteArray &s
     send("REPORT", collection, {}, syncBody(syncToken),
          [this, collection, syncToken, done = std::move(done)](const Answer &answer) {
              // A server without sync-collection, or one that forgot the token, is asked for its whole listing.
-             if (!answer.error.ok() && answer.error.kind != ServerError::Kind::Unauthorized
-                 && answer.error.kind != ServerError::Kind::Unreachable)
+             // An unknown token is refused with 403 (valid-sync-token); a wrong login is 401.
+             const bool serverAnswered = answer.status != 0 && answer.status != 401;
+             if (!answer.error.ok() && serverAnswered && answer.error.kind != ServerError::Kind::TooLarge)
                  return listAll(collection, done);
              if (!answer.error.ok())
                  return done({}, answer.error);
