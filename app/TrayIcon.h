@@ -29,6 +29,8 @@ public:
     QAction *keepAboveAction() const { return m_keepAbove; }
     QAction *autostartAction() const { return m_autostart; }
     QAction *quitAction() const { return m_quit; }
+    // An item of another subsystem, above the separator before the quit item.
+    QAction *addItem(const QString &text);
 
 private:
     void refreshShowHide();
@@ -46,5 +48,6 @@ private:
     QAction *m_showHide;
     QAction *m_keepAbove;
     QAction *m_autostart;
+    QAction *m_separator;
     QAction *m_quit;
 };

@@ -28,11 +28,16 @@ Notices::~Notices()
 
 void Notices::show(NoticeKind kind)
 {
+    showMessage(kind, messageOf(kind));
+}
+
+void Notices::showMessage(NoticeKind kind, const QString &message)
+{
     if (m_windows[index(kind)])
         return;
     const AutoClose autoClose = m_context.service.noticesCloseThemselves() ? AutoClose::After59Seconds : AutoClose::Off;
     Platform &platform = m_context.platform;
-    auto *window = new NoticeWindow(noticeLook(kind), messageOf(kind), m_muted[index(kind)], autoClose,
+    auto *window = new NoticeWindow(noticeLook(kind), message, m_muted[index(kind)], autoClose,
                                     { *platform.random, *platform.sound, *platform.clock }, m_context.programDirectory);
     connect(window, &NoticeWindow::closed, this, [this] { m_currentCallIndex = 0; });
     m_windows[index(kind)] = window;

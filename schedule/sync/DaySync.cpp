@@ -1,5 +1,6 @@
 #include "DaySync.h"
 
+#include "FailureText.h"
 #include "SyncTexts.h"
 
 namespace {
@@ -336,34 +337,9 @@ void DaySync::fail(const ServerError &error)
     m_running = false;
     if (!m_failureTold.contains(error.kind)) {
         m_failureTold.insert(error.kind);
-        switch (error.kind) {
-        case ServerError::Kind::Unreachable:
-            tell(SyncTexts::unreachable);
-            break;
-        case ServerError::Kind::Unauthorized:
-            tell(SyncTexts::unauthorized);
-            break;
-        case ServerError::Kind::InsecureUrl:
-            tell(SyncTexts::insecureUrl);
-            break;
-        case ServerError::Kind::Certificate:
-            tell(SyncTexts::certificate);
-            break;
-        case ServerError::Kind::TooLarge:
-            tell(SyncTexts::tooLarge);
-            break;
-        case ServerError::Kind::Malformed:
-            tell(SyncTexts::malformed);
-            break;
-        case ServerError::Kind::NotFound:
-            tell(SyncTexts::notFound);
-            break;
-        default:
-            tell(SyncTexts::otherFailure.arg(error.status));
-            break;
-        }
+        tell(failureText(error));
     }
-    // A collection that is gone is looked for again; a server that forgot its token lists everything.
+    // A collection that is gone is looked for again.
     if (error.kind == ServerError::Kind::NotFound)
         m_state.collection.clear();
     m_retry.start();

@@ -22,4 +22,25 @@ inline const QString conflict = QStringLiteral("%1年%2月%3日の予定が ほ�
                                                "新しい方を上に、もう一方を線の下に 残しました。");
 // Between the newer text and the other one when both sides changed a day.
 inline const QString separator = QStringLiteral("――――――――――");
+
+// The account window.
+inline const QString windowTitle = QStringLiteral("カレンダー同期");
+inline const QString menuItem = QStringLiteral("カレンダー同期(&Y)...");
+inline const QString urlLabel = QStringLiteral("URL(&U):");
+inline const QString userLabel = QStringLiteral("ユーザー名(&N):");
+inline const QString passwordLabel = QStringLiteral("パスワード(&P):");
+inline const QString testButton = QStringLiteral("接続テスト(&T)");
+inline const QString okButton = QStringLiteral("OK");
+inline const QString cancelButton = QStringLiteral("ｷｬﾝｾﾙ");
+inline const QString explanation
+    = QStringLiteral("カレンダーの URL（サーバーの URL でも、最初のカレンダーを探します）。"
+                     "空にすると同期しません。");
+inline const QString testing = QStringLiteral("つないでいます…");
+inline const QString connected = QStringLiteral("つながりました: %1");
+inline const QString noSecretStore = QStringLiteral("パスワードをしまうキーリングが ありません。\n"
+                                                    "パスワードは 今回だけ使い、どこにも書きません。");
+inline const QString acceptCertificateTitle = QStringLiteral("証明書の確認");
+inline const QString acceptCertificate = QStringLiteral("このサーバーの証明書は 確かめられませんでした。\n"
+                                                        "SHA-256: %1\n\n自分のサーバーの証明書に 間違いなければ、"
+                                                        "「はい」で この証明書だけを 信用します。");
 } // namespace SyncTexts

@@ -5,7 +5,10 @@
 ServerError FakeCalendarServer::failure() const
 {
     ServerError error;
+    if (refusal == ServerError::Kind::Certificate && account.acceptedCertificate == certificate)
+        return error;
     error.kind = refusal;
+    error.certificate = certificate;
     return error;
 }
 

@@ -33,6 +33,8 @@ public:
     CalendarAccount account;
     QMap<QString, Item> items;
     ServerError::Kind refusal = ServerError::Kind::None;
+    // With refusal Certificate: the fingerprint refused, unless the account accepted it.
+    QByteArray certificate;
     int requests = 0;
     // Runs just before the next write is answered: another client's change that races hers.
     std::function<void()> beforeNextPut;
