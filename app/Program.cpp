@@ -22,6 +22,7 @@
 
 #include <QShortcut>
 
+#include <algorithm>
 #include <cstdio>
 
 Program::Program(Platform &platform, const QString &programDirectory, CalendarPorts calendar)
@@ -55,8 +56,15 @@ Program::Program(Platform &platform, const QString &programDirectory, CalendarPo
 
 void Program::wireCalendarSync()
 {
+    Dialogs &dialogs = *m_context.platform.dialogs;
     m_schedule->setExtras({ [this](QDate date) { return m_calendarSync->linesOn(date); },
-                            { { SyncTexts::menuItem, calendarSyncShortcut(), [this] { openCalendarSync(); } } } });
+                            { { SyncTexts::menuItem, calendarSyncShortcut(), [this] { openCalendarSync(); } },
+                              { SyncTexts::importItem,
+                                {},
+                                [this, &dialogs] { m_calendarSync->askImport(dialogs, m_schedule->calendar()); } },
+                              { SyncTexts::exportItem, {}, [this, &dialogs] {
+                                   m_calendarSync->askExport(dialogs, m_schedule->calendar());
+                               } } } });
     QObject::connect(m_calendarSync.get(), &CalendarSync::othersChanged, m_mainWindow.get(),
                      [this] { m_schedule->othersChanged(); });
     QObject::connect(m_calendarSync.get(), &CalendarSync::told, m_mainWindow.get(),
@@ -282,6 +290,13 @@ void Program::fillStorageList()
 
 void Program::filesDropped(const QStringList &paths)
 {
+    // Calendar files dropped on her are imported, not kept or extracted.
+    if (!paths.isEmpty() && std::all_of(paths.begin(), paths.end(), IcsFiles::isIcsFile)) {
+        m_utilities->cancelDrop();
+        for (const QString &path : paths)
+            m_calendarSync->importFile(path);
+        return;
+    }
     m_utilities->filesDropped(paths);
 }
 

@@ -62,14 +62,19 @@ QString resourceName(QDate date)
     return uidOf(date) + QStringLiteral(".ics");
 }
 
-QByteArray encode(const DayEntry &entry)
-{
-    IcalComponent calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Tavisu//Schedule calendar//JA"));
-    icalcomponent *event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-    icalcomponent_add_component(calendar.get(), event);
+namespace {
 
+icalcomponent *newCalendar()
+{
+    icalcomponent *calendar = icalcomponent_new(ICAL_VCALENDAR_COMPONENT);
+    icalcomponent_add_property(calendar, icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar, icalproperty_new_prodid("-//Tavisu//Schedule calendar//JA"));
+    return calendar;
+}
+
+icalcomponent *newEvent(const DayEntry &entry)
+{
+    icalcomponent *event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
     icalcomponent_set_uid(event, uidOf(entry.date).toUtf8().constData());
     const icaltimetype stamp
         = Ical::utcTime(entry.modified.isValid() ? entry.modified : QDateTime::currentDateTimeUtc());
@@ -84,9 +89,33 @@ QByteArray encode(const DayEntry &entry)
     addX(event, styleProperty, QStringLiteral("%1 %2 %3").arg(codes.font).arg(codes.fore).arg(codes.back));
     if (entry.markColour != 0)
         addX(event, markProperty, QStringLiteral("%1%2").arg(entry.markColour).arg(entry.markSymbol));
+    return event;
+}
 
-    char *text = icalcomponent_as_ical_string(calendar.get());
-    return QByteArray(text);
+QByteArray textOf(icalcomponent *calendar)
+{
+    char *text = icalcomponent_as_ical_string_r(calendar);
+    const QByteArray bytes(text);
+    icalmemory_free_buffer(text);
+    icalcomponent_free(calendar);
+    return bytes;
+}
+
+} // namespace
+
+QByteArray encode(const DayEntry &entry)
+{
+    icalcomponent *calendar = newCalendar();
+    icalcomponent_add_component(calendar, newEvent(entry));
+    return textOf(calendar);
+}
+
+QByteArray encodeAll(const QList<DayEntry> &entries)
+{
+    icalcomponent *calendar = newCalendar();
+    for (const DayEntry &entry : entries)
+        icalcomponent_add_component(calendar, newEvent(entry));
+    return textOf(calendar);
 }
 
 std::optional<DayEntry> decode(const QByteArray &data)

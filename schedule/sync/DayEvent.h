@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -36,6 +37,8 @@ std::optional<QDate> dateOfUid(const QString &uid);
 QString resourceName(QDate date);
 
 QByteArray encode(const DayEntry &entry);
+// Her days as one iCalendar file, one event each, for other calendars to read.
+QByteArray encodeAll(const QList<DayEntry> &entries);
 // Her event read back; nothing when the data is not an event of hers. A SUMMARY changed by another client
 // replaces the text's first line.
 std::optional<DayEntry> decode(const QByteArray &data);

@@ -3,13 +3,14 @@
 #include "DaySync.h"
 #include "platform/ports/Clock.h"
 
-EventReminders::EventReminders(DaySync &sync, const Clock &clock)
-    : m_sync(sync)
+EventReminders::EventReminders(Source source, DaySync &sync, const Clock &clock)
+    : m_source(std::move(source))
+    , m_sync(sync)
     , m_clock(clock)
 {
     m_timer.setInterval(tickMs);
     connect(&m_timer, &QTimer::timeout, this, &EventReminders::tick);
-    connect(&sync, &DaySync::othersChanged, this, [this] { m_comingFrom = {}; });
+    connect(&sync, &DaySync::othersChanged, this, &EventReminders::eventsChanged);
 }
 
 void EventReminders::tick()
@@ -20,7 +21,7 @@ void EventReminders::tick()
     if (m_comingFrom != now.date()) {
         m_comingFrom = now.date();
         // Tomorrow too: an event just after midnight is reminded before it.
-        m_coming = m_sync.othersBetween(now.date(), now.date().addDays(1));
+        m_coming = m_source(now.date(), now.date().addDays(1));
     }
     for (const Occurrence &occurrence : std::as_const(m_coming)) {
         if (occurrence.allDay || occurrence.start <= now || occurrence.start.addSecs(-60 * m_leadMinutes) > now)

@@ -15,7 +15,9 @@ class DaySync;
 class EventReminders : public QObject {
     Q_OBJECT
 public:
-    EventReminders(DaySync &sync, const Clock &clock);
+    using Source = std::function<QList<Occurrence>(QDate from, QDate to)>;
+    // `source` gives the events; `sync` keeps which were reminded.
+    EventReminders(Source source, DaySync &sync, const Clock &clock);
 
     // 0 means no reminders.
     void setLeadMinutes(int minutes) { m_leadMinutes = minutes; }
@@ -24,6 +26,8 @@ public:
     void start() { m_timer.start(); }
     // One look at the clock.
     void tick();
+    // The events changed: the coming ones are looked up again.
+    void eventsChanged() { m_comingFrom = {}; }
 
     static constexpr int tickMs = 5000;
 
@@ -31,6 +35,7 @@ signals:
     void remind(const Occurrence &occurrence);
 
 private:
+    Source m_source;
     DaySync &m_sync;
     const Clock &m_clock;
     int m_leadMinutes = 5;

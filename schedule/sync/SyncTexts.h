@@ -43,4 +43,18 @@ inline const QString acceptCertificateTitle = QStringLiteral("証明書の確認
 inline const QString acceptCertificate = QStringLiteral("このサーバーの証明書は 確かめられませんでした。\n"
                                                         "SHA-256: %1\n\n自分のサーバーの証明書に 間違いなければ、"
                                                         "「はい」で この証明書だけを 信用します。");
+
+// iCalendar files.
+inline const QString importItem = QStringLiteral("ｲﾝﾎﾟｰﾄ(&I)...");
+inline const QString exportItem = QStringLiteral("ｴｸｽﾎﾟｰﾄ(&E)...");
+inline const QString importTitle = QStringLiteral("ｲﾝﾎﾟｰﾄ");
+inline const QString exportTitle = QStringLiteral("ｴｸｽﾎﾟｰﾄ");
+inline const QString importPrompt = QStringLiteral("読み込む .ics ファイルの場所:");
+inline const QString exportPrompt = QStringLiteral("予定を書き出す .ics ファイルの場所:");
+inline const QString imported = QStringLiteral("%1 の予定を 読み込みました。");
+inline const QString importUnreadable = QStringLiteral("%1 を 読めませんでした。");
+inline const QString importNotACalendar = QStringLiteral("%1 には 予定が ありません。");
+inline const QString importSaveFailed = QStringLiteral("%1 の予定を しまえませんでした。");
+inline const QString exported = QStringLiteral("%1 日分の予定を %2 に 書き出しました。");
+inline const QString exportFailed = QStringLiteral("%1 に 書き出せませんでした。");
 } // namespace SyncTexts

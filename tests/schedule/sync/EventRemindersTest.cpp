@@ -39,7 +39,8 @@ protected:
         QSignalSpy ended(sync.get(), &DaySync::synced);
         sync->start({ QUrl(QString::fromLatin1(FakeCalendarServer::collection)), QStringLiteral("her"), {}, {} });
         ASSERT_TRUE(ended.wait(5000));
-        reminders = std::make_unique<EventReminders>(*sync, clock);
+        reminders = std::make_unique<EventReminders>(
+            [this](QDate from, QDate to) { return sync->othersBetween(from, to); }, *sync, clock);
         reminders->setGate([this] { return allowed; });
         QObject::connect(reminders.get(), &EventReminders::remind,
                          [this](const Occurrence &o) { given.append(o.start.toString(u"d HH:mm "_qs) + o.summary); });
