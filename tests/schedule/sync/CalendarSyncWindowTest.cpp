@@ -8,6 +8,7 @@
 #include "tests/support/FakeSecrets.h"
 #include "tests/support/TestContext.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,6 +171,26 @@ TEST_F(CalendarSyncWindowTest, StartsWithTheStoredPasswordAndShowsOthersInTodays
     // The first sync brings the phone's event into the open notice, below her text; her day file is hers alone.
     EXPECT_EQ(text->toPlainText(), u"歯医者\n\n10:30 会議"_qs);
     EXPECT_EQ(DayStore(t.directory.path(), *t.fakes.files).loadDay(2027, 1, 4).text, u"歯医者"_qs);
+}
+
+TEST_F(CalendarSyncWindowTest, TheCalendarWindowsMenuHoldsTheSyncItemsWithTheirKeys)
+{
+    ScheduleCalendar schedule(t.context);
+    QStringList picked;
+    schedule.setExtras({ {},
+                         { { SyncTexts::menuItem, calendarSyncShortcut(), [&picked] { picked.append(u"sync"_qs); } },
+                           { SyncTexts::importItem, {}, [&picked] { picked.append(u"import"_qs); } } } });
+    schedule.openCalendar();
+    QWidget *calendar = schedule.calendar();
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->contextMenuPolicy(), Qt::ActionsContextMenu);
+    ASSERT_EQ(calendar->actions().size(), 2);
+    EXPECT_EQ(calendar->actions().at(1)->text(), SyncTexts::importItem);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(calendar));
+    QTest::keyClick(calendar, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    calendar->actions().at(1)->trigger();
+    EXPECT_EQ(picked, (QStringList { u"sync"_qs, u"import"_qs }));
+    schedule.closeWindows();
 }
 
 } // namespace
