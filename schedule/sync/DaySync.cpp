@@ -7,7 +7,7 @@ namespace {
 
 QString accountKey(const CalendarAccount &account)
 {
-    return account.url.toString() + u' ' + account.user;
+    return account.url.isEmpty() ? QString() : account.url.toString() + u' ' + account.user;
 }
 
 // Her events keep the name she gave them; an event of hers another client named otherwise is fetched each time
@@ -29,6 +29,7 @@ DaySync::DaySync(QString programDirectory, FileSaver &saver, CalendarServer &ser
     , m_server(server)
     , m_local(m_programDirectory, saver)
     , m_state(SyncState::load(m_programDirectory))
+    , m_savedState(m_state.toJson())
 {
     m_localLook.setInterval(localLookMs);
     connect(&m_localLook, &QTimer::timeout, this, &DaySync::lookAtLocalDays);
@@ -44,11 +45,14 @@ void DaySync::start(const CalendarAccount &account)
     m_account = account;
     m_server.setAccount(account);
     if (m_state.account != accountKey(account)) {
-        // Another server or user: nothing agreed with the old one holds for the new one.
+        // Another server or user, or none: nothing agreed with the old one holds for the new one, and the old
+        // one's events are no longer shown.
+        const bool hadOthers = !m_state.others.isEmpty();
         m_state = SyncState();
         m_state.account = accountKey(account);
         saveState();
-        emit othersChanged();
+        if (hadOthers)
+            emit othersChanged();
     }
     if (account.url.isEmpty()) {
         m_localLook.stop();
@@ -163,7 +167,7 @@ void DaySync::takeRemote(const QString &href, const QByteArray &data, const QByt
         return;
     }
     m_state.others.insert(href, { etag, data });
-    emit othersChanged();
+    m_othersChanged = true;
 }
 
 void DaySync::takeRemoteDay(const QString &href, const DayEntry &remote, const QByteArray &etag)
@@ -196,7 +200,7 @@ void DaySync::takeRemoteDay(const QString &href, const DayEntry &remote, const Q
 void DaySync::takeRemoval(const QString &href)
 {
     if (m_state.others.remove(href) > 0) {
-        emit othersChanged();
+        m_othersChanged = true;
         return;
     }
     for (auto it = m_state.days.begin(); it != m_state.days.end(); ++it) {
@@ -323,6 +327,7 @@ void DaySync::removedOnServer(QDate date, const ServerError &error)
 void DaySync::finish()
 {
     saveState();
+    tellOthersChanged();
     m_running = false;
     m_failureTold.clear();
     m_retry.setInterval(firstRetryMs);
@@ -334,6 +339,7 @@ void DaySync::finish()
 void DaySync::fail(const ServerError &error)
 {
     saveState();
+    tellOthersChanged();
     m_running = false;
     if (!m_failureTold.contains(error.kind)) {
         m_failureTold.insert(error.kind);
@@ -381,7 +387,19 @@ void DaySync::tell(const QString &message)
     emit told(message);
 }
 
+// Once a sync, not once an event: the notice and the reminders look at all of them again.
+void DaySync::tellOthersChanged()
+{
+    if (std::exchange(m_othersChanged, false))
+        emit othersChanged();
+}
+
+// The state is written only when it changed, not at every look at the server.
 void DaySync::saveState()
 {
-    m_state.save(m_programDirectory, m_saver);
+    const QByteArray bytes = m_state.toJson();
+    if (bytes == m_savedState)
+        return;
+    if (SyncState::save(m_programDirectory, m_saver, bytes).ok())
+        m_savedState = bytes;
 }

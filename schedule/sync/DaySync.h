@@ -68,16 +68,19 @@ private:
     QString hrefOf(QDate date) const;
     void tell(const QString &message);
     void saveState();
+    void tellOthersChanged();
 
     QString m_programDirectory;
     FileSaver &m_saver;
     CalendarServer &m_server;
     LocalDays m_local;
     SyncState m_state;
+    QByteArray m_savedState;
     CalendarAccount m_account;
 
     bool m_running = false;
     bool m_again = false;
+    bool m_othersChanged = false;
     QByteArray m_nextToken;
     QList<RemoteItem> m_toFetch;
     QList<QDate> m_toPush;

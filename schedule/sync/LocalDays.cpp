@@ -46,7 +46,7 @@ std::optional<DayEntry> LocalDays::read(QDate date)
     entry.date = date;
     entry.day = seen.day;
     entry.modified = seen.modified.toUTC();
-    const MonthMarks marks = m_marks.loadMarks(date.year(), date.month());
+    const MonthMarks &marks = marksOf(date);
     if (marks.mark(date.day()).shown) {
         const qsizetype at = 2 * (date.day() - 1);
         entry.markColour = marks.value().at(at).digitValue();
@@ -55,16 +55,33 @@ std::optional<DayEntry> LocalDays::read(QDate date)
     return entry;
 }
 
+const MonthMarks &LocalDays::marksOf(QDate date)
+{
+    const QFileInfo file(m_marks.path());
+    if (file.lastModified() != m_marksModified || file.size() != m_marksSize) {
+        m_monthMarks.clear();
+        m_marksModified = file.lastModified();
+        m_marksSize = file.size();
+    }
+    const int month = date.year() * 100 + date.month();
+    auto found = m_monthMarks.find(month);
+    if (found == m_monthMarks.end())
+        found = m_monthMarks.insert(month, m_marks.loadMarks(date.year(), date.month()));
+    return *found;
+}
+
 SaveResult LocalDays::write(const DayEntry &entry)
 {
     const QDate date = entry.date;
     const SaveResult saved = m_store.saveDay(date.year(), date.month(), date.day(), entry.day);
     if (!saved.ok())
         return saved;
+    m_seen.remove(date);
     MonthMarks marks = m_marks.loadMarks(date.year(), date.month());
     const std::optional<DayEntry> now = read(date);
     if (now && (now->markColour != entry.markColour || now->markSymbol != entry.markSymbol)) {
         marks.setMark(date.day(), entry.markColour, entry.markColour == 0 ? 0 : entry.markSymbol);
+        m_monthMarks.clear();
         return m_marks.saveMarks(date.year(), date.month(), marks);
     }
     return saved;

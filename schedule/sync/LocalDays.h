@@ -35,8 +35,14 @@ private:
         DayText day;
     };
 
+    // The marks of a month, read again only when the marks file changed.
+    const MonthMarks &marksOf(QDate date);
+
     QString m_directory;
     DayStore m_store;
     MarkStore m_marks;
     QMap<QDate, Seen> m_seen;
+    QMap<int, MonthMarks> m_monthMarks; // by year * 100 + month
+    QDateTime m_marksModified;
+    qint64 m_marksSize = -1;
 };

@@ -57,7 +57,7 @@ SyncState SyncState::load(const QString &programDirectory)
     return state;
 }
 
-SaveResult SyncState::save(const QString &programDirectory, FileSaver &saver) const
+QByteArray SyncState::toJson() const
 {
     QJsonObject root;
     root.insert(u"account", account);
@@ -77,6 +77,10 @@ SaveResult SyncState::save(const QString &programDirectory, FileSaver &saver) co
             QJsonObject { { QStringLiteral("etag"), text(it->etag) }, { QStringLiteral("data"), text(it->data) } });
     root.insert(u"others", otherObjects);
     root.insert(u"reminded", QJsonArray::fromStringList(reminded));
-    return saver.replaceFile(path(programDirectory), QJsonDocument(root).toJson(QJsonDocument::Compact),
-                             NewFileMode::Private);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+SaveResult SyncState::save(const QString &programDirectory, FileSaver &saver, const QByteArray &json)
+{
+    return saver.replaceFile(path(programDirectory), json, NewFileMode::Private);
 }

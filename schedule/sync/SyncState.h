@@ -32,5 +32,6 @@ struct SyncState {
     static QString path(const QString &programDirectory);
     // A missing or damaged file gives an empty state: the next sync compares everything again and loses nothing.
     static SyncState load(const QString &programDirectory);
-    SaveResult save(const QString &programDirectory, FileSaver &saver) const;
+    QByteArray toJson() const;
+    static SaveResult save(const QString &programDirectory, FileSaver &saver, const QByteArray &json);
 };

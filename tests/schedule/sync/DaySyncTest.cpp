@@ -98,8 +98,12 @@ TEST_F(DaySyncTest, FirstSyncTakesEachSideToTheOther)
     writeDay(day1, u"歯医者\n10時"_qs);
     editOnServer(day2, u"出張"_qs, QDateTime::currentDateTimeUtc());
     server.store(FakeCalendarServer::hrefOf(u"phone-1.ics"_qs), otherEvent("phone-1", "20270104T013000Z", "会議"));
+    server.store(FakeCalendarServer::hrefOf(u"phone-2.ics"_qs), otherEvent("phone-2", "20270105T013000Z", "昼食"));
+    QSignalSpy othersChanged(&sync(), &DaySync::othersChanged);
 
     syncOnce();
+    // Once for the whole sync: the notice and the reminders look at every event again each time.
+    EXPECT_EQ(othersChanged.size(), 1);
 
     const std::optional<DayEntry> up = serverDay(day1);
     ASSERT_TRUE(up);
@@ -119,6 +123,24 @@ TEST_F(DaySyncTest, FirstSyncTakesEachSideToTheOther)
     EXPECT_EQ(sync().othersOn(day1).size(), 1);
     syncOnce();
     EXPECT_EQ(server.requests - before, 1);
+    // Nothing changed since (the sync token moved with her own writes in the first sync), so nothing is written.
+    saver.clearAttempts();
+    syncOnce();
+    EXPECT_TRUE(saver.attempts().isEmpty()) << saver.attempts().join(u' ').toStdString();
+}
+
+TEST_F(DaySyncTest, AnotherAccountOrNoneForgetsTheOldOnesEventsButNotHerDays)
+{
+    writeDay(day1, u"歯医者"_qs);
+    server.store(FakeCalendarServer::hrefOf(u"phone-1.ics"_qs), otherEvent("phone-1", "20270104T013000Z", "会議"));
+    syncOnce();
+    ASSERT_EQ(sync().othersOn(day1).size(), 1);
+
+    QSignalSpy othersChanged(&sync(), &DaySync::othersChanged);
+    sync().start({});
+    EXPECT_TRUE(sync().othersOn(day1).isEmpty());
+    EXPECT_EQ(othersChanged.size(), 1);
+    EXPECT_EQ(dayText(day1), u"歯医者"_qs);
 }
 
 TEST_F(DaySyncTest, EditsAndDeletionsOnEitherSideReachTheOther)
