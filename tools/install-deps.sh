@@ -29,6 +29,6 @@ apt-get install -y -qq --no-install-recommends \
     open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001 espeak-ng sox \
     fonts-ipafont-mincho fonts-ipafont-gothic fontconfig \
     xvfb xauth x11-xserver-utils x11-utils xdg-utils dbus dbus-x11 imagemagick xdotool \
-    valgrind radicale python3-passlib apache2-utils gnome-keyring dbus \
+    valgrind radicale python3-passlib xandikos apache2-utils gnome-keyring dbus \
     libx11-dev libxdamage-dev libxcb-xinput-dev x11-apps oneko xpad openbox \
     dpkg-dev file fakeroot lintian appstream trayer strace iproute2 xfce4-panel debootstrap

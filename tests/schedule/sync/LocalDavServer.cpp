@@ -1,4 +1,4 @@
-#include "RadicaleServer.h"
+#include "LocalDavServer.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -23,9 +23,13 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-RadicaleServer::RadicaleServer(const QString &user, const QString &password)
-    : m_user(user)
+LocalDavServer::LocalDavServer(Kind kind, const QString &user, const QString &password)
+    : m_kind(kind)
+    , m_user(user)
 {
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (kind == Kind::Xandikos)
+        return;
     QProcess htpasswd;
     htpasswd.start(QStringLiteral("htpasswd"),
                    { QStringLiteral("-c"), QStringLiteral("-m"), QStringLiteral("-b"),
@@ -36,15 +40,14 @@ RadicaleServer::RadicaleServer(const QString &user, const QString &password)
     QDir().mkpath(calendar);
     writeFile(calendar + QStringLiteral("/.Radicale.props"),
               R"({"C:supported-calendar-component-set": "VEVENT", "D:displayname": "calendar", "tag": "VCALENDAR"})");
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
-RadicaleServer::~RadicaleServer()
+LocalDavServer::~LocalDavServer()
 {
     stop();
 }
 
-bool RadicaleServer::start()
+bool LocalDavServer::start()
 {
     // The port is free when looked at; should another program take it first, a new one is tried.
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -54,23 +57,11 @@ bool RadicaleServer::start()
     return false;
 }
 
-bool RadicaleServer::startOnce()
+bool LocalDavServer::startOnce()
 {
     if (m_port == 0)
         m_port = freePort();
-    const QString config
-        = QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n"
-                         "[auth]\ntype = htpasswd\nhtpasswd_filename = %2\n"
-                         "htpasswd_encryption = md5\ndelay = 0\n"
-                         "[rights]\ntype = owner_only\n"
-                         "[storage]\nfilesystem_folder = %3\n"
-                         "[web]\ntype = none\n"
-                         "[logging]\nlevel = warning\n")
-              .arg(m_port)
-              .arg(m_directory.filePath(QStringLiteral("users")), m_directory.filePath(QStringLiteral("collections")));
-    const QString configPath = m_directory.filePath(QStringLiteral("config"));
-    writeFile(configPath, config.toUtf8());
-    m_process.start(QStringLiteral("radicale"), { QStringLiteral("--config"), configPath });
+    m_process.start(m_kind == Kind::Radicale ? QStringLiteral("radicale") : QStringLiteral("xandikos"), arguments());
     if (!m_process.waitForStarted(10000))
         return false;
 
@@ -87,7 +78,7 @@ bool RadicaleServer::startOnce()
     return false;
 }
 
-void RadicaleServer::stop()
+void LocalDavServer::stop()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
@@ -98,12 +89,36 @@ void RadicaleServer::stop()
     }
 }
 
-QUrl RadicaleServer::root() const
+QStringList LocalDavServer::arguments()
+{
+    if (m_kind == Kind::Xandikos)
+        return { QStringLiteral("-d"),         m_directory.filePath(QStringLiteral("data")),
+                 QStringLiteral("--defaults"), QStringLiteral("-l"),
+                 QStringLiteral("127.0.0.1"),  QStringLiteral("-p"),
+                 QString::number(m_port) };
+    const QString config
+        = QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n"
+                         "[auth]\ntype = htpasswd\nhtpasswd_filename = %2\n"
+                         "htpasswd_encryption = md5\ndelay = 0\n"
+                         "[rights]\ntype = owner_only\n"
+                         "[storage]\nfilesystem_folder = %3\n"
+                         "[web]\ntype = none\n"
+                         "[logging]\nlevel = warning\n")
+              .arg(m_port)
+              .arg(m_directory.filePath(QStringLiteral("users")), m_directory.filePath(QStringLiteral("collections")));
+    const QString configPath = m_directory.filePath(QStringLiteral("config"));
+    writeFile(configPath, config.toUtf8());
+    return { QStringLiteral("--config"), configPath };
+}
+
+QUrl LocalDavServer::root() const
 {
     return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_port));
 }
 
-QUrl RadicaleServer::collection() const
+QUrl LocalDavServer::collection() const
 {
+    if (m_kind == Kind::Xandikos)
+        return root().resolved(QUrl(QStringLiteral("user/calendars/calendar/")));
     return root().resolved(QUrl(m_user + QStringLiteral("/calendar/")));
 }

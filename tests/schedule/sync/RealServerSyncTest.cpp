@@ -1,4 +1,4 @@
-#include "RadicaleServer.h"
+#include "LocalDavServer.h"
 #include "platform/ports/HttpCalendarServer.h"
 #include "platform/ports/KeychainSecrets.h"
 #include "schedule/sync/DaySync.h"
@@ -37,14 +37,13 @@ struct Written {
     ServerError error;
 };
 
-class RadicaleSyncTest : public testing::Test {
+class RealServerSyncTest : public testing::TestWithParam<LocalDavServer::Kind> {
 protected:
-    void SetUp() override { ASSERT_TRUE(radicale.start()); }
+    void SetUp() override { ASSERT_TRUE(dav.start()); }
+    // Xandikos leaves logins to a proxy in front of it.
+    bool checksPasswords() const { return GetParam() == LocalDavServer::Kind::Radicale; }
 
-    CalendarAccount account(const QString &secret = password) const
-    {
-        return { radicale.collection(), user, secret, {} };
-    }
+    CalendarAccount account(const QString &secret = password) const { return { dav.collection(), user, secret, {} }; }
 
     // Another client of the same calendar: a phone, another computer.
     void putFromElsewhere(const QString &name, const QByteArray &data)
@@ -52,7 +51,7 @@ protected:
         HttpCalendarServer phone;
         phone.setAccount(account());
         const Written written = answerOf<Written>(
-            [&](auto done) { phone.put(radicale.collection().resolved(QUrl(name)).toString(), data, {}, done); });
+            [&](auto done) { phone.put(dav.collection().resolved(QUrl(name)).toString(), data, {}, done); });
         ASSERT_TRUE(written.error.ok()) << written.error.status;
     }
 
@@ -87,12 +86,12 @@ protected:
             ServerError error;
         };
         const Got got = answerOf<Got>([&](auto done) {
-            reader.get(radicale.collection().resolved(QUrl(DayEvent::resourceName(date))).toString(), done);
+            reader.get(dav.collection().resolved(QUrl(DayEvent::resourceName(date))).toString(), done);
         });
         return got.error.ok() ? DayEvent::decode(got.data) : std::nullopt;
     }
 
-    RadicaleServer radicale { user, password };
+    LocalDavServer dav { GetParam(), user, password };
     TempProgramDir home;
     mutable FakeFileSaver saver;
     HttpCalendarServer server;
@@ -100,21 +99,23 @@ protected:
     bool started = false;
 };
 
-TEST_F(RadicaleSyncTest, FindsTheCalendarFromTheServersRoot)
+TEST_P(RealServerSyncTest, FindsTheCalendarFromTheServersRoot)
 {
     CalendarAccount root = account();
-    root.url = radicale.root();
+    root.url = dav.root();
     server.setAccount(root);
     const Discovered found = answerOf<Discovered>([&](auto done) { server.discover(done); });
     EXPECT_TRUE(found.error.ok()) << found.error.status;
-    EXPECT_EQ(found.collection, radicale.collection());
+    EXPECT_EQ(found.collection, dav.collection());
+    if (!checksPasswords())
+        return;
 
     server.setAccount(account(QStringLiteral("wrong")));
     const Discovered refused = answerOf<Discovered>([&](auto done) { server.discover(done); });
     EXPECT_EQ(refused.error.kind, ServerError::Kind::Unauthorized);
 }
 
-TEST_F(RadicaleSyncTest, DaysGoBothWaysWithEditsConflictsAndDeletions)
+TEST_P(RealServerSyncTest, DaysGoBothWaysWithEditsConflictsAndDeletions)
 {
     writeDay(day1, QStringLiteral("歯医者\n10時"));
     putFromElsewhere(
@@ -149,12 +150,33 @@ TEST_F(RadicaleSyncTest, DaysGoBothWaysWithEditsConflictsAndDeletions)
     syncOnce();
     EXPECT_EQ(dayText(day1).text, QStringLiteral("歯医者 キャンセル"));
 
+    // Both sides changed: hers is the newer, the other computer's text is kept below the line, on both sides.
+    {
+        HttpCalendarServer elsewhere;
+        TempProgramDir otherHome;
+        FakeFileSaver otherSaver;
+        DaySync other(otherHome.path(), otherSaver, elsewhere);
+        QSignalSpy ended(&other, &DaySync::synced);
+        other.start(account());
+        ASSERT_TRUE(ended.wait(20000));
+        ASSERT_TRUE(DayStore(otherHome.path(), otherSaver)
+                        .saveDay(2027, 1, 4, { { 4, 2, 0 }, QStringLiteral("歯医者 金曜に") })
+                        .ok());
+        other.syncNow();
+        ASSERT_TRUE(ended.wait(20000));
+    }
+    writeDay(day1, QStringLiteral("歯医者 木曜に"));
+    syncOnce();
+    const QString merged = QStringLiteral("歯医者 木曜に\n") + SyncTexts::separator + QStringLiteral("\n歯医者 金曜に");
+    EXPECT_EQ(dayText(day1).text, merged);
+    EXPECT_EQ(serverDay(day1)->day.text, merged);
+
     DayStore(home.path(), saver).deleteDay(2027, 1, 5);
     syncOnce();
     EXPECT_FALSE(serverDay(day1.addDays(1)));
 }
 
-TEST_F(RadicaleSyncTest, EveryoneElsesRecurringEventInItsZoneShowsOnItsDays)
+TEST_P(RealServerSyncTest, EveryoneElsesRecurringEventInItsZoneShowsOnItsDays)
 {
     putFromElsewhere(QStringLiteral("standup.ics"),
                      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\n"
@@ -175,26 +197,28 @@ TEST_F(RadicaleSyncTest, EveryoneElsesRecurringEventInItsZoneShowsOnItsDays)
     EXPECT_TRUE(dayText(day1).text.isEmpty());
 }
 
-TEST_F(RadicaleSyncTest, AStoppedServerIsToldOnceAndHerEditsWaitForIt)
+TEST_P(RealServerSyncTest, AStoppedServerIsToldOnceAndHerEditsWaitForIt)
 {
     writeDay(day1, QStringLiteral("会議"));
     syncOnce();
     QStringList told;
     QObject::connect(&sync, &DaySync::told, [&told](const QString &message) { told.append(message); });
 
-    radicale.stop();
+    dav.stop();
     writeDay(day1, QStringLiteral("会議 延期"));
     syncOnce();
     syncOnce();
     EXPECT_EQ(told, QStringList { SyncTexts::unreachable });
 
-    ASSERT_TRUE(radicale.start());
+    ASSERT_TRUE(dav.start());
     syncOnce();
     EXPECT_EQ(serverDay(day1)->day.text, QStringLiteral("会議 延期"));
 }
 
-TEST_F(RadicaleSyncTest, AWrongPasswordIsToldAndNothingIsLost)
+TEST_P(RealServerSyncTest, AWrongPasswordIsToldAndNothingIsLost)
 {
+    if (!checksPasswords())
+        GTEST_SKIP() << "no logins";
     QStringList told;
     QObject::connect(&sync, &DaySync::told, [&told](const QString &message) { told.append(message); });
     writeDay(day1, QStringLiteral("会議"));
@@ -205,8 +229,10 @@ TEST_F(RadicaleSyncTest, AWrongPasswordIsToldAndNothingIsLost)
     EXPECT_EQ(dayText(day1).text, QStringLiteral("会議"));
 }
 
-TEST_F(RadicaleSyncTest, ThePasswordLivesInTheSecretStoreOnly)
+TEST_P(RealServerSyncTest, ThePasswordLivesInTheSecretStoreOnly)
 {
+    if (!checksPasswords())
+        GTEST_SKIP() << "no logins";
     KeychainSecrets secrets;
     const bool stored = answerOf<std::tuple<bool>>(
                             [&](auto done) { secrets.writePassword(QStringLiteral("test-account"), password, done); })
@@ -228,7 +254,7 @@ TEST_F(RadicaleSyncTest, ThePasswordLivesInTheSecretStoreOnly)
     }
 }
 
-TEST_F(RadicaleSyncTest, AForgottenSyncTokenGivesTheWholeListing)
+TEST_P(RealServerSyncTest, AForgottenSyncTokenGivesTheWholeListing)
 {
     putFromElsewhere(QStringLiteral("one.ics"),
                      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//EN\r\nBEGIN:VEVENT\r\n"
@@ -240,12 +266,18 @@ TEST_F(RadicaleSyncTest, AForgottenSyncTokenGivesTheWholeListing)
         ServerError error;
     };
     const Listed listed = answerOf<Listed>(
-        [&](auto done) { server.listChanges(radicale.collection(), "http://radicale.org/ns/sync/bogus", done); });
+        [&](auto done) { server.listChanges(dav.collection(), "http://dav.org/ns/sync/bogus", done); });
     EXPECT_TRUE(listed.error.ok());
     EXPECT_TRUE(listed.changes.fullListing);
     ASSERT_EQ(listed.changes.changed.size(), 1);
-    EXPECT_TRUE(listed.changes.changed.first().href.endsWith(QStringLiteral("/her/calendar/one.ics")));
+    EXPECT_EQ(listed.changes.changed.first().href, dav.collection().resolved(QUrl(u"one.ics"_qs)).toString());
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, RealServerSyncTest,
+                         testing::Values(LocalDavServer::Kind::Radicale, LocalDavServer::Kind::Xandikos),
+                         [](const auto &info) {
+                             return info.param == LocalDavServer::Kind::Radicale ? "Radicale" : "Xandikos";
+                         });
 
 struct UrlCase {
     const char *url;
