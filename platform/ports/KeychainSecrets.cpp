@@ -1,9 +1,30 @@
 #include "KeychainSecrets.h"
 
+#include <glib.h>
 #include <qt6keychain/keychain.h>
 
 namespace {
 const QString service = QStringLiteral("tavisu-calendar");
+constexpr int glibTurnMs = 20;
+} // namespace
+
+KeychainSecrets::KeychainSecrets()
+{
+    m_glibTurns.setInterval(glibTurnMs);
+    connect(&m_glibTurns, &QTimer::timeout, this, [] {
+        while (g_main_context_iteration(nullptr, FALSE)) { }
+    });
+}
+
+void KeychainSecrets::run(QKeychain::Job *job)
+{
+    ++m_outstanding;
+    m_glibTurns.start();
+    connect(job, &QKeychain::Job::finished, this, [this] {
+        if (--m_outstanding == 0)
+            m_glibTurns.stop();
+    });
+    job->start();
 }
 
 void KeychainSecrets::readPassword(const QString &account, std::function<void(QString)> done)
@@ -12,7 +33,7 @@ void KeychainSecrets::readPassword(const QString &account, std::function<void(QS
     job->setKey(account);
     connect(job, &QKeychain::Job::finished, this,
             [job, done = std::move(done)] { done(job->error() == QKeychain::NoError ? job->textData() : QString()); });
-    job->start();
+    run(job);
 }
 
 void KeychainSecrets::writePassword(const QString &account, const QString &password, std::function<void(bool)> done)
@@ -33,5 +54,5 @@ void KeychainSecrets::writePassword(const QString &account, const QString &passw
             = job->error() == QKeychain::NoError || (password.isEmpty() && job->error() == QKeychain::EntryNotFound);
         done(ok);
     });
-    job->start();
+    run(job);
 }

@@ -129,6 +129,16 @@ TEST_F(DaySyncTest, FirstSyncTakesEachSideToTheOther)
     EXPECT_TRUE(saver.attempts().isEmpty()) << saver.attempts().join(u' ').toStdString();
 }
 
+TEST_F(DaySyncTest, HerEditGoesOutWithinSecondsWithoutBeingAsked)
+{
+    writeDay(day1, u"会議"_qs);
+    syncOnce();
+    writeDay(day1, u"会議 変更"_qs);
+    QSignalSpy ended(&sync(), &DaySync::synced);
+    ASSERT_TRUE(ended.wait(3 * DaySync::localLookMs));
+    EXPECT_EQ(serverDay(day1)->day.text, u"会議 変更"_qs);
+}
+
 TEST_F(DaySyncTest, AnotherAccountOrNoneForgetsTheOldOnesEventsButNotHerDays)
 {
     writeDay(day1, u"歯医者"_qs);
