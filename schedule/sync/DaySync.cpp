@@ -160,10 +160,13 @@ void DaySync::takeRemote(const QString &href, const QByteArray &data, const QByt
 {
     if (const std::optional<DayEntry> day = DayEvent::decode(data))
         return takeRemoteDay(href, *day, etag);
-    if (!data.contains("BEGIN:VEVENT")) {
+    if (!data.contains("BEGIN:VCALENDAR")) {
         // Remembered with its ETag so that it is not fetched again until it changes.
         m_state.others.insert(href, { etag, {} });
-        tell(SyncTexts::malformed);
+        if (!m_failureTold.contains(ServerError::Kind::Malformed)) {
+            m_failureTold.insert(ServerError::Kind::Malformed);
+            tell(SyncTexts::malformed);
+        }
         return;
     }
     m_state.others.insert(href, { etag, data });

@@ -275,7 +275,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DaySyncTest, AnUnreadableEventIsSkippedAndToldOnce)
 {
-    server.store(FakeCalendarServer::hrefOf(u"broken.ics"_qs), "BEGIN:VCALENDAR\r\ngarbage");
+    server.store(FakeCalendarServer::hrefOf(u"broken.ics"_qs), "<html>garbage</html>");
+    server.store(FakeCalendarServer::hrefOf(u"broken-too.ics"_qs), "garbage");
+    // A task on the same calendar is no event, and nothing wrong either.
+    server.store(FakeCalendarServer::hrefOf(u"task.ics"_qs),
+                 "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VTODO\r\n"
+                 "UID:t\r\nSUMMARY:買う\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
     server.store(FakeCalendarServer::hrefOf(u"phone-1.ics"_qs), otherEvent("phone-1", "20270104T013000Z", "会議"));
     syncOnce();
     syncOnce();
