@@ -49,6 +49,7 @@ void DaySync::start(const CalendarAccount &account)
         // one's events are no longer shown.
         const bool hadOthers = !m_state.others.isEmpty();
         m_state = SyncState();
+        m_spans.clear();
         m_state.account = accountKey(account);
         saveState();
         if (hadOthers)
@@ -163,6 +164,7 @@ void DaySync::takeRemote(const QString &href, const QByteArray &data, const QByt
     if (!data.contains("BEGIN:VCALENDAR")) {
         // Remembered with its ETag so that it is not fetched again until it changes.
         m_state.others.insert(href, { etag, {} });
+        m_spans.remove(href);
         if (!m_failureTold.contains(ServerError::Kind::Malformed)) {
             m_failureTold.insert(ServerError::Kind::Malformed);
             tell(SyncTexts::malformed);
@@ -170,6 +172,7 @@ void DaySync::takeRemote(const QString &href, const QByteArray &data, const QByt
         return;
     }
     m_state.others.insert(href, { etag, data });
+    m_spans.remove(href);
     m_othersChanged = true;
 }
 
@@ -379,8 +382,13 @@ QList<Occurrence> DaySync::othersOn(QDate date) const
 QList<Occurrence> DaySync::othersBetween(QDate from, QDate to) const
 {
     QList<Occurrence> found;
-    for (const SyncState::Event &event : std::as_const(m_state.others))
-        found += occurrencesBetween(event.data, from, to);
+    for (auto it = m_state.others.cbegin(); it != m_state.others.cend(); ++it) {
+        auto span = m_spans.find(it.key());
+        if (span == m_spans.end())
+            span = m_spans.insert(it.key(), spanOf(it->data));
+        if (span->mayFall(from, to))
+            found += occurrencesBetween(it->data, from, to);
+    }
     std::sort(found.begin(), found.end(), [](const Occurrence &a, const Occurrence &b) { return a.start < b.start; });
     return found;
 }

@@ -84,6 +84,8 @@ private:
     QByteArray m_nextToken;
     QList<RemoteItem> m_toFetch;
     QList<QDate> m_toPush;
+    // Where each of everyone else's events can fall, by href; found at the first look after a change.
+    mutable QHash<QString, EventSpan> m_spans;
     QSet<QDate> m_conflictTold;
     QSet<QDate> m_conflictRetried;
     QSet<ServerError::Kind> m_failureTold;

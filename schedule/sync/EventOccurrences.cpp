@@ -56,9 +56,22 @@ void expand(icalcomponent *event, const QSet<qint64> &overridden, QDate from, QD
         return;
     }
     const QSet<qint64> skipped = excluded(event, dtstart) + overridden;
-    icalrecur_iterator *steps = icalrecur_iterator_new(icalproperty_get_rrule(rule), dtstart);
+    const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
+    icalrecur_iterator *steps = icalrecur_iterator_new(recurrence, dtstart);
     if (!steps)
         return;
+    // A rule without a count can start its walk just before the days asked for, instead of at its first day.
+    if (recurrence.count == 0 && from.addDays(-1) > QDate(dtstart.year, dtstart.month, dtstart.day)) {
+        icaltimetype near = dtstart;
+        const QDate day = from.addDays(-1);
+        near.year = day.year();
+        near.month = day.month();
+        near.day = day.day();
+        if (!icalrecur_iterator_set_start(steps, near)) {
+            icalrecur_iterator_free(steps);
+            steps = icalrecur_iterator_new(recurrence, dtstart);
+        }
+    }
     int count = 0;
     for (icaltimetype next = icalrecur_iterator_next(steps); !icaltime_is_null_time(next) && count < stepLimit;
          next = icalrecur_iterator_next(steps), ++count) {
@@ -112,4 +125,26 @@ QList<Occurrence> occurrencesBetween(const QByteArray &data, QDate from, QDate t
         return a.start != b.start ? a.start < b.start : a.summary < b.summary;
     });
     return found;
+}
+
+EventSpan spanOf(const QByteArray &data)
+{
+    EventSpan span;
+    const IcalComponent parsed = Ical::parse(data);
+    if (!parsed)
+        return span;
+    QList<icalcomponent *> events;
+    if (icalcomponent_isa(parsed.get()) == ICAL_VEVENT_COMPONENT)
+        events.append(parsed.get());
+    for (icalcomponent *e = icalcomponent_get_first_component(parsed.get(), ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(parsed.get(), ICAL_VEVENT_COMPONENT))
+        events.append(e);
+    for (icalcomponent *event : std::as_const(events)) {
+        const QDateTime start = Ical::toDateTime(icalcomponent_get_dtstart(event));
+        if (start.isValid() && (!span.first.isValid() || start.date() < span.first))
+            span.first = start.date();
+        span.recurs = span.recurs || icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)
+            || icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY);
+    }
+    return span;
 }

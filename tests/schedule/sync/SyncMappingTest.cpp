@@ -148,6 +148,15 @@ INSTANTIATE_TEST_SUITE_P(
                     QDate(2027, 1, 5),
                     QDate(2027, 1, 6),
                     { QStringLiteral("2027-01-05 12:00 朝(遅)"), QStringLiteral("2027-01-06 10:00 朝") } },
+        Expansion { "ARuleOfLongAgoStillFallsOnItsWeekdays",
+                    calendarOf("BEGIN:VEVENT\r\nUID:m\r\nDTSTART:19950103T010000Z\r\n"
+                               "RRULE:FREQ=WEEKLY;BYDAY=MO,WE;UNTIL=20301231T000000Z\r\nSUMMARY:体操\r\nEND:VEVENT\r\n"
+                               "BEGIN:VEVENT\r\nUID:y\r\nDTSTART;VALUE=DATE:19900106\r\nRRULE:FREQ=YEARLY\r\n"
+                               "SUMMARY:誕生日\r\nEND:VEVENT\r\n"),
+                    QDate(2027, 1, 4),
+                    QDate(2027, 1, 7),
+                    { QStringLiteral("2027-01-04 10:00 体操"), QStringLiteral("2027-01-06 誕生日"),
+                      QStringLiteral("2027-01-06 10:00 体操") } },
         Expansion { "HerOwnDaysAreLeftOut",
                     DayEvent::encode({ QDate(2027, 1, 4), { {}, QStringLiteral("x") }, 0, 0, noon }),
                     QDate(2027, 1, 4),
