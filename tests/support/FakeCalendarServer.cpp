@@ -1,5 +1,6 @@
 #include "FakeCalendarServer.h"
 
+#include <QSet>
 #include <QTimer>
 
 ServerError FakeCalendarServer::failure() const
@@ -51,9 +52,12 @@ void FakeCalendarServer::listChanges(const QUrl &, const QByteArray &syncToken,
         changes.fullListing = syncToken.isEmpty();
         const int since = syncToken.toInt();
         QStringList seen;
+        QSet<QString> known;
         for (const auto &[version, href] : m_log) {
-            if ((changes.fullListing || version > since) && !seen.contains(href))
+            if ((changes.fullListing || version > since) && !known.contains(href)) {
+                known.insert(href);
                 seen.append(href);
+            }
         }
         for (const QString &href : seen) {
             if (items.contains(href))
