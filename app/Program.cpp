@@ -14,14 +14,21 @@
 #include "platform/ports/Platform.h"
 #include "platform/ports/TemporaryFiles.h"
 #include "schedule/ScheduleCalendar.h"
+#include "schedule/sync/CalendarSync.h"
+#include "schedule/sync/CalendarSyncWindow.h"
+#include "schedule/sync/SyncTexts.h"
 #include "tarot/TarotWindow.h"
 #include "timesvc/TimeServices.h"
 #include "utilities/DesktopUtilities.h"
 #include "utilities/StoragePanel.h"
+#include "utilities/TimedExit.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <QShortcut>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -48,7 +55,7 @@ void removeAbandonedTemporaryFiles(const QString &dataFolder, const QString &cop
 
 } // namespace
 
-Program::Program(Platform &platform, const QString &programDirectory)
+Program::Program(Platform &platform, const QString &programDirectory, CalendarPorts calendar)
     : m_settings(settingsPathIn(programDirectory), *platform.files, NewFileMode::Private)
     , m_service(programDirectory)
     , m_sequence(platform.sound)
@@ -63,6 +70,8 @@ Program::Program(Platform &platform, const QString &programDirectory)
     , m_utilities(std::make_unique<DesktopUtilities>(m_context, *m_utilityHost))
     , m_noteDesk(std::make_unique<NoteDesk>(m_context, m_noteHandOver, *m_mainWindow))
     , m_schedule(std::make_unique<ScheduleCalendar>(m_context, *m_mainWindow))
+    , m_calendarPorts(std::move(calendar))
+    , m_calendarSync(std::make_unique<CalendarSync>(m_context, m_calendarPorts))
     , m_folderWatch(std::make_unique<DataFolderWatch>(programDirectory))
     , m_saveFailures(*platform.dialogs, *platform.clock)
 {
@@ -76,6 +85,51 @@ Program::Program(Platform &platform, const QString &programDirectory)
                      &TimeServices::wakeScheduler);
     QObject::connect(m_timeServices.get(), &TimeServices::notesOnTopChanged, m_noteDesk.get(),
                      [this] { m_noteDesk->applyNotesOnTop(); });
+    wireCalendarSync();
+}
+
+void Program::wireCalendarSync()
+{
+    Dialogs &dialogs = *m_context.platform.dialogs;
+    m_schedule->setExtras({ [this](QDate date) { return m_calendarSync->linesOn(date); },
+                            { { SyncTexts::menuItem, calendarSyncShortcut(), [this] { openCalendarSync(); } },
+                              { SyncTexts::importItem,
+                                {},
+                                [this, &dialogs] { m_calendarSync->askImport(dialogs, m_schedule->calendar()); } },
+                              { SyncTexts::exportItem, {}, [this, &dialogs] {
+                                   m_calendarSync->askExport(dialogs, m_schedule->calendar());
+                               } } } });
+    QObject::connect(m_calendarSync.get(), &CalendarSync::othersChanged, m_mainWindow.get(),
+                     [this] { m_schedule->othersChanged(); });
+    QObject::connect(m_calendarSync.get(), &CalendarSync::told, m_mainWindow.get(),
+                     [this](const QString &message) { showSyncMessage(m_mainWindow.get(), message); });
+    auto *shortcut = new QShortcut(calendarSyncShortcut(), m_mainWindow.get());
+    QObject::connect(shortcut, &QShortcut::activated, m_mainWindow.get(), [this] { openCalendarSync(); });
+
+    // A reminder is the annual call's notice with the event's time and summary, and the annual call's sound.
+    Notices &notices = m_timeServices->notices();
+    m_calendarSync->reminders().setGate(
+        [this, &notices] { return !notices.muted(NoticeKind::AnnualCall) && !m_utilities->timedExit().markerMoves(); });
+    QObject::connect(m_calendarSync.get(), &CalendarSync::remind, m_mainWindow.get(),
+                     [this, &notices](const Occurrence &occurrence) {
+                         const QString message = occurrence.line();
+                         m_context.sequence.afterSequence([this, &notices, message] {
+                             notices.showMessage(NoticeKind::AnnualCall, message);
+                             if (m_service.ownSoundFiles())
+                                 m_voice.playFileSync(m_service.annualSound());
+                         });
+                     });
+}
+
+void Program::openCalendarSync()
+{
+    if (m_syncWindow) {
+        m_syncWindow->raise();
+        m_syncWindow->activateWindow();
+        return;
+    }
+    m_syncWindow = new CalendarSyncWindow(*m_calendarSync, *m_context.platform.dialogs, nullptr);
+    m_syncWindow->show();
 }
 
 Program::~Program() = default;
@@ -162,6 +216,7 @@ void Program::clearAlarm()
 void Program::startTimers()
 {
     m_timeServices->start();
+    m_calendarSync->start();
     m_utilities->startResourceTimer();
 }
 
@@ -183,6 +238,8 @@ void Program::closeOtherWindows()
         m_composer->closeFileChooser();
     m_noteDesk->closeAll();
     m_schedule->closeWindows();
+    if (m_syncWindow)
+        m_syncWindow->close();
     if (m_calculator)
         m_calculator->close();
     if (m_tarot)
@@ -279,6 +336,13 @@ void Program::fillStorageList()
 
 void Program::filesDropped(const QStringList &paths)
 {
+    // Calendar files dropped on her are imported, not kept or extracted.
+    if (!paths.isEmpty() && std::all_of(paths.begin(), paths.end(), IcsFiles::isIcsFile)) {
+        m_utilities->cancelDrop();
+        for (const QString &path : paths)
+            m_calendarSync->importFile(path);
+        return;
+    }
     m_utilities->filesDropped(paths);
 }
 

@@ -12,11 +12,16 @@
 #include "core/settings/SettingsFile.h"
 #include "launcher/LauncherSlots.h"
 #include "notes/NoteHandOver.h"
+#include "platform/ports/CalendarPorts.h"
+
+#include <QPointer>
 
 #include <memory>
 #include <optional>
 
 class CalculatorWindow;
+class CalendarSync;
+class CalendarSyncWindow;
 class DataFolderWatch;
 class DesktopUtilities;
 class LauncherPanel;
@@ -33,7 +38,7 @@ class TimeServices;
 // The executable makes it with the real platform; tests make it with fakes.
 class Program : public MainWindowHooks {
 public:
-    Program(Platform &platform, const QString &programDirectory);
+    Program(Platform &platform, const QString &programDirectory, CalendarPorts calendar = CalendarPorts::real());
     ~Program() override;
 
     MainWindow &mainWindow() { return *m_mainWindow; }
@@ -44,6 +49,9 @@ public:
     void endForSignal();
 
     TimeServices &timeServices() { return *m_timeServices; }
+    CalendarSync &calendarSync() { return *m_calendarSync; }
+    // "カレンダー同期": from the tray menu, the calendar window's menu and the keyboard.
+    void openCalendarSync();
 
     // The main window's hooks, answered by the subsystems.
     void loadState() override;
@@ -77,6 +85,7 @@ private:
     // One of her files changed on disk (another program, or her own save): the part of her that shows it reads it
     // again.
     void followDisk(const QString &name);
+    void wireCalendarSync();
 
     SettingsFile m_settings;
     ServiceSettings m_service;
@@ -99,6 +108,9 @@ private:
     std::unique_ptr<LauncherPanel> m_launcher;
     NoteComposer *m_composer = nullptr;
     std::unique_ptr<ScheduleCalendar> m_schedule;
+    CalendarPorts m_calendarPorts;
+    std::unique_ptr<CalendarSync> m_calendarSync;
+    QPointer<CalendarSyncWindow> m_syncWindow;
     // Made at first use and kept for the whole run: their animations and voices run nested event loops.
     std::unique_ptr<CalculatorWindow> m_calculator;
     std::unique_ptr<TarotWindow> m_tarot;

@@ -52,7 +52,7 @@ TrayIcon::TrayIcon(QWidget &window, SettingsFile &settings, AutostartEntry autos
     m_keepAbove->setChecked(m_settings.read(keepAboveSetting) != 0);
     m_autostart->setCheckable(true);
     m_autostart->setChecked(m_autostartEntry.enabled());
-    m_menu->addSeparator();
+    m_separator = m_menu->addSeparator();
     m_quit = m_menu->addAction(quitText);
 
     connect(m_showHide, &QAction::triggered, this, &TrayIcon::toggleShown);
@@ -62,6 +62,13 @@ TrayIcon::TrayIcon(QWidget &window, SettingsFile &settings, AutostartEntry autos
     connect(m_quit, &QAction::triggered, &m_window, &QWidget::close);
     // The show/hide item says what it will do when the menu opens.
     connect(m_menu, &QMenu::aboutToShow, this, &TrayIcon::refreshShowHide);
+}
+
+QAction *TrayIcon::addItem(const QString &text)
+{
+    auto *item = new QAction(text, m_menu);
+    m_menu->insertAction(m_separator, item);
+    return item;
 }
 
 TrayIcon::~TrayIcon()

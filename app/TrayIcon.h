@@ -31,6 +31,8 @@ public:
     QAction *autostartAction() const { return m_autostart; }
     QAction *settingsAction() const { return m_settingsItem; }
     QAction *quitAction() const { return m_quit; }
+    // An item of another subsystem, above the separator before the quit item.
+    QAction *addItem(const QString &text);
 
 signals:
     // The settings item: what a right click on her opens.
@@ -53,5 +55,6 @@ private:
     QAction *m_keepAbove;
     QAction *m_autostart;
     QAction *m_settingsItem;
+    QAction *m_separator;
     QAction *m_quit;
 };

@@ -13,6 +13,7 @@
 #include "platform/ports/InstanceChannel.h"
 #include "platform/ports/Platform.h"
 #include "platform/ports/SingleInstance.h"
+#include "schedule/sync/SyncTexts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -160,6 +161,8 @@ int main(int argc, char *argv[])
                   iconFile);
     tray.applyKeepAbove();
     QObject::connect(&tray, &TrayIcon::settingsRequested, &program.mainWindow(), &MainWindow::openSettingsAsRightClick);
+    QObject::connect(tray.addItem(SyncTexts::menuItem), &QAction::triggered, &program.mainWindow(),
+                     [&program] { program.openCalendarSync(); });
     QObject::connect(&program.mainWindow(), &MainWindow::firstFrameShown, &tray, &TrayIcon::show);
     program.start();
     // Closed while she was still greeting: the quit came before the event loop ran.

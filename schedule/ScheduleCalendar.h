@@ -4,10 +4,26 @@
 #include "DayStore.h"
 #include "TodayNotice.h"
 
+#include <QKeySequence>
 #include <QPointer>
+
+#include <functional>
+#include <vector>
 
 class QWidget;
 struct AppContext;
+
+// What the calendar sync adds to the calendar: everyone else's events of a day, one line each, and the items of
+// the calendar window's menu (its context menu, also opened from the keyboard).
+struct CalendarExtras {
+    struct MenuItem {
+        QString text;
+        QKeySequence shortcut;
+        std::function<void()> picked;
+    };
+    std::function<QStringList(QDate)> othersOn;
+    std::vector<MenuItem> menu;
+};
 
 // The schedule calendar as the main window sees it: the calendar window and today's notice, one of each at a
 // time, never both at once.
@@ -25,6 +41,9 @@ public:
     void openTodayNotice();
     // The end of start-up: today's text, unless the notice is in standby or today has no text.
     void showTodayNotice();
+    void setExtras(CalendarExtras extras) { m_extras = std::move(extras); }
+    // Everyone else's events changed: an open notice shows them in place.
+    void othersChanged();
     // Exit sequence and close-all: both windows close, each saving what it keeps.
     void closeWindows();
     // A day file or the marks file another program changed reaches the open calendar; today's notice is not
@@ -35,8 +54,11 @@ public:
     TodayNotice *notice() const { return m_notice; }
 
 private:
+    DayText todayWithOthers(QDate today) const;
+
     AppContext &m_context;
     const QWidget &m_herWindow;
+    CalendarExtras m_extras;
     DayStore m_store;
     QPointer<CalendarWindow> m_calendar;
     QPointer<TodayNotice> m_notice;

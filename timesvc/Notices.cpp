@@ -31,12 +31,17 @@ Notices::~Notices()
 
 void Notices::show(NoticeKind kind)
 {
+    showMessage(kind, messageOf(kind));
+}
+
+void Notices::showMessage(NoticeKind kind, const QString &message)
+{
     if (m_windows[index(kind)])
         return;
     const AutoClose autoClose = m_context.service.noticesCloseThemselves() ? AutoClose::After59Seconds : AutoClose::Off;
     Platform &platform = m_context.platform;
     const NoticeLook &look = noticeLook(kind);
-    auto *window = new NoticeWindow(look, messageOf(kind), m_muted[index(kind)], autoClose,
+    auto *window = new NoticeWindow(look, message, m_muted[index(kind)], autoClose,
                                     { *platform.random, *platform.sound, *platform.clock }, m_context.programDirectory);
     window->move(WindowPlacement::placedOn(Twips::toPixels(look.placeTwips),
                                            WindowPlacement::outerSize(window->size(), window->frameGeometry().size()),

@@ -21,6 +21,8 @@ public:
     ~Notices() override;
 
     void show(NoticeKind kind) override;
+    // Opens the notice with a message of the caller's (a reminder of a calendar event in the annual call's look).
+    void showMessage(NoticeKind kind, const QString &message);
     // Closes every open notice (the program is ending).
     void closeAll();
 

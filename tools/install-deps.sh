@@ -21,7 +21,7 @@ build=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6opengl6-dev libgl-dev
     libsndfile1-dev libsdl2-dev libasound2-dev libicu-dev libsodium-dev liblhasa-dev
-    libcdio-dev libcdio-paranoia-dev libxcb-xinput-dev
+    libcdio-dev libcdio-paranoia-dev libxcb-xinput-dev libical-dev qtkeychain-qt6-dev
     open-jtalk open-jtalk-mecab-naist-jdic hts-voice-nitech-jp-atr503-m001 espeak-ng sox
     dpkg-dev file fakeroot
 )
@@ -35,6 +35,7 @@ test=(
     openbox xfwm4 x11-apps trayer xfce4-panel
     lintian appstream strace iproute2 debootstrap
     syncthing at-spi2-core python3-pyatspi
+    radicale python3-passlib xandikos apache2-utils gnome-keyring
 )
 
 # What the benchmarks measure her against and with.
