@@ -155,7 +155,8 @@ TEST_F(CalendarSyncWindowTest, StartsWithTheStoredPasswordAndShowsOthersInTodays
     t.settings.write(SyncKeys::url, collection);
     t.settings.write(SyncKeys::user, u"her"_qs);
     secrets->passwords.insert(u"her@"_qs + collection, password);
-    ScheduleCalendar schedule(t.context);
+    QWidget her;
+    ScheduleCalendar schedule(t.context, her);
     schedule.setExtras({ [this](QDate date) { return sync().linesOn(date); }, {} });
     QObject::connect(&sync(), &CalendarSync::othersChanged, [&schedule] { schedule.othersChanged(); });
     ASSERT_TRUE(DayStore(t.directory.path(), *t.fakes.files).saveDay(2027, 1, 4, { {}, u"歯医者"_qs }).ok());
@@ -175,7 +176,8 @@ TEST_F(CalendarSyncWindowTest, StartsWithTheStoredPasswordAndShowsOthersInTodays
 
 TEST_F(CalendarSyncWindowTest, TheCalendarWindowsMenuHoldsTheSyncItemsWithTheirKeys)
 {
-    ScheduleCalendar schedule(t.context);
+    QWidget her;
+    ScheduleCalendar schedule(t.context, her);
     QStringList picked;
     schedule.setExtras({ {},
                          { { SyncTexts::menuItem, calendarSyncShortcut(), [&picked] { picked.append(u"sync"_qs); } },
