@@ -278,7 +278,7 @@ TEST(StorageFolderListing, PlainFilesOnlyAndTheFolderUnderAnyCase)
     writeFile(folder + QStringLiteral("/b.txt"), "b");
     writeFile(folder + QStringLiteral("/a.txt"), "a");
     writeFile(folder + QStringLiteral("/.hidden"), "h");
-    writeFile(folder + QStringLiteral("/.tavisu-copy-x1Y2z3"), "a copy being written");
+    writeFile(folder + QStringLiteral("/.tavisu-4242-1234567-x1y2z3"), "a copy being written");
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("sub")));
     ASSERT_TRUE(QFile::link(folder + QStringLiteral("/a.txt"), folder + QStringLiteral("/link")));
     QStringList names = StorageFolder::fileNames(folder);

@@ -91,7 +91,7 @@ private slots:
                 QStringLiteral(".hidden_notes.txt") });
         QDir().mkpath(stored(QStringLiteral("folder")));
         // A copy still being written is no file she keeps.
-        store({ QStringLiteral(".tavisu-copy-Ab12Cd") });
+        store({ QStringLiteral(".tavisu-4242-1234567-ab12cd") });
         openStoragePanel();
         QCOMPARE(list().header().text(), QStringLiteral(" 保管 ﾌｧｲﾙ"));
         QStringList names = listed();
