@@ -85,6 +85,18 @@ void expand(icalcomponent *event, const QSet<qint64> &overridden, QDate from, QD
     icalrecur_iterator_free(steps);
 }
 
+// The events of a parsed text: the component itself when it is one, else the events it holds.
+QList<icalcomponent *> eventsOf(icalcomponent *parsed)
+{
+    QList<icalcomponent *> events;
+    if (icalcomponent_isa(parsed) == ICAL_VEVENT_COMPONENT)
+        events.append(parsed);
+    for (icalcomponent *e = icalcomponent_get_first_component(parsed, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(parsed, ICAL_VEVENT_COMPONENT))
+        events.append(e);
+    return events;
+}
+
 } // namespace
 
 QString Occurrence::line() const
@@ -98,12 +110,7 @@ QList<Occurrence> occurrencesBetween(const QByteArray &data, QDate from, QDate t
     const IcalComponent parsed = Ical::parse(data);
     if (!parsed)
         return found;
-    QList<icalcomponent *> events;
-    if (icalcomponent_isa(parsed.get()) == ICAL_VEVENT_COMPONENT)
-        events.append(parsed.get());
-    for (icalcomponent *e = icalcomponent_get_first_component(parsed.get(), ICAL_VEVENT_COMPONENT); e;
-         e = icalcomponent_get_next_component(parsed.get(), ICAL_VEVENT_COMPONENT))
-        events.append(e);
+    const QList<icalcomponent *> events = eventsOf(parsed.get());
 
     // An occurrence moved or changed by a RECURRENCE-ID event replaces the one the rule makes.
     QHash<QString, QSet<qint64>> overridden;
@@ -133,12 +140,7 @@ EventSpan spanOf(const QByteArray &data)
     const IcalComponent parsed = Ical::parse(data);
     if (!parsed)
         return span;
-    QList<icalcomponent *> events;
-    if (icalcomponent_isa(parsed.get()) == ICAL_VEVENT_COMPONENT)
-        events.append(parsed.get());
-    for (icalcomponent *e = icalcomponent_get_first_component(parsed.get(), ICAL_VEVENT_COMPONENT); e;
-         e = icalcomponent_get_next_component(parsed.get(), ICAL_VEVENT_COMPONENT))
-        events.append(e);
+    const QList<icalcomponent *> events = eventsOf(parsed.get());
     for (icalcomponent *event : std::as_const(events)) {
         const QDateTime start = Ical::toDateTime(icalcomponent_get_dtstart(event));
         if (start.isValid() && (!span.first.isValid() || start.date() < span.first))
