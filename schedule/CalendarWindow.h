@@ -21,8 +21,9 @@ class QPushButton;
 struct AppContext;
 
 // "スケジュールカレンダー": one month of days, the text of the selected day with its style, the day marks, the lock
-// word of the texts, the notice mode and the purge of past years. Everyone else's events of the calendar she syncs
-// with are shown beside hers, read-only: a corner on their days and their lines under the selected day's text.
+// word of the texts, the notice mode and the purge of past years. Everyone else's events (from the calendar server
+// or the .ics files she imported) are shown beside hers, read-only: a corner on their days and their lines under the
+// selected day's text.
 class CalendarWindow : public QWidget {
     Q_OBJECT
 public:
