@@ -15,6 +15,9 @@ namespace {
 const QSize cellSize = Twips::toPixels(QSize(390, 315));
 // The ring sits 4 twips right of and 4 twips above the cell's corner.
 constexpr double ringOffset = 4.0 / Twips::perPixel;
+// Everyone else's events: orange, a colour none of her marks, numbers or the ring use.
+const QColor othersColour(255, 128, 0);
+constexpr int othersCornerSize = 8;
 
 QColor columnColour(int column)
 {
@@ -58,6 +61,8 @@ QString CalendarGridView::dayName(int day) const
         name += QStringLiteral(" 予定あり");
     if (const DayMark mark = m_marks.mark(day); mark.shown)
         name += u' ' + mark.symbol;
+    if (m_others[day] > 0)
+        name += QStringLiteral(" 他の予定 %1件").arg(m_others[day]);
     return name;
 }
 
@@ -82,6 +87,19 @@ void CalendarGridView::setMarks(const MonthMarks &marks)
 {
     m_marks = marks;
     update();
+}
+
+void CalendarGridView::setOthers(const OtherCounts &counts)
+{
+    m_others = counts;
+    update();
+}
+
+QPolygon CalendarGridView::othersCorner(int cell) const
+{
+    const QRect rect = cellRect(cell).adjusted(0, 0, -1, -1);
+    return QPolygon({ rect.topRight() - QPoint(othersCornerSize, 0), rect.topRight(),
+                      rect.topRight() + QPoint(0, othersCornerSize) });
 }
 
 void CalendarGridView::setRing(std::optional<int> cell)
@@ -133,6 +151,13 @@ void CalendarGridView::paintCell(QPainter &painter, int cell) const
         painter.setFont(markFont);
         painter.setPen(mark.colour);
         painter.drawText(rect, Qt::AlignCenter, mark.symbol);
+    }
+    // Drawn over her mark's corner, so both show.
+    if (m_others[*day] > 0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(othersColour);
+        painter.drawPolygon(othersCorner(cell));
+        painter.setBrush(Qt::NoBrush);
     }
 
     QFont font = this->font();

@@ -32,6 +32,9 @@ namespace {
 const int windowWidth = Twips::toPixels(CalendarWindow::widthTwips);
 const int upperHeight = Twips::toPixels(CalendarWindow::upperTwips);
 const int fullHeight = Twips::toPixels(CalendarWindow::upperTwips + CalendarWindow::lowerTwips);
+// Her text box, and the lines of everyone else's events that take the foot of its place on a day that has some.
+const QRect textPlace(8, upperHeight + 3, windowWidth - 16, 112);
+constexpr int othersHeight = 38;
 
 class Hourglass {
 public:
@@ -174,12 +177,24 @@ void CalendarWindow::buildLowerPart()
 {
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("dayText"));
-    m_text->setGeometry(8, upperHeight + 3, windowWidth - 16, 112);
+    m_text->setGeometry(textPlace);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the next control, so that a keyboard alone can leave the text.
     m_text->setTabChangesFocus(true);
+
+    // Read-only and grey, so that they never pass for her text; never saved with it.
+    m_othersLines = new QPlainTextEdit(this);
+    m_othersLines->setObjectName(QStringLiteral("othersLines"));
+    m_othersLines->setGeometry(textPlace.adjusted(0, textPlace.height() - othersHeight, 0, 0));
+    m_othersLines->setReadOnly(true);
+    m_othersLines->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_othersLines->setTabChangesFocus(true);
+    QPalette grey = m_othersLines->palette();
+    grey.setColor(QPalette::Base, QColor(224, 224, 224));
+    m_othersLines->setPalette(grey);
+    m_othersLines->hide();
 
     const auto cycle = [this](int StyleCodes::*code, int (*next)(int)) {
         return [this, code, next] {
@@ -344,6 +359,34 @@ void CalendarWindow::loadSelectedDay()
     const DayText day = m_selectedDay ? m_store.loadDay(m_view.year, m_view.month, *m_selectedDay) : DayText {};
     showDay(day);
     loadMarks();
+    showOthers();
+}
+
+void CalendarWindow::setOthers(OthersOn othersOn)
+{
+    m_othersOn = std::move(othersOn);
+    showOthers();
+}
+
+void CalendarWindow::othersChanged()
+{
+    showOthers();
+}
+
+void CalendarWindow::showOthers()
+{
+    const auto linesOn
+        = [this](int day) { return m_othersOn ? m_othersOn(QDate(m_view.year, m_view.month, day)) : QStringList(); };
+    CalendarGridView::OtherCounts counts {};
+    for (int day = 1; day <= CalendarMonth(m_view).days(); ++day)
+        counts[day] = int(linesOn(day).size());
+    m_grid->setOthers(counts);
+
+    const QStringList lines = m_selectedDay ? linesOn(*m_selectedDay) : QStringList();
+    m_othersLines->setPlainText(lines.join(u'\n'));
+    m_othersLines->setAccessibleName(m_headerDate->text() + QStringLiteral(" の他の予定"));
+    m_othersLines->setVisible(!lines.isEmpty());
+    m_text->setGeometry(lines.isEmpty() ? textPlace : textPlace.adjusted(0, 0, 0, -othersHeight - 2));
 }
 
 void CalendarWindow::showDay(const DayText &day)

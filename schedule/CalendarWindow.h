@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class CalendarGridView;
@@ -20,7 +21,9 @@ class QPushButton;
 struct AppContext;
 
 // "スケジュールカレンダー": one month of days, the text of the selected day with its style, the day marks, the lock
-// word of the texts, the notice mode and the purge of past years.
+// word of the texts, the notice mode and the purge of past years. Everyone else's events (from the calendar server
+// or the .ics files she imported) are shown beside hers, read-only: a corner on their days and their lines under the
+// selected day's text.
 class CalendarWindow : public QWidget {
     Q_OBJECT
 public:
@@ -38,6 +41,11 @@ public:
     // "DAY/20240420.DAY"): the marks and the days with a text are shown afresh, and so is the selected day's text
     // unless she has typed into it.
     void followDisk(const QString &name);
+    // Everyone else's events of a day, one line each; without it the window shows none.
+    using OthersOn = std::function<QStringList(QDate)>;
+    void setOthers(OthersOn othersOn);
+    // Everyone else's events changed: their corners and lines are shown afresh, her text stays as it is.
+    void othersChanged();
 
     static constexpr int widthTwips = 4215;
     static constexpr int upperTwips = 3250;
@@ -63,6 +71,7 @@ private:
     void buildGrid();
     void loadMarks();
     void loadSelectedDay();
+    void showOthers();
     void showDay(const DayText &day);
     bool typedSinceShown() const;
     void applyCodes();
@@ -103,6 +112,7 @@ private:
     int m_paletteColour = 1;
     int m_paletteSymbol = 1;
     NoticeMode m_noticeMode;
+    OthersOn m_othersOn;
 
     QLabel *m_yearLabel = nullptr;
     QLabel *m_monthLabel = nullptr;
@@ -111,6 +121,7 @@ private:
     QLineEdit *m_lockField = nullptr;
     QPushButton *m_lockButton = nullptr;
     QPlainTextEdit *m_text = nullptr;
+    QPlainTextEdit *m_othersLines = nullptr;
     QPushButton *m_modeButton = nullptr;
     QPushButton *m_tidyButton = nullptr;
     QLabel *m_clockLabel = nullptr;

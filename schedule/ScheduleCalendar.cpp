@@ -31,6 +31,7 @@ void ScheduleCalendar::openCalendar()
         m_notice->close();
     if (!m_calendar) {
         m_calendar = new CalendarWindow(m_context, m_store);
+        m_calendar->setOthers(m_extras.othersOn);
         m_calendar->setContextMenuPolicy(Qt::ActionsContextMenu);
         for (const CalendarExtras::MenuItem &item : m_extras.menu) {
             auto *action = new QAction(item.text, m_calendar);
@@ -83,6 +84,8 @@ DayText ScheduleCalendar::todayWithOthers(QDate today) const
 
 void ScheduleCalendar::othersChanged()
 {
+    if (m_calendar)
+        m_calendar->othersChanged();
     if (m_notice && m_notice->isVisible())
         m_notice->present(m_notice->shownDate(), todayWithOthers(m_notice->shownDate()),
                           WindowPlacement::herScreenArea(m_herWindow));

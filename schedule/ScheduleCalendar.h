@@ -42,7 +42,7 @@ public:
     // The end of start-up: today's text, unless the notice is in standby or today has no text.
     void showTodayNotice();
     void setExtras(CalendarExtras extras) { m_extras = std::move(extras); }
-    // Everyone else's events changed: an open notice shows them in place.
+    // Everyone else's events changed: an open calendar and an open notice show them in place.
     void othersChanged();
     // Exit sequence and close-all: both windows close, each saving what it keeps.
     void closeWindows();

@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
@@ -71,6 +72,23 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
     }
     QStringList dayFiles() { return QDir(t->directory.filePath(QStringLiteral("DAY"))).entryList(QDir::Files); }
+    // Everyone else's events as the calendar sync gives them, by date.
+    QMap<QDate, QStringList> others;
+    void showOthers()
+    {
+        window->setOthers([this](QDate date) { return others.value(date); });
+    }
+    QPlainTextEdit *othersLines() { return child<QPlainTextEdit>("othersLines"); }
+    QString dayItemName(int day)
+    {
+        return QAccessible::queryAccessibleInterface(grid())->child(day - 1)->text(QAccessible::Name);
+    }
+    QColor othersCornerColour(int day)
+    {
+        const QPolygon corner = grid()->othersCorner(CalendarMonth(window->view()).cellOfDay(day));
+        // Inside the triangle, next to the cell's right edge.
+        return grid()->grab().toImage().pixelColor(corner.point(1) + QPoint(-1, 2));
+    }
     QString setting(const char *section, const char *key)
     {
         return t->settings.readSettingString(QString::fromLatin1(section), QString::fromLatin1(key),
@@ -81,6 +99,7 @@ private slots:
     void init()
     {
         t = std::make_unique<TestContext>();
+        others.clear();
         store = std::make_unique<DayStore>(t->directory.path(), *t->fakes.platform.files);
         t->fakes.clock->setNow({ QDate(2024, 4, 20), QTime(15, 7) });
     }
@@ -488,6 +507,80 @@ private slots:
         click("eraseMarkButton");
         QCOMPARE(MarkStore(t->directory.path(), *t->fakes.platform.files).loadMarks(2024, 4).value(),
                  QString(62, u'0'));
+    }
+
+    // Her mark and bold day stay; everyone else's events add a corner of their own and lines under her text.
+    void othersShowAsACornerAndLinesUnderHerText()
+    {
+        writeDay(QStringLiteral("20240420.DAY"), QByteArray(" 4 4 5\x97\x5c\x92\xe8"));
+        others[QDate(2024, 4, 20)] = QStringList { u"10:30 会議"_qs, u"14:00 歯医者"_qs };
+        others[QDate(2024, 4, 22)] = QStringList { u"終日 旅行"_qs };
+        others[QDate(2024, 5, 20)] = QStringList { u"09:00 朝会"_qs };
+        open();
+        const QRect fullText = text()->geometry();
+        click("symbolButton2");
+        showOthers();
+
+        QCOMPARE(dayItemName(20), QStringLiteral("4月20日 土曜日 予定あり ★ 他の予定 2件"));
+        QCOMPARE(dayItemName(22), QStringLiteral("4月22日 月曜日 他の予定 1件"));
+        QCOMPARE(dayItemName(21), QStringLiteral("4月21日 日曜日"));
+        QVERIFY(grid()->isBold(20));
+        QCOMPARE(othersCornerColour(20), QColor(255, 128, 0));
+        QCOMPARE(othersCornerColour(22), QColor(255, 128, 0));
+        QCOMPARE(othersCornerColour(21), QColor(Qt::white));
+        QVERIFY(othersLines()->isVisible());
+        QVERIFY(othersLines()->isReadOnly());
+        QCOMPARE(othersLines()->toPlainText(), QStringLiteral("10:30 会議\n14:00 歯医者"));
+        QCOMPARE(text()->toPlainText(), QStringLiteral("予定"));
+        QVERIFY(othersLines()->geometry().top() > text()->geometry().bottom());
+        QVERIFY(fullText.contains(othersLines()->geometry()));
+
+        clickDay(22);
+        QCOMPARE(othersLines()->toPlainText(), QStringLiteral("終日 旅行"));
+        QCOMPARE(text()->toPlainText(), QString());
+        clickDay(21);
+        QVERIFY(!othersLines()->isVisible());
+        QCOMPARE(text()->geometry(), fullText);
+        click("nextMonthButton");
+        QVERIFY(!othersLines()->isVisible());
+        QCOMPARE(dayItemName(20), QStringLiteral("5月20日 月曜日 他の予定 1件"));
+    }
+
+    // The lines are never part of her text, whichever way it is saved.
+    void savingHerTextLeavesTheOthersOut_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("save") << u"saveButton"_qs;
+        QTest::newRow("close") << u"closeButton"_qs;
+    }
+    void savingHerTextLeavesTheOthersOut()
+    {
+        QFETCH(QString, button);
+        others[QDate(2024, 4, 20)] = QStringList { u"10:30 会議"_qs };
+        open();
+        showOthers();
+        QTest::keyClicks(text(), QStringLiteral("memo"));
+        click(button.toLatin1().constData());
+        QCOMPARE(dayBytes(QStringLiteral("20240420.DAY")), QByteArray(" 0 0 0memo"));
+    }
+
+    // New events reach the open window in place; what she is typing stays in the box.
+    void othersChangedRefreshesTheOpenWindow()
+    {
+        open();
+        showOthers();
+        QTest::keyClicks(text(), QStringLiteral("draft"));
+        QVERIFY(!othersLines()->isVisible());
+        others[QDate(2024, 4, 20)] = QStringList { u"10:30 会議"_qs };
+        window->othersChanged();
+        QCOMPARE(othersLines()->toPlainText(), QStringLiteral("10:30 会議"));
+        QVERIFY(othersLines()->isVisible());
+        QCOMPARE(dayItemName(20), QStringLiteral("4月20日 土曜日 他の予定 1件"));
+        QCOMPARE(text()->toPlainText(), QStringLiteral("draft"));
+        others.clear();
+        window->othersChanged();
+        QVERIFY(!othersLines()->isVisible());
+        QCOMPARE(othersCornerColour(20), QColor(Qt::white));
     }
 
     void paletteButtonsSinkWhilePressed()

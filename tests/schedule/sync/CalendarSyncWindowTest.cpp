@@ -8,6 +8,7 @@
 #include "tests/support/FakeSecrets.h"
 #include "tests/support/TestContext.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -171,6 +172,34 @@ TEST_F(CalendarSyncWindowTest, StartsWithTheStoredPasswordAndShowsOthersInTodays
     EXPECT_EQ(servers.first()->account.password, password);
     // The first sync brings the phone's event into the open notice, below her text; her day file is hers alone.
     EXPECT_EQ(text->toPlainText(), u"歯医者\n\n10:30 会議"_qs);
+    EXPECT_EQ(DayStore(t.directory.path(), *t.fakes.files).loadDay(2027, 1, 4).text, u"歯医者"_qs);
+}
+
+TEST_F(CalendarSyncWindowTest, ASyncShowsOthersInTheOpenCalendarAndNeverInHerDayFile)
+{
+    t.settings.write(SyncKeys::url, collection);
+    QWidget her;
+    ScheduleCalendar schedule(t.context, her);
+    schedule.setExtras({ [this](QDate date) { return sync().linesOn(date); }, {} });
+    QObject::connect(&sync(), &CalendarSync::othersChanged, [&schedule] { schedule.othersChanged(); });
+    ASSERT_TRUE(DayStore(t.directory.path(), *t.fakes.files).saveDay(2027, 1, 4, { {}, u"歯医者"_qs }).ok());
+    schedule.openCalendar();
+    auto *lines = schedule.calendar()->findChild<QPlainTextEdit *>(u"othersLines"_qs);
+    auto *text = schedule.calendar()->findChild<QPlainTextEdit *>(u"dayText"_qs);
+    ASSERT_TRUE(lines && text);
+    EXPECT_FALSE(lines->isVisible());
+
+    QSignalSpy synced(&sync().sync(), &DaySync::synced);
+    sync().start();
+    ASSERT_TRUE(synced.wait(5000));
+    EXPECT_TRUE(lines->isVisible());
+    EXPECT_EQ(lines->toPlainText(), u"10:30 会議"_qs);
+    EXPECT_EQ(text->toPlainText(), u"歯医者"_qs);
+    QAccessibleInterface *days
+        = QAccessible::queryAccessibleInterface(schedule.calendar()->findChild<QWidget *>(u"grid"_qs));
+    EXPECT_EQ(days->child(3)->text(QAccessible::Name), u"1月4日 月曜日 予定あり 他の予定 1件"_qs);
+
+    QTest::mouseClick(schedule.calendar()->findChild<QPushButton *>(u"closeButton"_qs), Qt::LeftButton);
     EXPECT_EQ(DayStore(t.directory.path(), *t.fakes.files).loadDay(2027, 1, 4).text, u"歯医者"_qs);
 }
 
