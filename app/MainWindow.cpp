@@ -182,8 +182,7 @@ void MainWindow::buildIcons()
 void MainWindow::start()
 {
     m_context.service.loadServiceSettings(m_context.settings);
-    setWindowTitle(m_context.service.characterName());
-    m_picture->setAccessibleName(m_context.service.characterName());
+    showName();
     m_savedLeft = m_context.settings.read(formLeftSetting);
     m_savedTop = m_context.settings.read(formTopSetting);
     m_hooks.loadState();
@@ -249,6 +248,13 @@ void MainWindow::showCellEverywhere(int cell)
     const QPixmap picture = m_cells->cell(cell);
     m_picture->setCell(picture);
     m_menu->setBackground(picture);
+}
+
+void MainWindow::showName()
+{
+    if (!isMinimized())
+        setWindowTitle(m_context.service.characterName());
+    m_picture->setAccessibleName(m_context.service.characterName());
 }
 
 void MainWindow::refreshCaption()

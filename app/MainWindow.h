@@ -59,6 +59,8 @@ public:
 
     // Start-up from loading the settings to today's notice.
     void start();
+    // Her name as the service settings record holds it, in the caption and for assistive technology.
+    void showName();
 
     PanelState panelIndex() const { return m_panelIndex; }
     void setPanelIndex(PanelState state) { m_panelIndex = state; }

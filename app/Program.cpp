@@ -85,6 +85,8 @@ Program::Program(Platform &platform, const QString &programDirectory, CalendarPo
                      &TimeServices::wakeScheduler);
     QObject::connect(m_timeServices.get(), &TimeServices::notesOnTopChanged, m_noteDesk.get(),
                      [this] { m_noteDesk->applyNotesOnTop(); });
+    QObject::connect(m_timeServices.get(), &TimeServices::serviceSettingsReloaded, m_mainWindow.get(),
+                     [this] { m_mainWindow->showName(); });
     wireCalendarSync();
 }
 
@@ -160,6 +162,7 @@ void Program::followDisk(const QString &name)
         if (QFileInfo(m_settings.path()).size() == 0)
             return;
         m_settings.reload();
+        m_timeServices->followSettingsFile();
         m_noteDesk->followInUse();
         return;
     }

@@ -28,7 +28,7 @@ NoteDesk::~NoteDesk()
 NoteEditor &NoteDesk::editor()
 {
     if (!m_editor) {
-        m_editor = std::make_unique<NoteEditor>(m_context, m_handOver);
+        m_editor = std::make_unique<NoteEditor>(m_context, m_handOver, m_mainWindow);
         // After "更新" the note of the edited slot comes forward, which takes the text back.
         connect(m_editor.get(), &NoteEditor::updated, this, [this](int slot) {
             if (NoteWindow *window = noteWindow(slot)) {

@@ -27,11 +27,6 @@ namespace {
 
 constexpr double textPoints = 12;
 
-QSize twipsOf(QSize pixels)
-{
-    return { Twips::fromPixels(pixels.width()), Twips::fromPixels(pixels.height()) };
-}
-
 struct ToolPlace {
     EditorTool tool;
     const NotePictureNames::Picture *picture;
@@ -55,10 +50,11 @@ QLabel *toolBarLabel(const QString &text, QRect geometry, QWidget *toolBar)
 
 } // namespace
 
-NoteEditor::NoteEditor(AppContext &context, NoteHandOver &handOver)
+NoteEditor::NoteEditor(AppContext &context, NoteHandOver &handOver, const QWidget &herWindow)
     : QWidget(nullptr, Qt::Window)
     , m_context(context)
     , m_handOver(handOver)
+    , m_herWindow(herWindow)
 {
     setObjectName(QStringLiteral("MOVE_EDIT"));
     setWindowTitle(NoteTexts::editorTitle.toString());
@@ -128,6 +124,8 @@ void NoteEditor::openFor(int slot, const QString &bellValue, const QString &file
     m_text->setPlainText(text);
     placeAtSavedPlace();
     show();
+    // The window frame is known once the window is shown; placing again centres the whole frame.
+    placeAtSavedPlace();
     raise();
     activateWindow();
     if (extent == TextExtent::Cut)
@@ -140,9 +138,12 @@ void NoteEditor::placeAtSavedPlace()
 {
     if (!NoteHandOver::isSlot(m_slot))
         return;
-    const QSize screen = twipsOf(m_context.platform.probe->screenSize());
+    // With no saved place the editor goes in the middle of her monitor, its frame included.
+    const QSize frame = WindowPlacement::outerSize(size(), frameGeometry().size()) - size();
+    const QRect herArea = WindowPlacement::herScreenArea(m_herWindow);
     const NoteStore store(m_context.settings, *m_context.platform.files, m_context.programDirectory);
-    const QRect place = store.readPlacement(m_slot, screen).editor;
+    const QRect place
+        = store.readPlacement(m_slot, Twips::fromPixels(QRect(herArea.topLeft(), herArea.size() - frame))).editor;
     resize(Twips::toPixels(place.size()));
     move(WindowPlacement::nearestVisible(Twips::toPixels(place.topLeft()),
                                          WindowPlacement::outerSize(size(), frameGeometry().size())));
@@ -175,7 +176,7 @@ void NoteEditor::saveText()
             ConflictCopy::tell(*m_context.platform.dialogs, this, path, saved.keptCopy);
         m_basedOn = text;
         if (windowState() == Qt::WindowNoState)
-            store.saveEditorPlacement(m_slot, QRect(Twips::fromPixels(pos()), twipsOf(size())));
+            store.saveEditorPlacement(m_slot, Twips::fromPixels(QRect(pos(), size())));
     }
     // The editor answers for its own note, whichever note was opened since.
     m_handOver.editedNoteNumber = m_slot;

@@ -22,7 +22,8 @@ class NoteEditor : public QWidget {
 public:
     static constexpr int toolBarHeight = 34;
 
-    NoteEditor(AppContext &context, NoteHandOver &handOver);
+    // With no saved place, it opens in the middle of the monitor `herWindow` is on.
+    NoteEditor(AppContext &context, NoteHandOver &handOver, const QWidget &herWindow);
 
     // Shows the editor for `slot` at the slot's saved place; any hand-back still waiting is dropped. "更新" keeps
     // a file that no longer holds `text` (another program wrote it meanwhile) as a conflict copy.
@@ -56,6 +57,7 @@ private:
 
     AppContext &m_context;
     NoteHandOver &m_handOver;
+    const QWidget &m_herWindow;
     int m_slot = 0;
     QString m_basedOn;
     bool m_closingWithUpdate = false;

@@ -3,6 +3,7 @@
 #include "BellTime.h"
 #include "core/ConflictCopy.h"
 #include "core/settings/SettingsFile.h"
+#include "platform/forms/WindowPlacement.h"
 #include "platform/ports/FileLookup.h"
 #include "platform/text/TextFile.h"
 
@@ -56,9 +57,11 @@ QString withCentury(const QString &bellTime)
     return bellTime.startsWith(u'9') ? QStringLiteral("19") + bellTime : bellTime;
 }
 
-QRect centredEditor(QSize size, QSize screen)
+// In the middle of a monitor's work area, wholly on it.
+QRect centredEditor(QSize size, const QRect &area)
 {
-    return { (screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2, size.width(), size.height() };
+    const QPoint fromCorner((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+    return { WindowPlacement::placedOn(fromCorner, size, area), size };
 }
 
 } // namespace
@@ -76,7 +79,7 @@ QString NoteStore::textFilePath(int slot) const
                                 + QStringLiteral(".INI"));
 }
 
-NoteSlot NoteStore::readSlot(int slot, QSize screenTwips) const
+NoteSlot NoteStore::readSlot(int slot, const QRect &screenAreaTwips) const
 {
     const auto text = [&](const SlotKey &key) {
         return m_settings.readSettingString(key.section(slot), key.key, QString(), key.capacity);
@@ -94,7 +97,7 @@ NoteSlot NoteStore::readSlot(int slot, QSize screenTwips) const
     settings.attachedFile = text(fileKey);
     settings.password = text(passwordKey);
 
-    record.placement = readPlacement(slot, screenTwips);
+    record.placement = readPlacement(slot, screenAreaTwips);
     return record;
 }
 
@@ -113,7 +116,7 @@ NoteText NoteStore::readText(int slot) const
     return text;
 }
 
-NotePlacement NoteStore::readPlacement(int slot, QSize screenTwips) const
+NotePlacement NoteStore::readPlacement(int slot, const QRect &screenAreaTwips) const
 {
     const auto number = [&](const SlotKey &key, int defaultValue) {
         return m_settings.readSettingInt32(key.section(slot), key.key, defaultValue);
@@ -122,7 +125,7 @@ NotePlacement NoteStore::readPlacement(int slot, QSize screenTwips) const
     placement.note = { number(noteLeftKey, defaultNotePosition.x()), number(noteTopKey, defaultNotePosition.y()) };
     const QSize editorSize(number(editorWidthKey, defaultEditorSize.width()),
                            number(editorHeightKey, defaultEditorSize.height()));
-    const QRect centred = centredEditor(editorSize, screenTwips);
+    const QRect centred = centredEditor(editorSize, screenAreaTwips);
     placement.editor = QRect(number(editorLeftKey, centred.left()), number(editorTopKey, centred.top()),
                              editorSize.width(), editorSize.height());
     return placement;
@@ -204,7 +207,7 @@ void NoteStore::saveEditorPlacement(int slot, const QRect &editorTwips) const
     batch.commit();
 }
 
-void NoteStore::resetEditorPlacement(int slot, QSize screenTwips) const
+void NoteStore::resetEditorPlacement(int slot, const QRect &screenAreaTwips) const
 {
-    saveEditorPlacement(slot, centredEditor(defaultEditorSize, screenTwips));
+    saveEditorPlacement(slot, centredEditor(defaultEditorSize, screenAreaTwips));
 }

@@ -75,9 +75,9 @@ public:
     QString textFilePath(int slot) const;
     NoteText readText(int slot) const;
 
-    // The editor's default place centres it on a screen of `screenTwips`.
-    NoteSlot readSlot(int slot, QSize screenTwips) const;
-    NotePlacement readPlacement(int slot, QSize screenTwips) const;
+    // The editor's default place centres it on the monitor whose work area is `screenAreaTwips`.
+    NoteSlot readSlot(int slot, const QRect &screenAreaTwips) const;
+    NotePlacement readPlacement(int slot, const QRect &screenAreaTwips) const;
     bool readInUse(int slot) const;
 
     SaveResult writeText(int slot, const QString &text) const;
@@ -88,7 +88,7 @@ public:
     void saveWindowState(int slot, const NoteWindowState &state) const;
     void writePassword(int slot, const QString &password) const;
     void saveEditorPlacement(int slot, const QRect &editorTwips) const;
-    void resetEditorPlacement(int slot, QSize screenTwips) const;
+    void resetEditorPlacement(int slot, const QRect &screenAreaTwips) const;
 
 private:
     // The text of a note with a password is created readable by the user alone.

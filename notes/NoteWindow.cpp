@@ -70,10 +70,9 @@ bool fileExists(const QString &path)
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
-QSize screenTwips(const AppContext &context)
+QRect herScreenAreaTwips(const QWidget &herWindow)
 {
-    const QSize pixels = context.platform.probe->screenSize();
-    return { Twips::fromPixels(pixels.width()), Twips::fromPixels(pixels.height()) };
+    return Twips::fromPixels(WindowPlacement::herScreenArea(herWindow));
 }
 
 } // namespace
@@ -122,7 +121,7 @@ NoteWindow::NoteWindow(AppContext &context, NoteHandOver &handOver, NoteEditor &
 void NoteWindow::open()
 {
     const NoteStore store(m_context.settings, *m_context.platform.files, m_context.programDirectory);
-    const NoteSlot record = store.readSlot(m_slot, screenTwips(m_context));
+    const NoteSlot record = store.readSlot(m_slot, herScreenAreaTwips(m_mainWindow));
     const NoteSettings &settings = record.settings;
 
     m_text = record.text;
@@ -533,7 +532,7 @@ void NoteWindow::deleteNote()
     }
     m_password.clear();
     NoteStore(m_context.settings, *m_context.platform.files, m_context.programDirectory)
-        .resetEditorPlacement(m_slot, screenTwips(m_context));
+        .resetEditorPlacement(m_slot, herScreenAreaTwips(m_mainWindow));
     m_handOver.handBackDeleted(m_text, m_look);
     m_handOver.setInUse(m_slot, false);
     m_bellTime.clear();

@@ -33,6 +33,9 @@ public:
     // The dialog's OK and Cancel.
     void accept();
     void cancel();
+    // The record and the dialog read again from the settings file: as the dialog closes, and when another program
+    // changed the file while it is closed.
+    void reload();
 
     QCheckBox *flagBox(ServiceFlag flag) const { return m_flagBoxes[static_cast<size_t>(flag)]; }
     TimedEntryGroup *group(TimedTable table) const;
@@ -57,8 +60,6 @@ private:
     void buildFlags();
     void buildSounds();
     void flagClicked(ServiceFlag flag, bool on);
-    // Closing, with OK or Cancel: the settings are read again from the file.
-    void reload();
 
     AppContext &m_context;
     std::array<QCheckBox *, serviceFlagCount> m_flagBoxes {};

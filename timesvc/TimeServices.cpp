@@ -78,6 +78,7 @@ ServiceSettingsDialog &TimeServices::dialog()
         connect(m_dialog.get(), &ServiceSettingsDialog::reloaded, this, [this] {
             wakeTicks();
             m_context.animation.wakeIdle();
+            emit serviceSettingsReloaded();
         });
         m_dialog->fill();
     }
@@ -102,6 +103,13 @@ void TimeServices::showServiceSettingsDialog()
 {
     dialog().showServiceSettingsDialog();
     wakeTicks();
+}
+
+void TimeServices::followSettingsFile()
+{
+    if (m_dialog && m_dialog->isVisible())
+        return;
+    dialog().reload();
 }
 
 void TimeServices::closeWindows()

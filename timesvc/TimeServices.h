@@ -43,6 +43,9 @@ public:
     void start();
 
     void showServiceSettingsDialog();
+    // The settings file was read again: the service settings record follows, unless the dialog is open, whose
+    // boxes are her live settings; it reads the file as it closes.
+    void followSettingsFile();
     // Exit sequence: the settings dialog and the notices go.
     void closeWindows();
 
@@ -64,6 +67,8 @@ public:
 signals:
     // "付箋を常に上に" was changed in the dialog.
     void notesOnTopChanged();
+    // The service settings record was read again from the file.
+    void serviceSettingsReloaded();
 
 private:
     void sleepFor(TickTimer &timer, qint64 milliseconds);

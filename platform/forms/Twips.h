@@ -36,4 +36,9 @@ inline QSize toPixels(QSize twips)
     return { toPixels(twips.width()), toPixels(twips.height()) };
 }
 
+inline QRect fromPixels(const QRect &pixels)
+{
+    return { fromPixels(pixels.topLeft()), QSize(fromPixels(pixels.width()), fromPixels(pixels.height())) };
+}
+
 } // namespace Twips

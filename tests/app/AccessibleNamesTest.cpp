@@ -41,7 +41,7 @@ struct Windows {
     TestContext &t = mainWindow->t;
     NoteHandOver handOver;
     NoteDesk desk { t.context, handOver, mainWindow->window };
-    NoteEditor editor { t.context, handOver };
+    NoteEditor editor { t.context, handOver, mainWindow->window };
     DayStore store { t.directory.path(), *t.fakes.platform.files };
     bool muted = false;
     std::vector<std::unique_ptr<QWidget>> owned;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two computers sharing her folder through a real file-sync engine: two Syncthing instances on the loopback address
 # keep two data folders in step, and she runs on each (one X server, told apart by their processes). What is typed
-# on one appears on the other, and two edits of one note made on both sides leave both texts on disk.
+# on one appears on the other, two edits of one note made on both sides leave both texts on disk, and her name
+# changed in the settings file of one reaches the other's running program and stays in its file after it ends.
 #   two-computers.sh PROGRAM_DIR     (on the X server of $DISPLAY, with no window manager running)
 set -euo pipefail
 . "$(dirname "$0")/../../tools/private-display.sh"
@@ -18,7 +19,7 @@ fail() {
     echo "two computers: $*" >&2
     for side in a b; do
         echo "--- folder $side:" >&2
-        (cd "$work/$side" && grep -a -r . --include='PST1*' --include='*.DAY' --include='DAY_MARK*' . >&2) || true
+        (cd "$work/$side" && grep -a -r . --include='PST1*' --include='*.DAY' --include='DAY_MARK*' --include='TAVISUP*' . >&2) || true
         tail -n 15 "$work/st-$side.log" >&2 || true
     done
     exit 1
@@ -81,16 +82,10 @@ for side in a b; do
 XML
     # The same data on both, as after the first sync: one note, and no notice at start.
     printf '[FORMS1]\r\nFOX_1=1\r\n[MOVEFORM_1]\r\nTIME_1=X\r\n[DAY_PAS]\r\nDAY1=1\r\n' >"$folder/TAVISUP.INI"
+    printf '[Sample_FormPos1]\r\nFormLeft=1500\r\nFormTop=6000\r\nEDIT_L=1500\r\nEDIT_T=1500\r\n[DAY_FormPos]\r\nFormLeft=1500\r\nFormTop=7500\r\n' \
+        >>"$folder/TAVISUP.INI"
     printf 'start' >"$folder/PST1.INI"
     touch -d '2020-01-01' "$folder/TAVISUP.INI" "$folder/PST1.INI"
-done
-# Each computer keeps its own window places, so that the two sets of windows stand side by side on the one screen:
-# the settings file stays out of the sync here.
-for side in a b; do
-    left=$([ "$side" = a ] && echo 1500 || echo 9000)
-    printf '[Sample_FormPos1]\r\nFormLeft=%s\r\nFormTop=6000\r\nEDIT_L=%s\r\nEDIT_T=1500\r\n[DAY_FormPos]\r\nFormLeft=%s\r\nFormTop=7500\r\n' \
-        "$left" "$left" "$left" >>"$work/$side/TAVISUP.INI"
-    printf 'TAVISUP.INI\n' >>"$work/$side/.stignore"
 done
 for side in a b; do
     syncthing serve --home="$work/st-$side" --no-browser --no-restart --no-upgrade >"$work/st-$side.log" 2>&1 &
@@ -138,18 +133,27 @@ for side in a b; do
     wait_for 300 has_window "$side" Tavisu || fail "she did not start on $side"
     wait_for 300 has_window "$side" tavisu || fail "her note did not open on $side"
 done
-# The two main windows open at one place: b's steps aside.
+# The settings file is shared, window places included: the windows of b open where those of a do, and step aside.
 xdotool windowmove "$(window_of b Tavisu)" 600 20
+xdotool windowmove "$(window_of b tavisu)" 600 400
 sleep 0.5
+# Opens the note editor on `side` by a double click on the note, and puts it on that side's half of the screen:
+# the place it is saved at is shared.
+open_editor() {
+    click_in "$1" tavisu 28 8 2
+    wait_for 200 has_window "$1" '付箋 Text EDIT' || fail "the note editor did not open on $1"
+    xdotool windowmove "$(window_of "$1" '付箋 Text EDIT')" "$([ "$1" = a ] && echo 100 || echo 700)" 100
+    sleep 0.5
+}
 
 # --- A note typed on one appears on the other; typed on at the other, it holds both.
-click_in a tavisu 28 8 2
+open_editor a
 type_at_start a '付箋 Text EDIT' 100 100 'from a '
 click_in a '付箋 Text EDIT' 339 17
 wait_for 200 holds "$work/a/PST1.INI" 'from a start' || fail "the editor on a did not save"
 wait_for 300 holds "$work/b/PST1.INI" 'from a start' || fail "the note typed on a did not reach b"
 sleep 1
-click_in b tavisu 28 8 2
+open_editor b
 type_at_start b '付箋 Text EDIT' 100 100 'and b '
 click_in b '付箋 Text EDIT' 339 17
 wait_for 200 holds "$work/b/PST1.INI" 'and b from a start' || fail "b did not show what a typed"
@@ -159,6 +163,8 @@ wait_for 300 holds "$work/a/PST1.INI" 'and b from a start' || fail "the note typ
 click_in b Tavisu 104 7
 click_in b Tavisu 112 48
 wait_for 100 has_window b 'スケジュールカレンダー' || fail "the calendar did not open on b"
+xdotool windowmove "$(window_of b 'スケジュールカレンダー')" 600 500
+sleep 0.5
 click_in a Tavisu 104 7
 click_in a Tavisu 112 48
 type_at_start a 'スケジュールカレンダー' 100 260 'day of a'
@@ -177,9 +183,9 @@ wait_for 300 holds "$work/a/$day" 'b and day of a' || fail "the day text of b di
 
 # --- One note edited on both sides, each on the copy it was shown: b saves once a's save has reached it, and
 # keeps a's version beside its own.
-click_in a tavisu 28 8 2
+open_editor a
 type_at_start a '付箋 Text EDIT' 100 100 'second of a '
-click_in b tavisu 28 8 2
+open_editor b
 type_at_start b '付箋 Text EDIT' 100 100 'the second of b '
 click_in a '付箋 Text EDIT' 339 17
 wait_for 300 holds "$work/b/PST1.INI" 'second of a' || fail "the second edit of a did not reach b"
@@ -196,4 +202,22 @@ both_kept() {
     done
 }
 wait_for 300 both_kept || fail "the two edits of one note did not both stay on disk"
+
+# --- Her name changed in the settings file on a by another program: both running programs take it, and b's exit
+# keeps it in b's file.
+sleep 2
+cp "$work/a/TAVISUP.INI" "$work/renamed.ini"
+printf '[NAME_NAME]\r\nNAME=Mimi\r\n' >>"$work/renamed.ini"
+mv "$work/renamed.ini" "$work/a/TAVISUP.INI"
+wait_for 100 has_window a Mimi || fail "her window on a did not take the name from its settings file"
+wait_for 300 holds "$work/b/TAVISUP.INI" 'NAME=Mimi' || fail "the name set on a did not reach b"
+wait_for 100 has_window b Mimi || fail "her window on b did not take the name that came from a"
+ended() {
+    local state
+    state=$(ps -o stat= -p "$1" 2>/dev/null) || return 0
+    [[ $state == Z* ]]
+}
+kill -TERM "${her[b]}"
+wait_for 300 ended "${her[b]}" || fail "she did not end on b"
+holds "$work/b/TAVISUP.INI" 'NAME=Mimi' || fail "her exit on b did not keep the name that came from a"
 echo "two computers: in step"

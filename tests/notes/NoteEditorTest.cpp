@@ -7,9 +7,11 @@
 
 #include <QDir>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include <cerrno>
@@ -387,7 +389,8 @@ private slots:
         QCOMPARE(f->key(u"MOVEFORM_2"_qs, u"TIME_1"_qs), u"X");
         QCOMPARE(f->key(u"MOVEFORM_2"_qs, u"PASS"_qs), QString());
         QCOMPARE(f->key(u"Sample_FormPos2"_qs, u"EDIT_W"_qs), u"6450");
-        QCOMPARE(f->key(u"Sample_FormPos2"_qs, u"EDIT_L"_qs), QString::number((1280 * 15 - 6450) / 2));
+        QCOMPARE(f->key(u"Sample_FormPos2"_qs, u"EDIT_L"_qs),
+                 QString::number((QGuiApplication::primaryScreen()->availableGeometry().width() * 15 - 6450) / 2));
         QCOMPARE(f->textBytes(2), QByteArray("text of note 2"));
         // The editor of another note keeps its work.
         QVERIFY(editor().isOpenFor(1));

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr QSize screen { 1280 * 15, 1024 * 15 };
+constexpr QRect screen { 0, 0, 1280 * 15, 1024 * 15 };
 
 class NoteStoreTest : public ::testing::Test {
 protected:
