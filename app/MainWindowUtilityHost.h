@@ -6,7 +6,7 @@
 #include "resources/ResourceNames.h"
 #include "utilities/CdPanel.h"
 #include "utilities/DesktopUtilities.h"
-#include "utilities/ReleaseLabel.h"
+#include "platform/forms/ReleaseLabel.h"
 #include "utilities/StoragePanel.h"
 #include "utilities/UtilityHost.h"
 

@@ -8,6 +8,7 @@
 #include "core/settings/ServiceSettings.h"
 #include "core/settings/SettingsFile.h"
 #include "platform/forms/ControlDescription.h"
+#include "platform/forms/ReleaseLabel.h"
 #include "platform/forms/Twips.h"
 #include "platform/ports/Clipboard.h"
 #include "platform/ports/Dialogs.h"
@@ -60,9 +61,9 @@ CalculatorWindow::CalculatorWindow(AppContext &context)
     , m_context(context)
     , m_calculator(*this)
     , m_readout(new QLabel(QStringLiteral("0."), this))
-    , m_sizeSwitch(new QLabel(QStringLiteral("Ｗ"), this))
-    , m_voiceSwitch(new QLabel(QStringLiteral("♪"), this))
-    , m_copyLabel(new QLabel(QStringLiteral("Ｃ"), this))
+    , m_sizeSwitch(new ReleaseLabel(this))
+    , m_voiceSwitch(new ReleaseLabel(this))
+    , m_copyLabel(new ReleaseLabel(this))
     , m_focusBox(new QWidget(this))
 {
     setWindowTitle(QStringLiteral("My  電卓"));
@@ -87,15 +88,24 @@ CalculatorWindow::CalculatorWindow(AppContext &context)
     const int switchRowHeight = px(smallHeight) - rowHeight;
     const int switchWidth = width / 6;
     int switchLeft = width - 3 * switchWidth;
-    for (QLabel *label : { m_sizeSwitch, m_voiceSwitch, m_copyLabel }) {
+    for (ReleaseLabel *label : { m_sizeSwitch, m_voiceSwitch, m_copyLabel }) {
         label->setGeometry(switchLeft, rowHeight, switchWidth, switchRowHeight);
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Box);
-        // Tab reaches the switch and Space or Return switches it, as a click does.
-        label->setFocusPolicy(Qt::TabFocus);
+        // The mouse is watched here: a switch answers a button let go anywhere, and the copy label shows a held
+        // press. Keys and a screen reader's press come as the label's release.
         label->installEventFilter(this);
         switchLeft += switchWidth;
     }
+    m_sizeSwitch->setCheckable(true);
+    m_voiceSwitch->setCheckable(true);
+    m_copyLabel->setText(QStringLiteral("Ｃ"));
+    connect(m_sizeSwitch, &ReleaseLabel::released, this, &CalculatorWindow::toggleSize);
+    connect(m_voiceSwitch, &ReleaseLabel::released, this, &CalculatorWindow::toggleVoices);
+    connect(m_copyLabel, &ReleaseLabel::released, this, [this] {
+        copyPressed();
+        copyReleased();
+    });
     m_sizeSwitch->setObjectName(QStringLiteral("Label2"));
     m_voiceSwitch->setObjectName(QStringLiteral("Label1"));
     m_copyLabel->setObjectName(QStringLiteral("Label3"));
@@ -152,6 +162,7 @@ CalculatorWindow::CalculatorWindow(AppContext &context)
     setFocusProxy(m_focusBox);
 
     setSize(Size::Whole);
+    setVoices(Voices::On);
 }
 
 CalculatorWindow::~CalculatorWindow() = default;
@@ -235,21 +246,6 @@ bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
             pressKey(*key);
         return true;
     }
-    if (event->type() == QEvent::KeyPress
-        && (watched == m_sizeSwitch || watched == m_voiceSwitch || watched == m_copyLabel)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        if (watched == m_sizeSwitch)
-            toggleSize();
-        else if (watched == m_voiceSwitch)
-            toggleVoices();
-        else {
-            copyPressed();
-            copyReleased();
-        }
-        return true;
-    }
     if (event->type() == QEvent::MouseButtonPress && watched == m_copyLabel) {
         copyPressed();
         return true;
@@ -267,6 +263,15 @@ bool CalculatorWindow::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Escape outside the typing box, where it is the "CE" key, switches the calculator off as "OFF" does.
+void CalculatorWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        m_offButton->click();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void CalculatorWindow::showDisplay(const QString &text)
@@ -317,6 +322,7 @@ void CalculatorWindow::setSize(Size size)
 {
     m_size = size;
     m_sizeSwitch->setText(size == Size::Small ? QStringLiteral("Ｓ") : QStringLiteral("Ｗ"));
+    m_sizeSwitch->setChecked(size == Size::Small);
     setFixedSize(px(readoutWidth), px(size == Size::Small ? smallHeight : wholeHeight));
 }
 
@@ -324,6 +330,7 @@ void CalculatorWindow::setVoices(Voices voices)
 {
     m_voices = voices;
     m_voiceSwitch->setText(voices == Voices::On ? QStringLiteral("♪") : QStringLiteral("♯"));
+    m_voiceSwitch->setChecked(voices == Voices::On);
 }
 
 void CalculatorWindow::toggleSize()

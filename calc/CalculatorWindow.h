@@ -9,6 +9,7 @@
 struct AppContext;
 class QLabel;
 class QPushButton;
+class ReleaseLabel;
 
 // The calculator window "My  電卓": a display row, a row of switches (size, voices, copy) and the keypad. It
 // turns buttons and keys into calls of the key machine and speaks what the machine says.
@@ -22,15 +23,16 @@ public:
     void open(QPoint mainWindowPos);
 
     QLabel *readout() const { return m_readout; }
-    QLabel *sizeSwitch() const { return m_sizeSwitch; }
-    QLabel *voiceSwitch() const { return m_voiceSwitch; }
-    QLabel *copyLabel() const { return m_copyLabel; }
+    ReleaseLabel *sizeSwitch() const { return m_sizeSwitch; }
+    ReleaseLabel *voiceSwitch() const { return m_voiceSwitch; }
+    ReleaseLabel *copyLabel() const { return m_copyLabel; }
     QPushButton *button(const CalculatorKey &key) const;
     QPushButton *offButton() const { return m_offButton; }
     QWidget *focusBox() const { return m_focusBox; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -56,9 +58,9 @@ private:
     AppContext &m_context;
     Calculator m_calculator;
     QLabel *m_readout;
-    QLabel *m_sizeSwitch;
-    QLabel *m_voiceSwitch;
-    QLabel *m_copyLabel;
+    ReleaseLabel *m_sizeSwitch;
+    ReleaseLabel *m_voiceSwitch;
+    ReleaseLabel *m_copyLabel;
     QWidget *m_focusBox;
     std::array<QPushButton *, 10> m_numbers {};
     std::array<QPushButton *, 5> m_operators {};

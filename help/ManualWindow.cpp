@@ -5,12 +5,13 @@
 #include "core/AppContext.h"
 #include "core/settings/ServiceSettings.h"
 #include "platform/forms/ControlDescription.h"
+#include "platform/forms/EscapeButton.h"
+#include "platform/forms/ReleaseLabel.h"
 #include "platform/ports/BitmapFile.h"
 #include "platform/ports/Platform.h"
 #include "platform/ports/SystemProbe.h"
 #include "resources/ResourceNames.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -40,7 +41,7 @@ QPlainTextEdit *readOnlyText(QWidget *parent)
 ManualWindow::ManualWindow(AppContext &context)
     : QWidget(nullptr, Qt::Window | Qt::WindowStaysOnTopHint)
     , m_context(context)
-    , m_picture(new QLabel(this))
+    , m_picture(new ReleaseLabel(this))
     , m_textFrame(new QGroupBox(this))
     , m_text(readOnlyText(m_textFrame))
     , m_featureFrame(new QGroupBox(this))
@@ -62,7 +63,8 @@ ManualWindow::ManualWindow(AppContext &context)
         cell.setDevicePixelRatio(ratio);
         m_picture->setPixmap(QPixmap::fromImage(cell));
     }
-    m_picture->installEventFilter(this);
+    connect(m_picture, &ReleaseLabel::released, this,
+            [this] { showDocument(ManualTexts::introductionTitle(), QStringLiteral("intro")); });
     describeControl(m_picture, context.service.characterName(), ManualTexts::introductionTitle());
 
     int top = 110;
@@ -82,7 +84,9 @@ ManualWindow::ManualWindow(AppContext &context)
         connect(addTopic(topic.button), &QPushButton::clicked, this,
                 [this, topic] { showDocument(topic.button, topic.textName); });
     }
-    connect(addTopic(QStringLiteral("ｷｬﾝｾﾙ")), &QPushButton::clicked, this, &QWidget::close);
+    QPushButton *cancel = addTopic(QStringLiteral("ｷｬﾝｾﾙ"));
+    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
+    pressOnEscape(*this, *cancel);
 
     m_textFrame->setGeometry(frameRect);
     m_text->setGeometry(8, 20, frameRect.width() - 16, frameRect.height() - 28);
@@ -144,15 +148,4 @@ void ManualWindow::showFeatures()
         m_featureButtons[i]->setText(features[i].button);
     m_featureText->setPlainText(ManualTexts::text(ManualTexts::featureOverview().textName));
     m_featureFrame->show();
-}
-
-bool ManualWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_picture && event->type() == QEvent::MouseButtonRelease) {
-        showDocument(ManualTexts::introductionTitle(), QStringLiteral("intro"));
-        return true;
-    }
-    if (watched == m_picture && event->type() == QEvent::MouseButtonPress)
-        return true;
-    return QWidget::eventFilter(watched, event);
 }

@@ -6,7 +6,7 @@
 
 struct AppContext;
 class QGroupBox;
-class QLabel;
+class ReleaseLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -25,20 +25,18 @@ public:
     QPlainTextEdit *text() const { return m_text; }
     QGroupBox *featureFrame() const { return m_featureFrame; }
     QPlainTextEdit *featureText() const { return m_featureText; }
-    QLabel *picture() const { return m_picture; }
+    ReleaseLabel *picture() const { return m_picture; }
     // The topic buttons of the column, top to bottom, and the feature buttons.
     const std::vector<QPushButton *> &topicButtons() const { return m_topicButtons; }
     const std::vector<QPushButton *> &featureButtons() const { return m_featureButtons; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void showDocument(const QString &title, const QString &textName);
     void showFeatures();
 
     AppContext &m_context;
-    QLabel *m_picture;
+    ReleaseLabel *m_picture;
     QGroupBox *m_textFrame;
     QPlainTextEdit *m_text;
     QGroupBox *m_featureFrame;

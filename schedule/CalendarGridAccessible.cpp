@@ -6,7 +6,8 @@
 
 namespace {
 
-class DayItem final : public QAccessibleInterface {
+// A day of the grid: its press action opens the day, as a click on it does.
+class DayItem final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     DayItem(CalendarGridView *grid, int day)
         : m_grid(grid)
@@ -48,6 +49,17 @@ public:
         state.selected = ring && m_grid->month().dayAt(*ring) == m_day;
         return state;
     }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return isValid() ? QStringList { pressAction() } : QStringList(); }
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction() && isValid())
+            emit m_grid->dayClicked(m_day);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
 private:
     QPointer<CalendarGridView> m_grid;

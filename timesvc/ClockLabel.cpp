@@ -1,12 +1,16 @@
 #include "ClockLabel.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 ClockLabel::ClockLabel(QWidget *parent)
-    : QLabel(parent)
+    : ReleaseLabel(parent)
 {
-    setFocusPolicy(Qt::TabFocus);
+    connect(this, &ReleaseLabel::released, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            emit leftReleased();
+        else
+            emit otherReleased();
+    });
 }
 
 void ClockLabel::drawInBlue()
@@ -19,22 +23,8 @@ void ClockLabel::drawInBlue()
     setPalette(palette);
 }
 
-void ClockLabel::keyPressEvent(QKeyEvent *event)
-{
-    const int key = event->key();
-    if (event->modifiers() == Qt::NoModifier && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter))
-        emit leftReleased();
-    else if ((key == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)
-             || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier))
-        emit otherReleased();
-    else
-        QLabel::keyPressEvent(event);
-}
-
+// The clock answers a button let go anywhere, as the label that took the press does, on it or off it.
 void ClockLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        emit leftReleased();
-    else
-        emit otherReleased();
+    emit released(event->button());
 }

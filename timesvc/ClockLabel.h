@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QLabel>
+#include "platform/forms/ReleaseLabel.h"
 
 // The digital clock on the main window: the time or the date. It reports the mouse buttons released on it; from the
 // keyboard, Space or Return is the left button and the context-menu key or Shift+F10 the right one.
-class ClockLabel : public QLabel {
+class ClockLabel : public ReleaseLabel {
     Q_OBJECT
 public:
     explicit ClockLabel(QWidget *parent);
@@ -17,6 +17,5 @@ signals:
     void otherReleased();
 
 protected:
-    void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 };

@@ -4,7 +4,7 @@
 #include "CdPanel.h"
 #include "FileDrop.h"
 #include "FileList.h"
-#include "ReleaseLabel.h"
+#include "platform/forms/ReleaseLabel.h"
 #include "ResourceDisplay.h"
 #include "StoragePanel.h"
 #include "TimedExit.h"

@@ -1,6 +1,6 @@
 #include "ResourceDisplay.h"
 
-#include "ReleaseLabel.h"
+#include "platform/forms/ReleaseLabel.h"
 #include "UtilityHost.h"
 #include "core/AppContext.h"
 #include "core/CharacterAnimation.h"

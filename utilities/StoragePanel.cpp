@@ -6,7 +6,7 @@
 #include "FileOperations.h"
 #include "IdlePause.h"
 #include "OverwritePrompt.h"
-#include "ReleaseLabel.h"
+#include "platform/forms/ReleaseLabel.h"
 #include "StorageFolder.h"
 #include "UtilityHost.h"
 #include "core/AppContext.h"

@@ -9,6 +9,7 @@
 #include "notes/NoteHandOver.h"
 #include "notes/NoteWindow.h"
 #include "platform/forms/PictureButton.h"
+#include "platform/forms/ReleaseLabel.h"
 #include "schedule/CalendarWindow.h"
 #include "schedule/DayStore.h"
 #include "schedule/TodayNotice.h"
@@ -17,7 +18,6 @@
 #include "timesvc/NoticeWindow.h"
 #include "timesvc/ServiceSettingsDialog.h"
 #include "timesvc/TimedEntryGroup.h"
-#include "utilities/ReleaseLabel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -192,6 +192,31 @@ private slots:
         QVERIFY(checked > 0);
     }
 
+    void everyPictureControlIsPressable_data() { everyPictureControlIsNamedAndExplained_data(); }
+
+    // What a click on a picture or a label does, a screen reader does by a button's or a check box's action.
+    void everyPictureControlIsPressable()
+    {
+        QFETCH(int, row);
+        Windows windows;
+        const Opened opened = windowRows()[size_t(row)].open(windows);
+        for (QWidget *widget : opened.window->findChildren<QWidget *>()) {
+            // A guide's panel is a picture to look at, not one that is clicked.
+            if ((!isPictureControl(widget) && !opened.pictureLabels.contains(widget))
+                || dynamic_cast<GuidePanel *>(widget))
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY2(accessible, describe(widget));
+            const QAccessible::Role role = accessible->role();
+            QVERIFY2(role == QAccessible::Button || role == QAccessible::CheckBox, describe(widget));
+            const QStringList actions
+                = accessible->actionInterface() ? accessible->actionInterface()->actionNames() : QStringList();
+            QVERIFY2(actions.contains(QAccessibleActionInterface::pressAction())
+                         || actions.contains(QAccessibleActionInterface::toggleAction()),
+                     describe(widget) + ' ' + actions.join(u',').toUtf8());
+        }
+    }
+
     void everyFieldHasADistinctName_data() { everyPictureControlIsNamedAndExplained_data(); }
 
     // Fields with one caption over them, or with none, still each tell which they are.
@@ -277,7 +302,8 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("button");
         const std::pair<const char *, const char *> closers[]
-            = { { "notice", "OK" }, { "today's notice", "確認OK" }, { "tarot table", "EXIT" }, { "guide", "ｷｬﾝｾﾙ" } };
+            = { { "notice", "OK" },   { "today's notice", "確認OK" }, { "tarot table", "EXIT" },
+                { "guide", "ｷｬﾝｾﾙ" }, { "manual", "ｷｬﾝｾﾙ" },          { "calculator", "OFF" } };
         for (const auto &[name, button] : closers) {
             for (size_t i = 0; i < windowRows().size(); ++i) {
                 if (QByteArray(windowRows()[i].name) == name)

@@ -4,7 +4,7 @@
 #include "utilities/CdPanel.h"
 #include "utilities/FileDrop.h"
 #include "utilities/FileList.h"
-#include "utilities/ReleaseLabel.h"
+#include "platform/forms/ReleaseLabel.h"
 #include "utilities/ResourceDisplay.h"
 #include "utilities/StoragePanel.h"
 

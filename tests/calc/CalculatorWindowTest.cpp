@@ -1,7 +1,9 @@
 #include "calc/CalculatorWindow.h"
 #include "TypedKeys.h"
+#include "platform/forms/ReleaseLabel.h"
 #include "tests/support/TestContext.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -195,6 +197,36 @@ private slots:
         QVERIFY(!t->fakes.clipboard->text().isEmpty());
     }
 
+    // A screen reader finds the size and voice switches as check boxes that say whether they are on, and the copy
+    // label as a button; its press action does what a click does.
+    void theSwitchesArePressedByAScreenReader()
+    {
+        openWindow();
+        QLabel *const switches[] = { window->sizeSwitch(), window->voiceSwitch(), window->copyLabel() };
+        const QAccessible::Role roles[] = { QAccessible::CheckBox, QAccessible::CheckBox, QAccessible::Button };
+        QList<QAccessibleInterface *> accessibles;
+        for (size_t i = 0; i < 3; ++i) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(switches[i]);
+            QVERIFY(accessible && accessible->actionInterface());
+            QCOMPARE(accessible->role(), roles[i]);
+            QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            accessibles << accessible;
+        }
+        QVERIFY(!accessibles[0]->state().checked);
+        QVERIFY(accessibles[1]->state().checked);
+        QVERIFY(accessibles[1]->state().checkable);
+
+        accessibles[0]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(window->sizeSwitch()->text(), u"Ｓ"_qs);
+        QVERIFY(accessibles[0]->state().checked);
+        accessibles[1]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(window->voiceSwitch()->text(), u"♯"_qs);
+        QVERIFY(!accessibles[1]->state().checked);
+        click(u"7="_qs);
+        accessibles[2]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(t->fakes.clipboard->text(), u"7"_qs);
+    }
+
     void sizeSwitchShrinksAndIsRemembered()
     {
         openWindow();
@@ -277,6 +309,24 @@ private slots:
         QCOMPARE(window->readout()->text(), u"0."_qs);
         click(u"="_qs);
         QCOMPARE(window->readout()->text(), u""_qs);
+    }
+
+    // Escape in the typing box is "CE"; on a key or a switch it switches off as "OFF" does, with its voice.
+    void escapeOutsideTheTypingBoxSwitchesOff()
+    {
+        openWindow();
+        QTest::keyClicks(window->focusBox(), u"12"_qs);
+        QTest::keyClick(window->focusBox(), Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        t->fakes.sound->clear();
+        for (QWidget *focused :
+             { static_cast<QWidget *>(window->button(keyOf(u'5'))), static_cast<QWidget *>(window->voiceSwitch()) }) {
+            window->open(mainWindowPos);
+            t->fakes.sound->clear();
+            QTest::keyClick(focused, Qt::Key_Escape);
+            QVERIFY(!window->isVisible());
+            QCOMPARE(t->playedVoices(), wavs(u"WAKARI"_qs));
+        }
     }
 
     void closingAWindowThatNeverOpenedWritesNothing()

@@ -153,7 +153,8 @@ BUTTON_ROLES = ('push button', 'check box', 'toggle button', 'radio button')
 # Her picture controls by window, each of which a click presses.
 PICTURE_CONTROLS = {
     'Tavisu': ['ﾊﾟﾈﾙﾎﾞﾀﾝ', 'タロット占い', 'ｸﾘｯﾌﾟﾎﾞｰﾄﾞ ﾎﾟｹｯﾄ1', 'ｸﾘｯﾌﾟﾎﾞｰﾄﾞ ﾎﾟｹｯﾄ2', 'ｸﾘｯﾌﾟﾎﾞｰﾄﾞ ﾎﾟｹｯﾄ3', '付箋作成',
-               '電卓', 'ｶﾚﾝﾀﾞｰ/今日の予定', '日付と時刻を挿入'],
+               '電卓', 'ｶﾚﾝﾀﾞｰ/今日の予定', '日付と時刻を挿入', 'ｺﾋﾟｰ先', 'Windows の終了パスワード'],
+    'My  電卓': ['サイズ切替', '音声切替', '結果をコピー'],
 }
 
 failures = []
@@ -195,6 +196,9 @@ def check_window(window, when):
         enabled = accessible.getState().contains(pyatspi.STATE_ENABLED)
         if role in BUTTON_ROLES and (not accessible.name or (enabled and not actions(accessible))):
             fail('a button without a name or an action (' + where + ')')
+        # Tab reaches only what can be used: a label that takes the focus is one that is clicked.
+        if role == 'label' and accessible.getState().contains(pyatspi.STATE_FOCUSABLE):
+            fail('a label that is clicked but cannot be pressed (' + where + ')')
     for name in PICTURE_CONTROLS.get(window.name, []):
         for accessible, _ in walk(window):
             if accessible.name == name and accessible.getState().contains(pyatspi.STATE_SHOWING) \

@@ -1,6 +1,7 @@
 #include "help/GuidePanel.h"
 #include "help/GuideWindow.h"
 #include "help/ManualWindow.h"
+#include "platform/forms/ReleaseLabel.h"
 #include "tests/support/TestContext.h"
 
 #include <QGroupBox>

@@ -153,7 +153,8 @@ private slots:
         QCOMPARE(grid()->ringCell(), CalendarMonth(window->view()).cellOfDay(day));
     }
 
-    // A screen reader finds the month's days in the grid, each with its date, weekday and whether it has a text.
+    // A screen reader finds the month's days in the grid, each with its date, weekday and whether it has a text, and
+    // opens one by its press action.
     void theGridsDaysAreItemsNamedWithWhatTheyHold()
     {
         writeDay(QStringLiteral("20240420.DAY"), QByteArray(" 4 4 5\x97\x5c\x92\xe8"));
@@ -169,6 +170,13 @@ private slots:
         grid()->setFocus();
         QTest::keyClick(grid(), Qt::Key_Right);
         QCOMPARE(days->focusChild(), days->child(20));
+
+        QAccessibleActionInterface *day = days->child(9)->actionInterface();
+        QVERIFY(day);
+        QVERIFY(day->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        day->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(window->selectedDay(), 10);
+        QCOMPARE(grid()->ringCell(), CalendarMonth(window->view()).cellOfDay(10));
     }
 
     void writesADayInEighteenPointsBlueOnYellow()

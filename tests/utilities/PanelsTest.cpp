@@ -1,7 +1,7 @@
 #include "UtilitiesRig.h"
 #include "utilities/CdControl.h"
 #include "utilities/CdPanel.h"
-#include "utilities/ReleaseLabel.h"
+#include "platform/forms/ReleaseLabel.h"
 #include "utilities/ResourceDisplay.h"
 
 #include <QPushButton>

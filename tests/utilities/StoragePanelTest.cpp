@@ -3,7 +3,7 @@
 #include "platform/forms/FittedLabel.h"
 #include "utilities/DirectoryChooser.h"
 #include "utilities/FileList.h"
-#include "utilities/ReleaseLabel.h"
+#include "platform/forms/ReleaseLabel.h"
 
 #include <QComboBox>
 #include <QLineEdit>

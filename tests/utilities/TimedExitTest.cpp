@@ -1,7 +1,7 @@
 #include "utilities/TimedExit.h"
 #include "UtilitiesRig.h"
 #include "core/PasswordDigest.h"
-#include "utilities/ReleaseLabel.h"
+#include "platform/forms/ReleaseLabel.h"
 
 #include <QLabel>
 
