@@ -143,10 +143,7 @@ int main(int argc, char *argv[])
     }
     channel.listen();
 
-    // Her own picture on every window, wherever the program was unpacked: a desktop entry names it only for the
-    // installed program.
     const QString iconFile = findProgramFile(directory + QStringLiteral("TAVISU.PNG"));
-    QApplication::setWindowIcon(QIcon(iconFile));
     Program program(platform, directory);
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &program.mainWindow(),
@@ -164,6 +161,11 @@ int main(int argc, char *argv[])
     QObject::connect(tray.addItem(SyncTexts::menuItem), &QAction::triggered, &program.mainWindow(),
                      [&program] { program.openCalendarSync(); });
     QObject::connect(&program.mainWindow(), &MainWindow::firstFrameShown, &tray, &TrayIcon::show);
+    // Her own picture on every window, wherever the program was unpacked: a desktop entry names it only for the
+    // installed program. Set once her first frame is up, since reading a PNG makes Qt look through its image
+    // plug-ins first.
+    QObject::connect(&program.mainWindow(), &MainWindow::firstFrameShown, &program.mainWindow(),
+                     [iconFile] { QApplication::setWindowIcon(QIcon(iconFile)); });
     program.start();
     // Closed while she was still greeting: the quit came before the event loop ran.
     if (program.mainWindow().exited())

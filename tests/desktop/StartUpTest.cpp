@@ -8,7 +8,11 @@
 
 #include <QThread>
 
+#include <chrono>
+
 namespace {
+
+using namespace std::chrono_literals;
 
 using StartUpTest = DesktopRun;
 
@@ -26,11 +30,20 @@ TEST_F(StartUpTest, HerWindowShowsHerIcon)
     ASSERT_TRUE(start({}));
     // The icon's first picture begins with its width and height: her own picture's, where the generic icon a
     // window gets without one has a size of its own.
-    const std::optional<QString> icon = Desktop::windowProperty(
-        UserSteps::mainTitle, { u"-f"_qs, u"_NET_WM_ICON"_qs, u"32c"_qs, u"_NET_WM_ICON"_qs });
-    ASSERT_TRUE(icon);
+    // She sets it once her first frame is drawn, a moment after the window is mapped.
     const QSize size = ResourceNames::applicationIcon.size;
-    EXPECT_TRUE(icon->contains(u"= %1, %2, "_qs.arg(size.width()).arg(size.height()))) << icon->left(100).toStdString();
+    const QString header = u"= %1, %2, "_qs.arg(size.width()).arg(size.height());
+    std::optional<QString> icon;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    do {
+        icon = Desktop::windowProperty(UserSteps::mainTitle,
+                                       { u"-f"_qs, u"_NET_WM_ICON"_qs, u"32c"_qs, u"_NET_WM_ICON"_qs });
+        if (icon && icon->contains(header))
+            break;
+        QThread::msleep(100);
+    } while (std::chrono::steady_clock::now() < deadline);
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->contains(header)) << icon->left(100).toStdString();
 }
 
 } // namespace
