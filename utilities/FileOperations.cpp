@@ -13,7 +13,6 @@ namespace FileOperations {
 
 namespace {
 
-
 QByteArray native(const QString &path)
 {
     return QFile::encodeName(path);

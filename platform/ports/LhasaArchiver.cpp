@@ -228,8 +228,7 @@ bool roomFor(int folder, quint64 bytes)
 // whole, so a damaged entry never replaces a good file; a link standing at `name` is replaced, never followed.
 // liblhasa opens its output by path: the path goes through this process's descriptor of the folder, so no link
 // on the way is looked up again. Returns 0, the errno, or EBADMSG for data that fails its check sum.
-int extractFile(LHAReader *reader, const LHAFileHeader &header, quint64 length, int folder,
-                const QByteArray &name)
+int extractFile(LHAReader *reader, const LHAFileHeader &header, quint64 length, int folder, const QByteArray &name)
 {
     // liblhasa takes a size past 4 GiB modulo 2^32 and would write out only that much.
     if (length != header.length)
@@ -279,9 +278,9 @@ QDateTime modifiedTime(const LHAFileHeader &header)
 
 // One entry below the destination: made as a folder, or asked about and extracted as a file. Returns 0 or the
 // errno; `replace` is the user's answer when a file of its name was there.
-int putEntry(LHAReader *reader, const LHAFileHeader &header,
-             const std::optional<StoredHeader> &stored, const QStringList &parts, FolderBelow &destination,
-             const QString &destinationPath, const ReplaceQuestion &askReplace, ReplaceAnswer &replace)
+int putEntry(LHAReader *reader, const LHAFileHeader &header, const std::optional<StoredHeader> &stored,
+             const QStringList &parts, FolderBelow &destination, const QString &destinationPath,
+             const ReplaceQuestion &askReplace, ReplaceAnswer &replace)
 {
     const bool folder = isDirectory(header);
     int error = 0;
@@ -345,8 +344,7 @@ ArchiverResult LhasaArchiver::lha(const QString &commandLine, const ReplaceQuest
             continue;
         }
         ReplaceAnswer replace = ReplaceAnswer::Replace;
-        const int error
-            = putEntry(reader, *header, stored, *parts, destination, destinationPath, askReplace, replace);
+        const int error = putEntry(reader, *header, stored, *parts, destination, destinationPath, askReplace, replace);
         const QString name = parts->join(u'/');
         if (replace == ReplaceAnswer::StopAll)
             break;
