@@ -6,7 +6,7 @@
 #include "notes/NoteStore.h"
 #include "platform/ports/AtomicFileSaver.h"
 
-#include <QSize>
+#include <QRect>
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int slot = 1;
-constexpr QSize screenTwips { 1280 * 15, 1024 * 15 };
+constexpr QRect screenTwips { 0, 0, 1280 * 15, 1024 * 15 };
 
 } // namespace
 
