@@ -1,6 +1,7 @@
 // Two monitors side by side, the right one shorter: the note editor with no saved place opens in the middle of the
 // monitor she is on, or of the primary monitor while she is hidden, wholly on it.
 #include "NoteDeskFixture.h"
+#include "tests/support/TwoMonitors.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -23,21 +24,13 @@ private slots:
         QFETCH(int, monitor);
         QCOMPARE(QGuiApplication::screens().size(), 2);
         NoteDeskFixture f;
-        f.mainWindow.resize(200, 100);
-        f.mainWindow.move(QGuiApplication::screens().at(1)->geometry().topLeft() + QPoint(100, 50));
-        if (herWindowShown)
-            f.mainWindow.show();
+        TwoMonitors::placeHer(f.mainWindow, herWindowShown);
 
         NoteEditor &editor = f.desk->editor();
         editor.openFor(2, QString(), QString(), QStringLiteral("text of note 2"));
         QVERIFY(editor.isVisible());
-        const QRect area = QGuiApplication::screens().at(monitor)->availableGeometry();
-        const QRect frame = editor.frameGeometry();
-        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2").arg(frame.x()).arg(frame.y())));
-        QVERIFY2(
-            (frame.center() - area.center()).manhattanLength() <= 2,
-            qPrintable(
-                QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+        const QString wrong = TwoMonitors::misplaced(editor.frameGeometry(), monitor, TwoMonitors::Centred::Yes);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "schedule/ScheduleCalendar.h"
 #include "schedule/TodayNotice.h"
 #include "tests/support/TestContext.h"
+#include "tests/support/TwoMonitors.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -33,19 +34,14 @@ private slots:
         day.write("\r\nmeeting");
         day.close();
         QWidget her;
-        her.resize(200, 100);
-        her.move(QGuiApplication::screens().at(1)->geometry().topLeft() + QPoint(100, 50));
-        if (herWindowShown)
-            her.show();
+        TwoMonitors::placeHer(her, herWindowShown);
 
         ScheduleCalendar schedule(t.context, her);
         schedule.showTodayNotice();
         const TodayNotice *notice = schedule.notice();
         QVERIFY(notice && notice->isVisible());
-        const QRect area = QGuiApplication::screens().at(monitor)->availableGeometry();
-        const QRect frame = notice->frameGeometry();
-        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2").arg(frame.x()).arg(frame.y())));
-        QVERIFY((frame.center() - area.center()).manhattanLength() <= 2);
+        const QString wrong = TwoMonitors::misplaced(notice->frameGeometry(), monitor, TwoMonitors::Centred::Yes);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 

@@ -2,6 +2,7 @@
 // monitor's corner, wholly on it; on the primary monitor while she is hidden.
 #include "platform/forms/Twips.h"
 #include "tests/support/TestContext.h"
+#include "tests/support/TwoMonitors.h"
 #include "timesvc/NoticeLook.h"
 #include "timesvc/NoticeWindow.h"
 #include "timesvc/Notices.h"
@@ -37,17 +38,14 @@ private slots:
         TestContext t;
         int callIndex = 0;
         QWidget her;
-        her.resize(200, 100);
-        her.move(QGuiApplication::screens().at(1)->geometry().topLeft() + QPoint(100, 50));
-        if (herWindowShown)
-            her.show();
+        TwoMonitors::placeHer(her, herWindowShown);
         Notices notices(t.context, callIndex, her);
         notices.show(kind);
         NoticeWindow *window = notices.window(kind);
         QVERIFY(window);
-        const QRect area = QGuiApplication::screens().at(monitor)->availableGeometry();
-        QVERIFY2(area.contains(window->frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2").arg(window->frameGeometry().x()).arg(window->frameGeometry().y())));
+        const QString wrong = TwoMonitors::misplaced(window->frameGeometry(), monitor, TwoMonitors::Centred::No);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        const QRect area = TwoMonitors::area(monitor);
         // Where the place fits on the monitor, the notice is at it.
         const QPoint place = area.topLeft() + Twips::toPixels(noticeLook(kind).placeTwips);
         if (area.contains(QRect(place, window->frameGeometry().size())))
